@@ -1,0 +1,153 @@
+#include "engine/ContactSystem.h"
+
+#include "engine/CircleCollider.h"
+#include "engine/Object.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+bool PairLess(std::uint64_t a1, std::uint64_t b1, std::uint64_t a2, std::uint64_t b2)
+{
+	return a1 < a2 || (a1 == a2 && b1 < b2);
+}
+}  // namespace
+
+ContactSystem::ContactSystem()
+{
+	touchMask.fill(~0u);
+}
+
+void ContactSystem::SetLayersTouch(int a, int b, bool touch)
+{
+	if (a < 0 || b < 0 || a >= LayerCount || b >= LayerCount)
+		return;
+	if (touch) {
+		touchMask[a] |= 1u << b;
+		touchMask[b] |= 1u << a;
+	} else {
+		touchMask[a] &= ~(1u << b);
+		touchMask[b] &= ~(1u << a);
+	}
+}
+
+bool ContactSystem::LayersTouch(int a, int b) const
+{
+	if (a < 0 || b < 0 || a >= LayerCount || b >= LayerCount)
+		return false;
+	return (touchMask[a] >> b) & 1u;
+}
+
+void ContactSystem::Register(CircleCollider &collider)
+{
+	const auto serial = collider.serial;
+	auto at = std::lower_bound(colliders.begin(), colliders.end(), serial,
+		[](const CircleCollider *c, std::uint64_t s) { return c->serial < s; });
+	if (at != colliders.end() && *at == &collider)
+		return;
+	colliders.insert(at, &collider);
+}
+
+void ContactSystem::Unregister(CircleCollider &collider)
+{
+	std::erase(colliders, &collider);
+	for (Contact &c : contacts) {
+		if (c.ended || (c.a != &collider && c.b != &collider))
+			continue;
+		c.ended = true;
+		if (!c.begun)
+			continue;
+		// Both sides hear of the end, the one going away included.
+		if (c.ha && c.hb) {
+			Deliver(Event::Exit, *c.a, *c.b);
+			if (c.ha && c.hb)
+				Deliver(Event::Exit, *c.b, *c.a);
+		}
+	}
+}
+
+bool ContactSystem::Overlap(const CircleCollider &a, const CircleCollider &b) const
+{
+	const Vec2 d = a.WorldCenter() - b.WorldCenter();
+	const float r = a.WorldRadius() + b.WorldRadius();
+	return d.x * d.x + d.y * d.y < r * r;
+}
+
+void ContactSystem::Step()
+{
+	events.clear();
+	next.clear();
+	std::size_t p = 0;
+	auto flushBefore = [&](std::uint64_t sa, std::uint64_t sb) {
+		while (p < contacts.size() && PairLess(contacts[p].serialA, contacts[p].serialB, sa, sb)) {
+			if (!contacts[p].ended && contacts[p].begun)
+				events.push_back({Event::Exit, contacts[p].ha, contacts[p].hb, 0});
+			++p;
+		}
+	};
+
+	const std::size_t n = colliders.size();
+	for (std::size_t i = 0; i < n; ++i) {
+		CircleCollider *a = colliders[i];
+		const int layerA = a->GetObject().Layer();
+		for (std::size_t j = i + 1; j < n; ++j) {
+			CircleCollider *b = colliders[j];
+			if (!LayersTouch(layerA, b->GetObject().Layer()) || !Overlap(*a, *b))
+				continue;
+			flushBefore(a->serial, b->serial);
+			const bool known = p < contacts.size() && contacts[p].a == a && contacts[p].b == b && !contacts[p].ended
+				&& contacts[p].serialA == a->serial && contacts[p].serialB == b->serial;
+			if (p < contacts.size() && contacts[p].serialA == a->serial && contacts[p].serialB == b->serial)
+				++p;
+			next.push_back({a, b, Handle<CircleCollider>(a), Handle<CircleCollider>(b), a->serial, b->serial, known, false});
+			events.push_back({known ? Event::Stay : Event::Enter, {}, {}, next.size() - 1});
+		}
+	}
+	flushBefore(~0ull, ~0ull);
+	contacts.swap(next);
+
+	for (const Event &e : events) {
+		if (e.kind == Event::Exit) {
+			if (e.a && e.b) {
+				Deliver(Event::Exit, *e.a, *e.b);
+				if (e.a && e.b)
+					Deliver(Event::Exit, *e.b, *e.a);
+			}
+			continue;
+		}
+		Contact &c = contacts[e.contact];
+		if (c.ended || !c.ha || !c.hb)
+			continue;
+		c.begun = true;
+		Deliver(e.kind, *c.a, *c.b);
+		if (!c.ended && c.ha && c.hb)
+			Deliver(e.kind, *c.b, *c.a);
+	}
+}
+
+int ContactSystem::ContactCount() const
+{
+	int count = 0;
+	for (const Contact &c : contacts)
+		count += c.begun && !c.ended;
+	return count;
+}
+
+void ContactSystem::Deliver(Event::Kind kind, CircleCollider &self, CircleCollider &other)
+{
+	Object &object = self.GetObject();
+	const auto &components = object.Components();
+	for (std::size_t i = 0; i < components.size(); ++i) {
+		Component &c = *components[i];
+		if (c.destroyed)
+			continue;
+		switch (kind) {
+		case Event::Enter: c.OnTriggerEnter(other); break;
+		case Event::Stay: c.OnTriggerStay(other); break;
+		case Event::Exit: c.OnTriggerExit(other); break;
+		}
+	}
+}
+
+}  // namespace Engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/Handle.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace Engine {
+
+class CircleCollider;
+
+// Finds overlapping trigger colliders each frame and reports contacts begun, lasting and ended.
+class ContactSystem {
+public:
+	static constexpr int LayerCount = 32;
+
+	ContactSystem();
+
+	// Whether colliders on these two layers may touch (symmetric).
+	void SetLayersTouch(int a, int b, bool touch);
+	bool LayersTouch(int a, int b) const;
+
+	// Called by colliders as they become enabled and active, or stop being so.
+	void Register(CircleCollider &collider);
+	void Unregister(CircleCollider &collider);
+
+	// Finds this frame's overlaps on the current positions and delivers the calls.
+	void Step();
+	// How many contacts last.
+	int ContactCount() const;
+
+private:
+	struct Contact {
+		CircleCollider *a;
+		CircleCollider *b;
+		Handle<CircleCollider> ha;
+		Handle<CircleCollider> hb;
+		std::uint64_t serialA;
+		std::uint64_t serialB;
+		bool begun = false;
+		bool ended = false;
+	};
+	struct Event {
+		enum Kind { Enter, Stay, Exit } kind;
+		Handle<CircleCollider> a;
+		Handle<CircleCollider> b;
+		std::size_t contact;
+	};
+
+	static void Deliver(Event::Kind kind, CircleCollider &self, CircleCollider &other);
+	bool Overlap(const CircleCollider &a, const CircleCollider &b) const;
+
+	std::array<std::uint32_t, LayerCount> touchMask;
+	// Enabled colliders in creation order.
+	std::vector<CircleCollider *> colliders;
+	std::vector<Contact> contacts;
+	std::vector<Contact> next;
+	std::vector<Event> events;
+	bool delivering = false;
+};
+
+}  // namespace Engine

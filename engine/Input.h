@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/Math.h"
+
+#include <vector>
+
+namespace Engine {
+
+// The phase of a touch in this frame.
+enum class TouchPhase { Began, Moved, Stationary, Ended };
+
+// One finger on the screen; positions in pixels from the bottom left.
+struct Touch {
+	int fingerId = 0;
+	Vec2 position;
+	Vec2 deltaPosition;
+	TouchPhase phase = TouchPhase::Began;
+};
+
+// This frame's pointer, touches and keys. Backends and scripts queue raw events; the frame's
+// input step applies them, so every component of a frame sees the same state.
+class Input {
+public:
+	// Raw events, applied at the next frame's input step.
+	void QueuePress(Vec2 position, int finger = 0);
+	void QueueMove(Vec2 position, int finger = 0);
+	void QueueRelease(Vec2 position, int finger = 0);
+	void QueueBackKey();
+
+	// Applies the queued events (the frame's input step).
+	void BeginFrame();
+
+	// The primary pointer (finger 0) went down this frame, is held, went up this frame.
+	bool PointerDown() const { return pointerDown; }
+	bool PointerHeld() const { return pointerHeld; }
+	bool PointerUp() const { return pointerUp; }
+	// Where the primary pointer is, or was last.
+	Vec2 PointerPosition() const { return pointerPosition; }
+	// Touches on the screen this frame, including those that ended in it.
+	const std::vector<Touch> &Touches() const { return touches; }
+	int TouchCount() const { return static_cast<int>(touches.size()); }
+	// The back key (Escape on a desktop) went down this frame.
+	bool BackKeyDown() const { return backKey; }
+
+private:
+	struct Event {
+		enum Kind { Press, Move, Release, Back } kind;
+		int finger;
+		Vec2 position;
+	};
+
+	Touch *FindTouch(int finger);
+
+	std::vector<Event> queue;
+	std::vector<Touch> touches;
+	Vec2 pointerPosition;
+	bool pointerDown = false;
+	bool pointerHeld = false;
+	bool pointerUp = false;
+	bool backKey = false;
+};
+
+}  // namespace Engine

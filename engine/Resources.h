@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/Template.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class Log;
+
+// A picture known by name; backends load the file behind it.
+struct Sprite {
+	std::string name;
+	std::filesystem::path file;
+	bool operator==(const Sprite &) const = default;
+};
+
+// The game's data: files under the assets folder addressed by path without extension, and templates by name.
+// A missing resource is logged with its path and yields nothing.
+class Resources {
+public:
+	Resources(std::filesystem::path root, Log &log) : root(std::move(root)), log(log) {}
+
+	const std::filesystem::path &Root() const { return root; }
+	// The text of "Folder/Name" (any extension).
+	std::optional<std::string> LoadText(const std::string &path) const;
+	// The JSON record of a name from the records folder.
+	std::optional<nlohmann::ordered_json> LoadRecord(const std::string &name) const;
+	// The JSON of a text resource.
+	std::optional<nlohmann::ordered_json> LoadJson(const std::string &path) const;
+	// The sprite at "Folder/Name".
+	std::optional<Sprite> LoadSprite(const std::string &path) const;
+	// Every sprite of a folder, ordered by name.
+	std::vector<Sprite> LoadAllSprites(const std::string &folder) const;
+
+	// Makes a template reachable by name.
+	void RegisterTemplate(TemplateRef templ);
+	// The template of a name, or null (logged).
+	TemplateRef FindTemplate(const std::string &name) const;
+
+private:
+	std::optional<std::filesystem::path> Find(const std::string &path) const;
+
+	std::filesystem::path root;
+	Log &log;
+	std::map<std::string, TemplateRef, std::less<>> templates;
+};
+
+}  // namespace Engine

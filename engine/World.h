@@ -1,0 +1,173 @@
+#pragma once
+
+#include "engine/Handle.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Template.h"
+#include "engine/Time.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace Engine {
+
+class Clock;
+class ContactSystem;
+class DelayedCalls;
+class Input;
+class Log;
+class Random;
+class Resources;
+class RoutineScheduler;
+class SceneManager;
+class TweenManager;
+
+// How a world is set up: where its data lives and how its random source is seeded.
+struct WorldOptions {
+	std::uint64_t seed = 1;
+	// The game's data files; empty: the folder the build was made with.
+	std::filesystem::path assetsDir;
+	// The player's persistent data; empty: the per-user default (or the environment override).
+	std::filesystem::path dataDir;
+};
+
+// One engine instance: every scene, object, routine, tween and service of a run.
+// Tests make a fresh one per test; game-wide instance accessors are cleared with it.
+class World {
+public:
+	explicit World(WorldOptions options = {});
+	~World();
+	World(const World &) = delete;
+	World &operator=(const World &) = delete;
+
+	// The world of this run (the most recently made one still alive).
+	static World &Current();
+	static bool HasCurrent();
+
+	// Makes an empty object, under parent if given.
+	Object &CreateObject(std::string name, Object *parent = nullptr);
+	// A copy of a template under parent, keeping the template's local placement.
+	Object &Instantiate(const Template &templ, Object *parent = nullptr);
+	// A copy of a template under parent, placed at a world position and rotation.
+	Object &Instantiate(const Template &templ, Vec3 position, Quat rotation, Object *parent = nullptr);
+	// Destroys an object and its children at the end of this frame, or after a delay in game seconds.
+	void Destroy(Object &object, float delay = 0);
+	// Removes a component at the end of this frame.
+	void Destroy(Component &component);
+
+	// Holds lifecycle calls of objects made until the matching EndBuild, then runs them in creation order.
+	void BeginBuild();
+	void EndBuild();
+
+	// Runs one frame of the given real seconds.
+	void Step(float realSeconds);
+
+	Time &GetTime() { return time; }
+	const Time &GetTime() const { return time; }
+	// Objects in creation order.
+	const std::vector<std::unique_ptr<Object>> &Objects() const { return objects; }
+	// The first object with the tag that is active in the hierarchy, or null.
+	Object *FindWithTag(const std::string &tag) const;
+	// The first component of type T in creation order (on active objects unless told otherwise).
+	template <class T>
+	T *FindObjectOfType(bool includeInactive = false) const
+	{
+		for (const auto &object : objects)
+			if (!object->dead && (includeInactive || object->ActiveInHierarchy()))
+				if (T *t = object->GetComponent<T>())
+					return t;
+		return nullptr;
+	}
+
+	// A class-wide instance registered under T, or null when none or gone.
+	template <class T>
+	T *GetInstance() const
+	{
+		auto it = instances.find(typeid(T));
+		return it == instances.end() ? nullptr : static_cast<T *>(it->second.Get());
+	}
+	// Registers (or clears, with null) the class-wide instance of T.
+	template <class T>
+	void SetInstance(T *instance)
+	{
+		instances[typeid(T)] = Handle<Component>(instance);
+	}
+
+	// Delivers the application pause (true) or resume (false) to every live component.
+	void SetPaused(bool paused);
+	// Delivers the quit call to every live component and asks the run to end.
+	void Quit();
+	bool QuitRequested() const { return quitRequested; }
+
+	Log &GetLog() { return *log; }
+	Random &GetRandom() { return *random; }
+	Clock &GetClock() { return *clock; }
+	Resources &GetResources() { return *resources; }
+	SceneManager &Scenes() { return *scenes; }
+	RoutineScheduler &Routines() { return *routines; }
+	DelayedCalls &Delayed() { return *delayed; }
+	ContactSystem &Contacts() { return *contacts; }
+	TweenManager &Tweens() { return *tweens; }
+	Input &GetInput() { return *input; }
+	// The persistent-data folder of the player.
+	const std::filesystem::path &DataDir() const { return dataDir; }
+
+	// Destroys at once every root object that does not survive scene loads (used by scene loads).
+	void DestroySceneObjects();
+
+private:
+	friend class Object;
+	friend class Component;
+
+	void Register(Component &component);
+	void ActivateComponent(Component &component);
+	void DeactivateComponent(Component &component);
+	void PropagateActivation(Object &object, bool active);
+	void Detach(Object &object);
+	void RunStartAndUpdate();
+	void ProcessDestroys();
+	void DestroyNow(Object &object);
+	void RemoveNow(Component &component);
+	void Compact();
+	template <class F>
+	void ForEachLiveComponent(F f);
+
+	Time time;
+	std::filesystem::path dataDir;
+	std::unique_ptr<Log> log;
+	std::unique_ptr<Random> random;
+	std::unique_ptr<Clock> clock;
+	std::unique_ptr<Resources> resources;
+	std::unique_ptr<RoutineScheduler> routines;
+	std::unique_ptr<DelayedCalls> delayed;
+	std::unique_ptr<ContactSystem> contacts;
+	std::unique_ptr<TweenManager> tweens;
+	std::unique_ptr<Input> input;
+	std::unique_ptr<SceneManager> scenes;
+
+	std::vector<std::unique_ptr<Object>> objects;
+	// Components in creation order, for updates.
+	std::vector<Component *> components;
+	std::vector<Object *> building;
+	std::vector<Handle<Object>> pendingDestroy;
+	std::vector<Handle<Object>> destroyBatch;
+	struct TimedDestroy {
+		Handle<Object> object;
+		double at;
+	};
+	std::vector<TimedDestroy> timedDestroys;
+	std::vector<Handle<Component>> pendingRemovals;
+	std::unordered_map<std::type_index, Handle<Component>> instances;
+	std::uint64_t nextSerial = 1;
+	int buildDepth = 0;
+	bool needsCompact = false;
+	bool quitRequested = false;
+	bool tearingDown = false;
+	World *previous = nullptr;
+};
+
+}  // namespace Engine
