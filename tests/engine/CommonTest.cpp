@@ -1,0 +1,91 @@
+#include "common/AnimationUtils.h"
+#include "common/SceneSingleton.h"
+#include "engine/AnimationPlayer.h"
+#include "engine/World.h"
+
+#include <gtest/gtest.h>
+
+namespace Game {
+// A singleton for the tests, counting its set-ups.
+class CountingHub : public SceneSingleton<CountingHub> {
+public:
+	int inits = 0;
+
+protected:
+	void Init() override { ++inits; }
+};
+}  // namespace Game
+
+TEST(SceneSingleton, IsNamedAfterItsTypeInitialisedOnceAndMadeAgainAfterDestruction)
+{
+	Engine::World world;
+	Game::CountingHub &hub = Game::CountingHub::Instance();
+	EXPECT_EQ(hub.GetObject().Name(), "Game.CountingHub");
+	EXPECT_EQ(&Game::CountingHub::Instance(), &hub);
+	EXPECT_EQ(hub.inits, 1);
+
+	world.Destroy(hub.GetObject());
+	world.Step(0.1f);
+	EXPECT_FALSE(Game::CountingHub::Exists());
+	Game::CountingHub &again = Game::CountingHub::Instance();
+	EXPECT_EQ(again.inits, 1);
+	EXPECT_EQ(world.Objects().size(), 1u);
+}
+
+TEST(SceneSingleton, IsClearedWithItsWorld)
+{
+	{
+		Engine::World world;
+		Game::CountingHub::Instance();
+	}
+	Engine::World fresh;
+	EXPECT_FALSE(Game::CountingHub::Exists());
+}
+
+namespace {
+struct Waiter : Engine::Component {};
+
+Engine::AnimationClipRef OnceClip(float length)
+{
+	auto clip = std::make_shared<Engine::AnimationClip>();
+	clip->name = "Once";
+	clip->length = length;
+	clip->tracks.push_back({Engine::AnimationClip::Property::UniformScale, "", {{0, 0, ""}, {1, 1, ""}}});
+	return clip;
+}
+}  // namespace
+
+TEST(AnimationUtils, CallsBackWhenTheClipEndsButNeverAfterItsParentWasDeactivated)
+{
+	for (bool deactivate : {false, true}) {
+		Engine::World world;
+		Engine::Object &o = world.CreateObject("Crown");
+		auto &player = o.AddComponent<Engine::AnimationPlayer>();
+		player.AddClip(OnceClip(0.5f));
+		player.Play("Once");
+		Engine::Object &p = world.CreateObject("Parent");
+		auto &parent = p.AddComponent<Waiter>();
+		int calls = 0;
+		Game::AnimationUtils::WaitUntilComplete(player, parent, [&] { ++calls; });
+		for (int i = 0; i < 3; ++i)
+			world.Step(0.1f);
+		EXPECT_EQ(calls, 0);
+		if (deactivate)
+			p.SetActive(false);
+		for (int i = 0; i < 5; ++i)
+			world.Step(0.1f);
+		EXPECT_EQ(calls, deactivate ? 0 : 1) << "deactivate=" << deactivate;
+		EXPECT_FLOAT_EQ(o.GetTransform().LocalScale().x, 1.0f);
+	}
+}
+
+TEST(AnimationUtils, CallsBackAtOnceWhenNothingPlays)
+{
+	Engine::World world;
+	Engine::Object &o = world.CreateObject("Idle");
+	auto &player = o.AddComponent<Engine::AnimationPlayer>();
+	auto &parent = o.AddComponent<Waiter>();
+	int calls = 0;
+	Game::AnimationUtils::WaitUntilComplete(player, parent, [&] { ++calls; });
+	EXPECT_EQ(calls, 1);
+}
