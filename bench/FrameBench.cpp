@@ -4,6 +4,7 @@
 #include "engine/CircleCollider.h"
 #include "engine/ContactSystem.h"
 #include "engine/Component.h"
+#include "engine/Tween.h"
 #include "engine/World.h"
 
 #include <benchmark/benchmark.h>
@@ -41,7 +42,7 @@ protected:
 	void Update() override { GetTransform().Rotate({0, 0, speed * GetWorld().GetTime().deltaTime}); }
 };
 
-// Builds 60 objects, 40 colliders (200 candidate pairs by layer), 100 waiting routines.
+// Builds 60 objects, 40 colliders (200 candidate pairs by layer), 100 waiting routines, 150 running tweens.
 void BuildMatchScene(Engine::World &world)
 {
 	auto &contacts = world.Contacts();
@@ -92,6 +93,14 @@ void BuildMatchScene(Engine::World &world)
 		world.CreateObject("Decor", &planet);
 	while (routines < 100)
 		addRoutine(spinner);
+	// Looping scale and move tweens spread over the objects, as badges, banners and pick-ups do.
+	int tweens = 0;
+	for (std::size_t i = 1; tweens < 150; i = i % (world.Objects().size() - 1) + 1, ++tweens) {
+		Engine::Transform &t = world.Objects()[i]->GetTransform();
+		auto tween = tweens % 2 ? Engine::Tween::Scale(world, t, 1.2f, 0.5f + 0.01f * static_cast<float>(tweens))
+		                        : Engine::Tween::LocalMoveY(world, t, 0.5f, 0.7f);
+		tween.SetLoops(-1, Engine::LoopType::Yoyo);
+	}
 }
 }  // namespace
 
@@ -99,7 +108,8 @@ static void MatchFrame(benchmark::State &state)
 {
 	Engine::World world;
 	BuildMatchScene(world);
-	for (int i = 0; i < 10; ++i)
+	// Warm up until every buffer has reached its working size.
+	for (int i = 0; i < 600; ++i)
 		world.Step(1.0f / 60);
 	const auto allocationsBefore = Bench::AllocationCount();
 	for (auto _ : state)

@@ -5,7 +5,7 @@ namespace Game {
 namespace {
 Engine::Routine WaitRoutine(Engine::Handle<Engine::AnimationPlayer> animation, std::function<void()> callback)
 {
-	co_await Engine::WaitUntil([animation] { return !animation || !animation->IsPlaying(); });
+	co_await Engine::WaitUntil([&animation] { return !animation || !animation->IsPlaying(); });
 	if (callback)
 		callback();
 }

@@ -41,6 +41,8 @@ void Input::BeginFrame()
 		t.deltaPosition = {};
 	}
 	pointerDown = pointerUp = backKey = false;
+	typed.clear();
+	typed.swap(pendingText);
 
 	for (const Event &e : queue) {
 		Touch *touch = FindTouch(e.finger);

@@ -2,6 +2,7 @@
 
 #include "engine/Math.h"
 
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -26,6 +27,8 @@ public:
 	void QueueMove(Vec2 position, int finger = 0);
 	void QueueRelease(Vec2 position, int finger = 0);
 	void QueueBackKey();
+	// Typed text (UTF-8; '\b' erases, '\n' ends an edit), applied at the next frame's input step.
+	void QueueText(const std::string &typed) { pendingText += typed; }
 
 	// Applies the queued events (the frame's input step).
 	void BeginFrame();
@@ -41,6 +44,8 @@ public:
 	int TouchCount() const { return static_cast<int>(touches.size()); }
 	// The back key (Escape on a desktop) went down this frame.
 	bool BackKeyDown() const { return backKey; }
+	// The text typed this frame.
+	const std::string &Typed() const { return typed; }
 
 private:
 	struct Event {
@@ -58,6 +63,8 @@ private:
 	bool pointerHeld = false;
 	bool pointerUp = false;
 	bool backKey = false;
+	std::string pendingText;
+	std::string typed;
 };
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <type_traits>
 #include <utility>
 
 namespace Engine {
@@ -49,6 +50,7 @@ public:
 	}
 	Routine(const Routine &) = delete;
 	Routine &operator=(const Routine &) = delete;
+	// Safe to run twice on the same object (g++ 12 may destroy a co_await temporary twice).
 	~Routine() { Reset(); }
 
 	// Awaiting a routine runs it nested: the awaiting routine goes on when it ends.
@@ -115,8 +117,13 @@ struct WaitRealSeconds {
 void SuspendOnCondition(Routine::Handle h, bool (*test)(void *), void *context) noexcept;
 
 // Waits until a condition holds: tested at once, then once per frame.
+// g++ 12 destroys temporaries of a suspending co_await expression twice, so the condition must be
+// trivially destructible: capture this, references or plain values, and keep handles, strings or
+// functions in the routine's own locals (capture those by reference).
 template <class F>
 struct WaitUntil {
+	static_assert(std::is_trivially_destructible_v<F>,
+		"a WaitUntil condition may capture only this, references and plain values; keep the rest in locals");
 	F condition;
 	explicit WaitUntil(F f) : condition(std::move(f)) {}
 	bool await_ready() { return static_cast<bool>(condition()); }

@@ -12,6 +12,12 @@
 #include "engine/RoutineScheduler.h"
 #include "engine/SceneManager.h"
 #include "engine/TweenManager.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiLayout.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -35,9 +41,14 @@ World::World(WorldOptions options)
 	  routines(std::make_unique<RoutineScheduler>(time)),
 	  delayed(std::make_unique<DelayedCalls>(time)),
 	  contacts(std::make_unique<ContactSystem>()),
-	  tweens(std::make_unique<TweenManager>()),
+	  tweens(std::make_unique<TweenManager>(time, *log)),
 	  input(std::make_unique<Input>()),
 	  scenes(std::make_unique<SceneManager>(*this)),
+	  screen(std::make_unique<Screen>()),
+	  ui(std::make_unique<UiLayout>(*this)),
+	  eventSystem(std::make_unique<EventSystem>(*this)),
+	  audio(std::make_unique<AudioSystem>(*log)),
+	  drawList(std::make_unique<DrawList>()),
 	  previous(current)
 {
 	current = this;
@@ -222,6 +233,7 @@ void World::Step(float realSeconds)
 
 	scenes->ProcessPending();
 	input->BeginFrame();
+	eventSystem->Process();
 	contacts->Step();
 	++time.phase;
 	RunStartAndUpdate();
@@ -232,6 +244,22 @@ void World::Step(float realSeconds)
 	++time.phase;
 	routines->ResumeEndOfFrame();
 	ProcessDestroys();
+	// What was laid out may be gone now; the next look at the interface lays it out again.
+	ui->Invalidate();
+	if (renderer)
+		renderer->Present(BuildDrawList(), *screen);
+}
+
+Renderer &World::AttachRenderer(std::unique_ptr<Renderer> value)
+{
+	renderer = std::move(value);
+	return *renderer;
+}
+
+const DrawList &World::BuildDrawList()
+{
+	drawList->Build(*this);
+	return *drawList;
 }
 
 void World::RunStartAndUpdate()

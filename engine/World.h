@@ -15,16 +15,22 @@
 
 namespace Engine {
 
+class AudioSystem;
 class Clock;
 class ContactSystem;
+class DrawList;
+class EventSystem;
 class DelayedCalls;
 class Input;
 class Log;
 class Random;
+class Renderer;
 class Resources;
 class RoutineScheduler;
 class SceneManager;
+class Screen;
 class TweenManager;
+class UiLayout;
 
 // How a world is set up: where its data lives and how its random source is seeded.
 struct WorldOptions {
@@ -113,8 +119,35 @@ public:
 	ContactSystem &Contacts() { return *contacts; }
 	TweenManager &Tweens() { return *tweens; }
 	Input &GetInput() { return *input; }
+	// The screen's size, density and safe area.
+	Screen &GetScreen() { return *screen; }
+	const Screen &GetScreen() const { return *screen; }
+	// The interface layout of every canvas.
+	UiLayout &GetUi() { return *ui; }
+	// Sends the pointer to the interface and world objects each frame.
+	EventSystem &GetEventSystem() { return *eventSystem; }
+	// The mixer and the sound output.
+	AudioSystem &GetAudio() { return *audio; }
+	// Attaches a drawing backend: from then on every frame ends by listing and presenting what draws.
+	Renderer &AttachRenderer(std::unique_ptr<Renderer> renderer);
+	// The attached drawing backend, or null.
+	Renderer *GetRenderer() const { return renderer.get(); }
+	// Lists what draws now (also without a renderer) and returns the list.
+	const DrawList &BuildDrawList();
+	// The list of the last build (empty before the first).
+	const DrawList &GetDrawList() const { return *drawList; }
 	// The persistent-data folder of the player.
 	const std::filesystem::path &DataDir() const { return dataDir; }
+	// The state of a class-wide facility for this world (made on first use, dropped with the world),
+	// so static stores and tables start fresh in every world.
+	template <class T>
+	T &GetState()
+	{
+		std::shared_ptr<void> &slot = states[typeid(T)];
+		if (!slot)
+			slot = std::make_shared<T>();
+		return *static_cast<T *>(slot.get());
+	}
 
 	// Destroys at once every root object that does not survive scene loads (used by scene loads).
 	void DestroySceneObjects();
@@ -138,6 +171,7 @@ private:
 
 	Time time;
 	std::filesystem::path dataDir;
+	std::unordered_map<std::type_index, std::shared_ptr<void>> states;
 	std::unique_ptr<Log> log;
 	std::unique_ptr<Random> random;
 	std::unique_ptr<Clock> clock;
@@ -148,6 +182,12 @@ private:
 	std::unique_ptr<TweenManager> tweens;
 	std::unique_ptr<Input> input;
 	std::unique_ptr<SceneManager> scenes;
+	std::unique_ptr<Screen> screen;
+	std::unique_ptr<UiLayout> ui;
+	std::unique_ptr<EventSystem> eventSystem;
+	std::unique_ptr<AudioSystem> audio;
+	std::unique_ptr<DrawList> drawList;
+	std::unique_ptr<Renderer> renderer;
 
 	std::vector<std::unique_ptr<Object>> objects;
 	// Components in creation order, for updates.

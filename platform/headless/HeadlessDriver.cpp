@@ -15,11 +15,11 @@ std::uint64_t HeadlessDriver::NextFrame() const
 	return world.GetTime().frameCount + 1;
 }
 
-void HeadlessDriver::Schedule(std::uint64_t frame, Action::Kind kind, Engine::Vec2 position)
+void HeadlessDriver::Schedule(std::uint64_t frame, Action::Kind kind, Engine::Vec2 position, std::string text)
 {
 	// Keep the script ordered by frame, and by scheduling order within a frame.
 	auto at = std::upper_bound(script.begin(), script.end(), frame, [](std::uint64_t f, const Action &a) { return f < a.frame; });
-	script.insert(at, {frame, kind, position});
+	script.insert(at, {frame, kind, position, std::move(text)});
 }
 
 void HeadlessDriver::Step()
@@ -27,13 +27,14 @@ void HeadlessDriver::Step()
 	const std::uint64_t frame = NextFrame();
 	Engine::Input &input = world.GetInput();
 	while (!script.empty() && script.front().frame <= frame) {
-		const Action a = script.front();
+		const Action a = std::move(script.front());
 		script.pop_front();
 		switch (a.kind) {
 		case Action::Press: input.QueuePress(a.position); break;
 		case Action::Move: input.QueueMove(a.position); break;
 		case Action::Release: input.QueueRelease(a.position); break;
 		case Action::Back: input.QueueBackKey(); break;
+		case Action::Text: input.QueueText(a.text); break;
 		}
 	}
 	world.Step(frameTime);
@@ -107,6 +108,11 @@ void HeadlessDriver::Drag(const std::vector<Engine::Vec2> &path)
 void HeadlessDriver::BackKey()
 {
 	Schedule(NextFrame(), Action::Back, {});
+}
+
+void HeadlessDriver::Type(const std::string &text)
+{
+	Schedule(NextFrame(), Action::Text, {}, text);
 }
 
 }  // namespace Platform

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -43,14 +44,17 @@ public:
 	void Drag(const std::vector<Engine::Vec2> &path);
 	// The back key in the next frame.
 	void BackKey();
+	// Text typed in the next frame (UTF-8; "\b" erases a character, "\n" ends an edit).
+	void Type(const std::string &text);
 
 private:
 	struct Action {
 		std::uint64_t frame;
-		enum Kind { Press, Move, Release, Back } kind;
+		enum Kind { Press, Move, Release, Back, Text } kind;
 		Engine::Vec2 position;
+		std::string text;
 	};
-	void Schedule(std::uint64_t frame, Action::Kind kind, Engine::Vec2 position);
+	void Schedule(std::uint64_t frame, Action::Kind kind, Engine::Vec2 position, std::string text = {});
 	std::uint64_t NextFrame() const;
 
 	Engine::World &world;

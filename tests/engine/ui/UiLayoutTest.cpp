@@ -1,0 +1,153 @@
+#include "UiFixture.h"
+
+#include "engine/render/Screen.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/VerticalLayout.h"
+
+using Engine::Rect;
+using Engine::Vec2;
+
+namespace {
+
+void ExpectRect(const Rect &actual, const Rect &expected)
+{
+	EXPECT_NEAR(actual.x, expected.x, 0.01f);
+	EXPECT_NEAR(actual.y, expected.y, 0.01f);
+	EXPECT_NEAR(actual.width, expected.width, 0.01f);
+	EXPECT_NEAR(actual.height, expected.height, 0.01f);
+}
+
+struct AnchorCase {
+	const char *name;
+	Vec2 anchorMin, anchorMax, pivot, anchored, size;
+	int screenWidth, screenHeight;
+	Rect expected;
+};
+
+void PrintTo(const AnchorCase &c, std::ostream *out)
+{
+	*out << c.name;
+}
+
+}  // namespace
+
+class UiAnchors : public UiFixture, public ::testing::WithParamInterface<AnchorCase> {};
+
+TEST_P(UiAnchors, ResolveToTheirScreenRectangle)
+{
+	const AnchorCase &c = GetParam();
+	world.GetScreen().SetSize(c.screenWidth, c.screenHeight);
+	const Engine::RectTransform &rect = Box(c.name, c.anchorMin, c.anchorMax, c.pivot, c.anchored, c.size);
+	ExpectRect(rect.ScreenRect(), c.expected);
+	// The frame's layout places the same rectangle.
+	world.Step(0.016f);
+	ExpectRect(rect.ScreenRect(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UiAnchors,
+	::testing::Values(AnchorCase{"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}, 1080, 1920, {440, 910, 200, 100}},
+		AnchorCase{"stretched", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, 1080, 1920, {0, 0, 1080, 1920}},
+		// Width 360, height 0 relative to anchors spanning the full height on the left edge.
+		AnchorCase{"leftColumn", {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {360, 0}, 1080, 1920, {0, 0, 360, 1920}},
+		// Hung from the top centre, moved to anchored height -150.
+		AnchorCase{"fromTop", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -150}, {400, 100}, 1080, 1920, {340, 1670, 400, 100}},
+		AnchorCase{"insetStretch", {0, 0}, {1, 1}, {0.5f, 0.5f}, {10, 20}, {-100, -200}, 1080, 1920, {60, 120, 980, 1720}},
+		// Half the reference size: everything scales by one half.
+		AnchorCase{"halfScreen", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 0}, {200, 100}, 540, 960, {270, 455, 100, 50}},
+		// A square screen: the scale blends both ratios (4/3 here), so the canvas is 1440 units square.
+		AnchorCase{"wideScreen", {1, 1}, {1, 1}, {1, 1}, {0, 0}, {100, 100}, 1920, 1920, {1920 - 400.0f / 3, 1920 - 400.0f / 3, 400.0f / 3, 400.0f / 3}}),
+	[](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(UiFixture, OffsetsMoveOneCornerAndKeepTheOther)
+{
+	// A bar filling its parent; its right inset is its upper-right offset's x, negated.
+	Engine::RectTransform &frame = Box("frame", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {800, 40});
+	Engine::RectTransform &bar = Box("bar", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, &frame.GetObject());
+	bar.SetOffsetMax({-200, bar.OffsetMax().y});
+	EXPECT_FLOAT_EQ(-bar.OffsetMax().x, 200);
+	ExpectRect(bar.ScreenRect(), {140, 940, 600, 40});
+	bar.SetOffsetMin({50, 0});
+	ExpectRect(bar.ScreenRect(), {190, 940, 550, 40});
+	EXPECT_FLOAT_EQ(-bar.OffsetMax().x, 200);
+}
+
+TEST_F(UiFixture, SafeAreaAnchorsCoverExactlyTheSafeArea)
+{
+	Engine::Screen &screen = world.GetScreen();
+	screen.SetSize(1170, 2532);
+	screen.SetSafeArea({0, 102, 1170, 2292});
+	const Rect s = screen.SafeArea();
+	const float w = static_cast<float>(screen.Width()), h = static_cast<float>(screen.Height());
+	Engine::RectTransform &area = Box("SafeArea", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+	area.SetAnchors({s.x / w, s.y / h}, {(s.x + s.width) / w, (s.y + s.height) / h});
+	world.Step(0.016f);
+	ExpectRect(area.ScreenRect(), s);
+	// A safe area reaching past the screen is cut to it.
+	screen.SetSafeArea({-10, -10, 5000, 5000});
+	ExpectRect(screen.SafeArea(), {0, 0, 1170, 2532});
+}
+
+TEST_F(UiFixture, MovingTheTransformMovesTheAnchoredPositionAndAnchorsFollowTheParent)
+{
+	Engine::RectTransform &panel = Box("panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 400});
+	Engine::RectTransform &corner = Box("corner", {1, 1}, {1, 1}, {1, 1}, {0, 0}, {50, 50}, &panel.GetObject());
+	Engine::RectTransform &slot = Box("slot", {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -300}, {10, 10});
+	world.Step(0.016f);
+	ExpectRect(corner.ScreenRect(), {790, 1110, 50, 50});
+
+	// The parent grows: the corner follows its anchor.
+	panel.sizeDelta = {800, 400};
+	world.Step(0.016f);
+	ExpectRect(corner.ScreenRect(), {890, 1110, 50, 50});
+
+	// Placing the panel at another element's world point moves its anchored position with it.
+	panel.GetTransform().SetPosition(slot.GetTransform().Position());
+	EXPECT_NEAR(panel.AnchoredPosition().y, 660, 0.01f);
+	world.Step(0.016f);
+	EXPECT_NEAR(panel.ScreenCenter().y, slot.ScreenCenter().y, 0.01f);
+	EXPECT_NEAR(corner.ScreenRect().YMax(), 1620 + 200, 0.01f);
+}
+
+TEST_F(UiFixture, ScaledParentsScaleTheirChildrenAboutThePivot)
+{
+	Engine::RectTransform &window = Box("window", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200});
+	Engine::RectTransform &child = Box("child", {0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 100}, &window.GetObject());
+	window.GetTransform().SetLocalScale({0.5f, 0.5f, 1});
+	ExpectRect(child.ScreenRect(), {440, 910, 50, 50});
+	window.GetTransform().SetLocalScale({0, 0, 1});
+	EXPECT_EQ(child.ScreenRect().width, 0);
+}
+
+TEST_F(UiFixture, LayoutsPlaceOnlyActiveChildren)
+{
+	Engine::RectTransform &list = Box("list", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {500, 0});
+	auto &vertical = list.GetObject().AddComponent<Engine::VerticalLayout>();
+	vertical.padding = {10, 10, 20, 30};
+	vertical.spacing = 5;
+	vertical.fitHeight = true;
+	std::vector<Engine::RectTransform *> rows;
+	for (float h : {100.0f, 50.0f, 70.0f})
+		rows.push_back(&Box("row", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, h}, &list.GetObject()));
+	rows[1]->GetObject().SetActive(false);
+	world.Step(0.016f);
+	// Rows hang from the top: 20 padding, 100, 5 spacing, 70; the list fits 20 + 175 + 30.
+	ExpectRect(rows[0]->ScreenRect(), {300, 1920 - 120, 480, 100});
+	ExpectRect(rows[2]->ScreenRect(), {300, 1920 - 195, 480, 70});
+	EXPECT_FLOAT_EQ(list.Height(), 225);
+
+	Engine::RectTransform &grid = Box("grid", {0, 0}, {0, 0}, {0, 0}, {0, 0}, {340, 0});
+	auto &cells = grid.GetObject().AddComponent<Engine::GridLayout>();
+	cells.cellSize = {100, 80};
+	cells.spacing = {20, 10};
+	cells.fitHeight = true;
+	std::vector<Engine::RectTransform *> items;
+	for (int i = 0; i < 5; ++i)
+		items.push_back(&Box("cell", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1, 1}, &grid.GetObject()));
+	world.Step(0.016f);
+	// 340 wide holds three cells of 100 with 20 between; five cells make two rows.
+	EXPECT_EQ(cells.ColumnCount(), 3);
+	EXPECT_FLOAT_EQ(grid.Height(), 170);
+	ExpectRect(items[0]->ScreenRect(), {0, 90, 100, 80});
+	ExpectRect(items[2]->ScreenRect(), {240, 90, 100, 80});
+	ExpectRect(items[4]->ScreenRect(), {120, 0, 100, 80});
+}
