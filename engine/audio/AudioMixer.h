@@ -17,6 +17,7 @@ public:
 	static constexpr float MinDb = -80;
 	static constexpr float MaxDb = 20;
 
+	// A mixer telling the system's output about level changes.
 	explicit AudioMixer(AudioSystem &system) : system(system) {}
 
 	// Sets an exposed parameter in dB; false (logged) for an unknown name or a value that is not a number.

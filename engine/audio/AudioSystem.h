@@ -14,8 +14,10 @@ class Log;
 // playing state, so game logic behaves the same with or without sound.
 class AudioSystem {
 public:
+	// Sound for a world; failures go to its log.
 	explicit AudioSystem(Log &log) : log(log), mixer(*this) {}
 
+	// The mixer with its group levels.
 	AudioMixer &Mixer() { return mixer; }
 	// Attaches an output (replacing the one before) and tells it the group levels; returns it.
 	AudioOutput &AttachOutput(std::unique_ptr<AudioOutput> output);
@@ -38,6 +40,7 @@ public:
 	// Changes a voice's volume.
 	void SetVolume(std::uint64_t voiceId, float volume);
 
+	// The log the mixer reports bad parameters to.
 	Log &GetLog() { return log; }
 
 private:

@@ -15,15 +15,18 @@ struct Affine2 {
 		const Vec3 ey = rotation.Rotate({0, scale.y, 0});
 		return {ex.x, ex.y, ey.x, ey.y, position.x, position.y};
 	}
+	// A pure move and a uniform scaling.
 	static constexpr Affine2 Translation(Vec2 t) { return {1, 0, 0, 1, t.x, t.y}; }
 	static constexpr Affine2 Scaling(float s) { return {s, 0, 0, s, 0, 0}; }
 
+	// The transformed point.
 	constexpr Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
 	// This transform after o: (this * o)(p) = this(o(p)).
 	constexpr Affine2 operator*(const Affine2 &o) const
 	{
 		return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 	}
+	// The area factor; zero when the transform flattens the plane.
 	constexpr float Determinant() const { return a * d - b * c; }
 	// The inverse; only meaningful when the determinant is not zero.
 	constexpr Affine2 Inverse() const

@@ -23,6 +23,7 @@ public:
 
 	// The items of the last build, in drawing order.
 	std::span<const DrawItem> Items() const { return {items.data(), used}; }
+	// How many items the last build listed.
 	std::size_t Size() const { return used; }
 	// How many builds ran.
 	std::uint64_t Builds() const { return builds; }

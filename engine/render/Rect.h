@@ -11,6 +11,7 @@ struct Rect {
 	float x = 0, y = 0, width = 0, height = 0;
 
 	constexpr bool operator==(const Rect &) const = default;
+	// The right and top edges, the corners, the size and the centre.
 	constexpr float XMax() const { return x + width; }
 	constexpr float YMax() const { return y + height; }
 	constexpr Vec2 Min() const { return {x, y}; }

@@ -12,6 +12,7 @@ public:
 	static constexpr int DefaultHeight = 1920;
 	static constexpr float DefaultDpi = 420;
 
+	// Size in pixels and density in dots per inch.
 	int Width() const { return width; }
 	int Height() const { return height; }
 	float Dpi() const { return dpi; }

@@ -22,6 +22,7 @@ class World;
 // sees them) get the same events. It also answers whether the pointer is over the interface.
 class EventSystem {
 public:
+	// The event system of a world.
 	explicit EventSystem(World &world) : world(world) {}
 
 	static constexpr int DefaultDragThreshold = 10;

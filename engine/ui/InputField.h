@@ -26,11 +26,13 @@ public:
 	UiEvent<const std::string &> onValueChanged;
 	UiEvent<const std::string &> onEndEdit;
 
+	// The field's text.
 	const std::string &GetText() const { return text; }
 	// Sets the text (cut to the limit) and shows it; value-change listeners hear it.
 	void SetText(const std::string &value);
 	// Sets the text without telling the listeners.
 	void SetTextWithoutNotify(const std::string &value);
+	// Whether the field has the focus (is being edited).
 	bool IsFocused() const { return focused; }
 	// Gives the field the focus.
 	void ActivateInputField();

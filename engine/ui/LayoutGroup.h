@@ -1,16 +1,12 @@
 #pragma once
 
 #include "engine/render/Rect.h"
+#include "engine/ui/Padding.h"
 #include "engine/ui/UiComponent.h"
 
 namespace Engine {
 
 class RectTransform;
-
-// Inner margins of a layout, in reference units.
-struct Padding {
-	float left = 0, right = 0, top = 0, bottom = 0;
-};
 
 // Base of the layouts that place their active children: the interface layout calls Arrange before it
 // places the children, so children follow the layout every frame.

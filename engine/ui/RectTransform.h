@@ -53,6 +53,7 @@ public:
 
 	// The resolved rectangle in its own space (the pivot at the origin), in reference units.
 	Rect LocalRect() const;
+	// The resolved width and height.
 	float Width() const { return LocalRect().width; }
 	float Height() const { return LocalRect().height; }
 	// The rectangle's bounds on the screen in pixels (bottom-left origin), after every parent's placement.

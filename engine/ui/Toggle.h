@@ -17,6 +17,7 @@ public:
 	// Drawn only while on (it is enabled and disabled with the state), when set.
 	Handle<Graphic> graphic;
 
+	// Whether it is on.
 	bool IsOn() const { return isOn; }
 	// Sets the state; listeners hear it when it changes.
 	void SetIsOn(bool value);

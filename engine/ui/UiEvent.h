@@ -14,6 +14,7 @@ void ReportListenerFailure(const char *what);
 // Identifies a listener of a UiEvent; removing through a stale id does nothing.
 struct ListenerId {
 	std::uint64_t id = 0;
+	// Whether it names a listener.
 	explicit operator bool() const { return id != 0; }
 	bool operator==(const ListenerId &) const = default;
 };

@@ -18,6 +18,7 @@ class World;
 // and whenever the interface tree changed since it was built.
 class UiLayout {
 public:
+	// A layout for the canvases of a world.
 	explicit UiLayout(World &world) : world(world) {}
 
 	// Canvases announce themselves as they are enabled and disabled.
