@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Game {
+
+// Whole-file replacement that survives a crash or power loss at any moment: the bytes go to a
+// temporary file in the same folder, are flushed to disk, and the temporary file is renamed over
+// the old one, so the path always holds either the old or the new content in full.
+class SafeFile {
+public:
+	// Replaces the file at path with bytes, creating its folder if needed. False with a reason in error
+	// when something failed; the old file is then untouched. beforeRename runs after the flush (tests
+	// use it to stop the process there).
+	static bool Write(const std::filesystem::path &path, std::string_view bytes, std::string &error,
+		const std::function<void()> &beforeRename = {});
+	// The temporary file that Write uses for path.
+	static std::filesystem::path TemporaryPath(const std::filesystem::path &path);
+};
+
+}  // namespace Game

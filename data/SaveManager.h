@@ -1,0 +1,101 @@
+#pragma once
+
+#include "data/StoreValue.h"
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <type_traits>
+
+namespace Game {
+
+// The key/value store over the settings file "SettingsData.json" in the persistent-data folder.
+// The document is loaded on first use (once per world) and the whole file is rewritten, safely,
+// after every change. Members keep the order in which their keys were first added.
+class SaveManager {
+public:
+	using Json = nlohmann::ordered_json;
+
+	// The store's state in the running world.
+	struct Data {
+		// The document in memory; every read and write goes to it.
+		Json jObject = Json::object();
+		// Full path of the file that SaveJson() writes.
+		std::string jsonPath;
+		bool loaded = false;
+	};
+
+	// The name of the settings file in the persistent-data folder.
+	static constexpr const char *FileName = "SettingsData.json";
+
+	// The state of the running world, with the document loaded.
+	static Data &State();
+	// Reads the settings file (made as "{}" when missing). A file that is not a JSON object is moved
+	// aside under a name that says so and when, and an empty document is returned.
+	static Json LoadJson();
+	// Writes the document, indented by two spaces, over the whole file.
+	static void SaveJson();
+	// Replaces the value of key in its place, or appends it; then writes the file.
+	template <class T>
+	static void Add(const std::string &key, const T &value)
+	{
+		AddJson(key, StoreValue::ToJson(value));
+	}
+	// Add with a JSON value.
+	static void AddJson(const std::string &key, Json value);
+	// Whether a member of exactly that name exists.
+	static bool HasKey(const std::string &key);
+	// The value read as a boolean; a missing key is added as false.
+	static bool GetBoolValue(const std::string &key);
+	// The value read as a string; a missing key is added as "".
+	static std::string GetStringValue(const std::string &key);
+	// bool and std::string as above; any other T as GetValue(key, T{}).
+	template <class T>
+	static T GetValue(const std::string &key);
+	// The value converted to T; a missing key is added as the default's text and gives the default.
+	// A value that cannot be converted gives the default (logged as a warning).
+	template <class T>
+	static T GetValue(const std::string &key, const T &defaultValue);
+	// Removes the member of that name if there is one; then writes the file.
+	static void Remove(const std::string &key);
+	// The stored value of a key, or null when there is none (no member is made).
+	static const Json *Find(const std::string &key);
+	// The value converted to T, or nothing (logged) when it cannot be converted.
+	template <class T>
+	static std::optional<T> ConvertLogged(const std::string &key, const Json &value);
+
+private:
+	static void WarnUnconvertible(const std::string &key, const Json &value, const char *typeName);
+};
+
+template <class T>
+std::optional<T> SaveManager::ConvertLogged(const std::string &key, const Json &value)
+{
+	auto converted = StoreValue::Convert<T>(value);
+	if (!converted)
+		WarnUnconvertible(key, value, StoreValue::TypeName<T>());
+	return converted;
+}
+
+template <class T>
+T SaveManager::GetValue(const std::string &key, const T &defaultValue)
+{
+	if (const Json *value = Find(key))
+		return ConvertLogged<T>(key, *value).value_or(defaultValue);
+	Add(key, StoreValue::Text(defaultValue));
+	return defaultValue;
+}
+
+template <class T>
+T SaveManager::GetValue(const std::string &key)
+{
+	if constexpr (std::is_same_v<T, bool>)
+		return GetBoolValue(key);
+	else if constexpr (std::is_same_v<T, std::string>)
+		return GetStringValue(key);
+	else
+		return GetValue<T>(key, T{});
+}
+
+}  // namespace Game

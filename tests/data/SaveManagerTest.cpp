@@ -1,0 +1,363 @@
+#include "data/SafeFile.h"
+#include "data/SaveManager.h"
+#include "data/SaveManagerSafe.h"
+#include "data/SettingsWriter.h"
+#include "tests/data/StoreFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+using Game::SaveManager;
+using Game::SaveManagerSafe;
+using GameTest::ReadText;
+using GameTest::WriteText;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+class SettingsStore : public ::testing::Test {
+protected:
+	std::filesystem::path Dir() const { return folder.path / "data"; }
+	std::filesystem::path File() const { return Dir() / "SettingsData.json"; }
+	// Starts a new run over the same folder: the document is read from disk again.
+	void Restart()
+	{
+		world.reset();
+		world = GameTest::MakeWorld(Dir());
+	}
+	Engine::Log &Log() { return world->GetLog(); }
+
+	GameTest::TempFolder folder;
+	std::unique_ptr<Engine::World> world = GameTest::MakeWorld(Dir());
+};
+
+struct HashCase {
+	std::string text;
+	std::int32_t hash;
+};
+
+void PrintTo(const HashCase &c, std::ostream *os)
+{
+	*os << ::testing::PrintToString(c.text) << " -> " << c.hash;
+}
+
+class StringHash : public ::testing::TestWithParam<HashCase> {};
+
+TEST_P(StringHash, MatchesTheKnownValues)
+{
+	EXPECT_EQ(SaveManagerSafe::stringHash(GetParam().text), GetParam().hash);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, StringHash,
+	::testing::Values(HashCase{"", 371857150}, HashCase{"abc", 1099313834}, HashCase{"music", 1527893365}, HashCase{"_music", -597027682},
+		// A NUL ends the walk, at either place in a pair.
+		HashCase{std::string("abc\0def", 7), 1099313834}, HashCase{std::string("ab\0cd", 5), SaveManagerSafe::stringHash("ab")},
+		HashCase{std::string("\0xyz", 4), 371857150}));
+
+TEST(StringHash, WalksUtf16CodeUnits)
+{
+	// "é" is one UTF-16 unit (U+00E9) but two UTF-8 bytes; the pair walk must see one unit.
+	std::u16string units = u"caf\u00e9";
+	std::uint32_t a = 5381, b = 5381;
+	a = (a * 33) ^ units[0];
+	b = (b * 33) ^ units[1];
+	a = (a * 33) ^ units[2];
+	b = (b * 33) ^ units[3];
+	EXPECT_EQ(SaveManagerSafe::stringHash("caf\xC3\xA9"), static_cast<std::int32_t>(a + b * 1566083941u));
+	// A character beyond the basic plane is a surrogate pair: two units.
+	EXPECT_NE(SaveManagerSafe::stringHash("\xF0\x9F\x98\x80"), SaveManagerSafe::stringHash("\xEF\xBF\xBD"));
+}
+
+TEST(ValueHash, FoldsEachKindOfValue)
+{
+	EXPECT_EQ(SaveManagerSafe::valueHash(Json(true)), 1);
+	EXPECT_EQ(SaveManagerSafe::valueHash(Json(false)), 0);
+	EXPECT_EQ(SaveManagerSafe::valueHash(Json(nullptr)), 0);
+	EXPECT_EQ(SaveManagerSafe::valueHash(Json(5)), 5);
+	EXPECT_EQ(SaveManagerSafe::valueHash(Json(-1)), 0);
+	EXPECT_EQ(SaveManagerSafe::valueHash(Json((std::int64_t(1) << 32) + 3)), 2);
+	// 1.0 is 0x3FF0000000000000.
+	EXPECT_EQ(SaveManagerSafe::valueHash(Json(1.0)), 0x3FF00000);
+	EXPECT_EQ(SaveManagerSafe::valueHash(Json("abc")), 1099313834);
+	// A date and time hashes by its ticks, whatever the offset written with it.
+	const std::int64_t ticks = 639336141021234567;
+	const auto fold = static_cast<std::int32_t>(static_cast<std::uint32_t>(ticks) ^ static_cast<std::uint32_t>(ticks >> 32));
+	EXPECT_EQ(SaveManagerSafe::valueHash(Json("2026-12-23T09:15:02.1234567+01:00")), fold);
+	EXPECT_EQ(SaveManagerSafe::valueHash(Json("2026-12-23T09:15:02.1234567-05:00")), fold);
+	// The same integer parsed back from text hashes the same.
+	EXPECT_EQ(SaveManagerSafe::valueHash(Json::parse("4294967299")), SaveManagerSafe::valueHash(Json((std::int64_t(1) << 32) + 3)));
+}
+
+TEST_F(SettingsStore, FirstStartMakesTheFileAndAFirstTaggedReadLeavesPlaceholders)
+{
+	ASSERT_FALSE(std::filesystem::exists(Dir()));
+	EXPECT_FALSE(SaveManager::HasKey("anything"));
+	EXPECT_EQ(ReadText(File()), "{}");
+
+	EXPECT_TRUE(SaveManagerSafe::GetValue<bool>("music", true));
+	EXPECT_TRUE(SaveManagerSafe::HasKey("music"));
+	EXPECT_EQ(ReadText(File()), "{\n  \"-597027682\": \"0\",\n  \"1527893365\": false\n}");
+	// The placeholders still read as the fallback.
+	EXPECT_FALSE(SaveManagerSafe::GetValue<bool>("music", false));
+	EXPECT_TRUE(SaveManagerSafe::GetValue<bool>("music", true));
+}
+
+TEST_F(SettingsStore, PlaceholdersOfEveryTypeReadAsTheFallback)
+{
+	EXPECT_EQ(SaveManagerSafe::GetValue<std::string>("name", "fallback"), "fallback");
+	EXPECT_EQ(SaveManagerSafe::GetValue<int>("count", 42), 42);
+	EXPECT_EQ(SaveManagerSafe::GetValue<double>("ratio", 0.5), 0.5);
+	EXPECT_FALSE(SaveManagerSafe::TryGetValue<Engine::LocalDateTime>("when"));
+	EXPECT_EQ(Log().Count("", Engine::Log::Level::Warning), 0);
+}
+
+TEST_F(SettingsStore, TaggedValuesOfEveryTypeSurviveARestart)
+{
+	const Engine::LocalDateTime when{639336141021234567, 60};
+	SaveManagerSafe::Add("music", false);
+	SaveManagerSafe::Add("player_name", std::string("Zoë \"Z\""));
+	SaveManagerSafe::Add("count", 7);
+	SaveManagerSafe::Add("big", std::int64_t(1) << 40);
+	SaveManagerSafe::Add("ratio", 0.05f);
+	SaveManagerSafe::Add("offered_at", when);
+	Restart();
+	EXPECT_FALSE(SaveManagerSafe::GetValue<bool>("music", true));
+	EXPECT_EQ(SaveManagerSafe::GetValue<std::string>("player_name", "x"), "Zoë \"Z\"");
+	EXPECT_EQ(SaveManagerSafe::GetValue<int>("count", 0), 7);
+	EXPECT_EQ(SaveManagerSafe::GetValue<std::int64_t>("big", 0), std::int64_t(1) << 40);
+	EXPECT_EQ(SaveManagerSafe::GetValue<float>("ratio", 0), 0.05f);
+	const auto back = SaveManagerSafe::TryGetValue<Engine::LocalDateTime>("offered_at");
+	ASSERT_TRUE(back);
+	EXPECT_EQ(back->ticks, when.ticks);
+	EXPECT_EQ(back->offsetMinutes, 60);
+	// The keys themselves never reach the file; the values keep their written forms.
+	const std::string text = ReadText(File());
+	EXPECT_EQ(text.find("music"), std::string::npos);
+	EXPECT_NE(text.find("\"2026-12-23T09:15:02.1234567+01:00\""), std::string::npos);
+	EXPECT_NE(text.find(": 0.05,"), std::string::npos);
+}
+
+TEST_F(SettingsStore, AHandEditedValueOrTagReadsAsTheFallbackAndStaysInTheFile)
+{
+	SaveManagerSafe::Add("music", true);
+	SaveManagerSafe::Add("sound", true);
+	Restart();
+	std::string text = ReadText(File());
+	const std::string value = "\"1527893365\": true";
+	ASSERT_NE(text.find(value), std::string::npos);
+	text.replace(text.find(value), value.size(), "\"1527893365\": false");
+	const std::string tagMember = "\"" + SaveManagerSafe::TagMember("sound") + "\": ";
+	const std::size_t tagAt = text.find(tagMember) + tagMember.size();
+	text.replace(tagAt, text.find_first_of(",\n", tagAt) - tagAt, "12345");
+	WriteText(File(), text);
+	Restart();
+	EXPECT_TRUE(SaveManagerSafe::GetValue<bool>("music", true));
+	EXPECT_FALSE(SaveManagerSafe::GetValue<bool>("music", false));
+	EXPECT_FALSE(SaveManagerSafe::GetValue<bool>("sound", false));
+	EXPECT_EQ(ReadText(File()), text);
+	// Writing the key again makes it count.
+	SaveManagerSafe::Add("music", false);
+	EXPECT_FALSE(SaveManagerSafe::GetValue<bool>("music", true));
+}
+
+TEST_F(SettingsStore, ReplaceKeepsTheMemberInPlaceAndNewKeysAppend)
+{
+	SaveManager::Add("Language", "Russian");
+	SaveManager::Add("b", 1);
+	SaveManager::Add("c", true);
+	SaveManager::Add("Language", "French");
+	SaveManager::Add("d", 2.5);
+	EXPECT_EQ(ReadText(File()), "{\n  \"Language\": \"French\",\n  \"b\": 1,\n  \"c\": true,\n  \"d\": 2.5\n}");
+	Restart();
+	SaveManager::Add("b", "two");
+	EXPECT_EQ(ReadText(File()), "{\n  \"Language\": \"French\",\n  \"b\": \"two\",\n  \"c\": true,\n  \"d\": 2.5\n}");
+	SaveManager::Remove("b");
+	SaveManager::Remove("missing");
+	SaveManager::Remove("Language");
+	SaveManager::Remove("c");
+	SaveManager::Remove("d");
+	EXPECT_EQ(ReadText(File()), "{}");
+}
+
+TEST_F(SettingsStore, MissingPlainKeysAreAddedWithTheirDefaults)
+{
+	EXPECT_EQ(SaveManager::GetValue<int>("x", 5), 5);
+	EXPECT_EQ(SaveManager::GetValue<int>("x", 7), 5);
+	EXPECT_FALSE(SaveManager::GetValue<bool>("flag"));
+	EXPECT_EQ(SaveManager::GetValue<std::string>("text"), "");
+	EXPECT_EQ(SaveManager::GetValue<bool>("truth", true), true);
+	EXPECT_EQ(SaveManager::GetValue<float>("half", 0.5f), 0.5f);
+	EXPECT_EQ(SaveManager::GetValue<int>("zero"), 0);
+	EXPECT_EQ(ReadText(File()),
+		"{\n  \"x\": \"5\",\n  \"flag\": false,\n  \"text\": \"\",\n  \"truth\": \"True\",\n  \"half\": \"0.5\",\n  \"zero\": \"0\"\n}");
+	Restart();
+	EXPECT_EQ(SaveManager::GetValue<int>("x", 7), 5);
+	EXPECT_TRUE(SaveManager::GetValue<bool>("truth", false));
+	EXPECT_EQ(SaveManager::GetValue<float>("half", 2.0f), 0.5f);
+}
+
+struct ConversionCase {
+	const char *stored;
+	std::optional<bool> asBool;
+	std::optional<int> asInt;
+	std::optional<double> asDouble;
+	std::optional<std::string> asString;
+};
+
+void PrintTo(const ConversionCase &c, std::ostream *os)
+{
+	*os << c.stored;
+}
+
+class StoredValueConversion : public ::testing::TestWithParam<ConversionCase> {};
+
+TEST_P(StoredValueConversion, ConvertsLikeTheJsonPackage)
+{
+	const ConversionCase &c = GetParam();
+	const Json value = Json::parse(c.stored);
+	EXPECT_EQ(Game::StoreValue::Convert<bool>(value), c.asBool) << c.stored;
+	EXPECT_EQ(Game::StoreValue::Convert<int>(value), c.asInt) << c.stored;
+	EXPECT_EQ(Game::StoreValue::Convert<double>(value), c.asDouble) << c.stored;
+	EXPECT_EQ(Game::StoreValue::Convert<std::string>(value), c.asString) << c.stored;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StoredValueConversion,
+	::testing::Values(ConversionCase{"\"0\"", std::nullopt, 0, 0.0, "0"}, ConversionCase{"\"False\"", false, std::nullopt, std::nullopt, "False"},
+		ConversionCase{"\" true \"", true, std::nullopt, std::nullopt, " true "}, ConversionCase{"true", true, 1, 1.0, "True"},
+		ConversionCase{"-12", true, -12, -12.0, "-12"}, ConversionCase{"2.5", true, 2, 2.5, "2.5"},
+		ConversionCase{"3.5", true, 4, 3.5, "3.5"}, ConversionCase{"\"1.5\"", std::nullopt, std::nullopt, 1.5, "1.5"},
+		ConversionCase{"4294967296", true, std::nullopt, 4294967296.0, "4294967296"},
+		ConversionCase{"\"abc\"", std::nullopt, std::nullopt, std::nullopt, "abc"}, ConversionCase{"null", std::nullopt, std::nullopt, std::nullopt, ""},
+		ConversionCase{"[1]", std::nullopt, std::nullopt, std::nullopt, std::nullopt}));
+
+TEST_F(SettingsStore, AValueOfTheWrongKindGivesTheDefaultOrFallbackWithAWarning)
+{
+	SaveManager::Add("count", "many");
+	EXPECT_EQ(SaveManager::GetValue<int>("count", 9), 9);
+	EXPECT_FALSE(SaveManager::GetBoolValue("count"));
+	SaveManagerSafe::Add("name", std::string("Ann"));
+	EXPECT_EQ(SaveManagerSafe::GetValue<int>("name", 3), 3);
+	EXPECT_EQ(Log().Count("cannot be read as", Engine::Log::Level::Warning), 3);
+	// The stored values are left as they are.
+	EXPECT_EQ(SaveManager::GetStringValue("count"), "many");
+	EXPECT_EQ(SaveManagerSafe::GetValue<std::string>("name", ""), "Ann");
+}
+
+TEST_F(SettingsStore, SafeRemoveNeedsBothMembers)
+{
+	SaveManagerSafe::Add("music", true);
+	SaveManager::Remove(SaveManagerSafe::TagMember("music"));
+	SaveManagerSafe::Remove("music");
+	EXPECT_TRUE(SaveManagerSafe::HasKey("music"));
+	SaveManagerSafe::Add("music", true);
+	SaveManagerSafe::Remove("music");
+	EXPECT_FALSE(SaveManagerSafe::HasKey("music"));
+	EXPECT_EQ(ReadText(File()), "{}");
+}
+
+class UnreadableSettingsFile : public SettingsStore, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(UnreadableSettingsFile, IsMovedAsideAndTheGameStartsFromAnEmptyDocument)
+{
+	world.reset();
+	WriteText(File(), GetParam());
+	world = GameTest::MakeWorld(Dir());
+	EXPECT_FALSE(SaveManager::HasKey("a"));
+	EXPECT_EQ(Log().Count("settings file", Engine::Log::Level::Error), 1);
+	const auto aside = Dir() / "SettingsData.json.unreadable-20261223-091502";
+	ASSERT_TRUE(std::filesystem::exists(aside));
+	EXPECT_EQ(ReadText(aside), GetParam());
+	SaveManager::Add("a", 1);
+	EXPECT_EQ(ReadText(File()), "{\n  \"a\": 1\n}");
+	EXPECT_EQ(ReadText(aside), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Contents, UnreadableSettingsFile, ::testing::Values("{\"a\": 1,", "[1, 2]", "\"text\"", "", "\xFF\xFE{}"));
+
+TEST_F(SettingsStore, ASecondUnreadableFileInTheSameSecondGetsItsOwnName)
+{
+	world.reset();
+	WriteText(File(), "first");
+	world = GameTest::MakeWorld(Dir());
+	SaveManager::HasKey("a");
+	world.reset();
+	WriteText(File(), "second");
+	world = GameTest::MakeWorld(Dir());
+	SaveManager::HasKey("a");
+	EXPECT_EQ(ReadText(Dir() / "SettingsData.json.unreadable-20261223-091502"), "first");
+	EXPECT_EQ(ReadText(Dir() / "SettingsData.json.unreadable-20261223-091502-2"), "second");
+}
+
+TEST_F(SettingsStore, AByteOrderMarkFromAnEditorIsAccepted)
+{
+	world.reset();
+	WriteText(File(), "\xEF\xBB\xBF{\"Language\": \"German\"}");
+	world = GameTest::MakeWorld(Dir());
+	EXPECT_EQ(SaveManager::GetStringValue("Language"), "German");
+	EXPECT_EQ(Log().Count("", Engine::Log::Level::Error), 0);
+}
+
+TEST_F(SettingsStore, AProcessKilledBetweenWriteAndRenameLeavesTheOldFileReadable)
+{
+	// The child must see this test's folder: fork without running the test again.
+	GTEST_FLAG_SET(death_test_style, "fast");
+	SaveManager::Add("coins", 100);
+	const std::string before = ReadText(File());
+	EXPECT_EXIT(
+		{
+			std::string error;
+			Game::SafeFile::Write(File(), "{\n  \"coins\": 200\n}", error, [] { std::raise(SIGKILL); });
+		},
+		::testing::KilledBySignal(SIGKILL), "");
+	EXPECT_EQ(ReadText(File()), before);
+	// The half-finished temporary file does not disturb the next run, and the next write replaces it.
+	EXPECT_TRUE(std::filesystem::exists(Game::SafeFile::TemporaryPath(File())));
+	Restart();
+	EXPECT_EQ(SaveManager::GetValue<int>("coins", 0), 100);
+	SaveManager::Add("coins", 300);
+	Restart();
+	EXPECT_EQ(SaveManager::GetValue<int>("coins", 0), 300);
+	EXPECT_FALSE(std::filesystem::exists(Game::SafeFile::TemporaryPath(File())));
+}
+
+TEST_F(SettingsStore, AFailedWriteIsLoggedAndKeepsTheOldFile)
+{
+	SaveManager::Add("coins", 100);
+	// A folder where the temporary file should go makes the write fail.
+	std::filesystem::create_directories(Game::SafeFile::TemporaryPath(File()));
+	SaveManager::Add("coins", 200);
+	EXPECT_EQ(Log().Count("Could not save the settings file", Engine::Log::Level::Error), 1);
+	EXPECT_EQ(ReadText(File()), "{\n  \"coins\": 100\n}");
+	EXPECT_EQ(SaveManager::GetValue<int>("coins", 0), 200);
+}
+
+}  // namespace
+
+namespace {
+
+class IndentedForm : public ::testing::TestWithParam<std::string> {};
+
+// The store's own writer must give exactly the JSON package's indented form.
+TEST_P(IndentedForm, EqualsTheJsonPackagesForm)
+{
+	const Json document = Json::parse(GetParam());
+	EXPECT_EQ(Game::SettingsWriter::Indented(document), document.dump(2, ' ', false, Json::error_handler_t::replace));
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, IndentedForm,
+	::testing::Values("{}", R"({"a": true, "b": false, "c": null})", R"({"n": -9223372036854775808, "u": 18446744073709551615, "z": 0})",
+		R"({"f": 0.05, "g": 5.0, "h": 1e20, "i": -0.0, "j": 1.7976931348623157e308, "k": 3000.2})",
+		R"({"s": "quote \" backslash \\ slash / tab \t nl \n cr \r bs \b ff \f ctl \u0001 \u001f del )" "\x7f" R"("})",
+		R"({"SavedData": "{\"currentSkin\":0,\"playerPreferedFlag\":\"Default_flag\"}"})",
+		"{\"u\": \"Zoë 日本語 \xF0\x9F\x98\x80\", \"k\\u0000ey\": 1}", R"({"nested": {"a": [1, 2]}, "after": 1})", R"({"list": []})",
+		R"({"-597027682": "0", "1527893365": false})"));
+
+TEST(IndentedForm, MendsMalformedTextLikeTheJsonPackage)
+{
+	Json document = Json::object();
+	document["bad"] = std::string("a\xFF" "b\xC3");
+	EXPECT_EQ(Game::SettingsWriter::Indented(document), document.dump(2, ' ', false, Json::error_handler_t::replace));
+}
+
+}  // namespace
