@@ -101,8 +101,11 @@ void EventSystem::SetFocused(InputField *field)
 
 void EventSystem::Process()
 {
-	// Lay the interface out for this frame: hits and any look at the interface in this frame use it.
-	world.GetUi().Update();
+	// The layout is made on the first look at the interface in a frame (a hit test, a screen
+	// rectangle, the draw list), so frames where nobody looks cost nothing. Layout groups
+	// write their children's fields, so with any of them on, the frame lays out at once.
+	if (world.GetUi().HasLayoutGroups())
+		world.GetUi().Nodes();
 	Input &input = world.GetInput();
 	if (InputField *field = focused.Get()) {
 		if (!field->IsActiveAndEnabled())

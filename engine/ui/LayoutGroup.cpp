@@ -1,9 +1,23 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/Object.h"
+#include "engine/World.h"
+#include "engine/ui/UiLayout.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
+
+void LayoutGroup::OnEnable()
+{
+	UiComponent::OnEnable();
+	GetWorld().GetUi().CountLayoutGroup(+1);
+}
+
+void LayoutGroup::OnDisable()
+{
+	UiComponent::OnDisable();
+	GetWorld().GetUi().CountLayoutGroup(-1);
+}
 
 void LayoutGroup::Arrange()
 {

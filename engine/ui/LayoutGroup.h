@@ -22,6 +22,8 @@ public:
 
 protected:
 	friend class UiLayout;
+	void OnEnable() override;
+	void OnDisable() override;
 	// Places the active children, given the group's own rectangle and its parent's.
 	virtual void ArrangeIn(const Rect &own, const Rect &parent) = 0;
 	// Moves a child's pivot to a position relative to its anchors; the layout then places it.

@@ -1,7 +1,9 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/Object.h"
+#include "engine/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiLayout.h"
 
 #include <algorithm>
 
@@ -62,6 +64,8 @@ void RectTransform::Place(const Rect &parent)
 
 void RectTransform::PlaceChain() const
 {
+	// Layout groups place their children during the frame's layout; make sure it ran.
+	GetWorld().GetUi().Nodes();
 	if (const Canvas *canvas = GetObject().GetComponentInParent<Canvas>())
 		canvas->RootCanvas().Refresh();
 	// Outermost first: each placement reads its parent's rectangle, which depends only on sizes and anchors.

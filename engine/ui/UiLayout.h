@@ -30,6 +30,10 @@ public:
 	void Update();
 	// The placed elements, laid out first if the list is out of date.
 	const std::vector<UiNode> &Nodes();
+	// Layout groups announce themselves as they are enabled and disabled: while any is on, the
+	// frame lays out eagerly, since a group's placing of its children is read back through fields.
+	void CountLayoutGroup(int delta) { layoutGroups += delta; }
+	bool HasLayoutGroups() const { return layoutGroups > 0; }
 	// How many layouts ran (for tests and benchmarks).
 	std::uint64_t Updates() const { return updates; }
 
@@ -42,6 +46,7 @@ private:
 	std::vector<Canvas *> sorted;
 	std::vector<UiNode> nodes;
 	std::uint64_t updates = 0;
+	int layoutGroups = 0;
 	bool valid = false;
 	bool updating = false;
 };
