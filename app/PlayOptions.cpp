@@ -52,6 +52,17 @@ std::optional<PlayOptions> PlayOptions::Parse(const std::vector<std::string> &ar
 		} else if (arg == "--data-dir") {
 			if (!value(options.dataDir) || options.dataDir.empty())
 				return error.empty() ? (error = "--data-dir takes a folder", std::nullopt) : std::nullopt;
+		} else if (arg == "--matches") {
+			if (!value(v) || !ParseNumber(v, options.matches) || options.matches < 1)
+				return error.empty() ? (error = "--matches takes a whole number of 1 or more", std::nullopt) : std::nullopt;
+		} else if (arg == "--mode") {
+			if (!value(v) || (v != "pve" && v != "endless"))
+				return error.empty() ? (error = "--mode takes pve or endless", std::nullopt) : std::nullopt;
+			options.mode = v == "pve" ? 0 : 1;
+		} else if (arg == "--player") {
+			if (!value(v) || (v != "auto" && v != "idle"))
+				return error.empty() ? (error = "--player takes auto or idle", std::nullopt) : std::nullopt;
+			options.autoPlayer = v == "auto";
 		} else if (arg == "--frame-time") {
 			if (!value(v) || !ParseFloat(v, options.frameTime) || !(options.frameTime > 0 && options.frameTime <= 1))
 				return error.empty() ? (error = "--frame-time takes seconds above 0 and at most 1", std::nullopt) : std::nullopt;
@@ -67,10 +78,13 @@ std::string PlayOptions::Usage()
 {
 	return "Usage: orbit_runners [--headless] [options]\n"
 		   "  --headless          run without a window\n"
-		   "  --frames N          frames to run headless (default 600)\n"
-		   "  --seed S            seed of the random source (default 1)\n"
-		   "  --data-dir DIR      folder of the player's saved data\n"
-		   "  --frame-time SEC    fixed frame time of a headless run (default 1/60)\n";
+		   "  --matches N         matches to play one after the other (default 1)\n"
+		   "  --mode MODE         pve (against bots, the default) or endless\n"
+		   "  --player WHO        auto (the automatic player, the default) or idle (nobody touches the screen)\n"
+		   "  --seed S            seed of the random source (default 1): the same seed plays the same matches\n"
+		   "  --data-dir DIR      folder of the player's saved data (loaded and saved as the game does)\n"
+		   "  --frame-time SEC    fixed frame time of a headless run (default 1/60)\n"
+		   "  --frames N          give up a match still undecided after N frames (default: after 900 s of game time)\n";
 }
 
 }  // namespace App

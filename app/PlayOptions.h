@@ -11,10 +11,17 @@ namespace App {
 struct PlayOptions {
 	bool headless = false;
 	bool help = false;
-	int frames = 600;
+	// Frames after which a match still undecided is given up (0: only the built-in limit).
+	int frames = 0;
 	std::uint64_t seed = 1;
 	std::string dataDir;
 	float frameTime = 1.0f / 60.0f;
+	// Matches played one after the other.
+	int matches = 1;
+	// The lobby's mode: 0 PvE, 1 Endless.
+	int mode = 0;
+	// Whether the automatic player plays (false: nobody touches the screen).
+	bool autoPlayer = true;
 
 	// Reads the arguments (without the program name); on a bad one, sets error and returns nothing.
 	static std::optional<PlayOptions> Parse(const std::vector<std::string> &args, std::string &error);

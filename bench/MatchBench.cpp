@@ -1,0 +1,105 @@
+// A whole five-runner match played headless by the bots and the automatic player (the first frame,
+// which builds the scene, excluded): how many times faster than real time it runs, and how long its
+// busiest frame takes. Argument 0: the match alone;
+// 1: with the presentation's scoreboard, banners and results window.
+#include "AllocationCounter.h"
+
+#include "data/DataController.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "game/GameSession.h"
+#include "game/match/ControllerPvE.h"
+#include "progression/PresentationContent.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <ctime>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// Seconds of processor time this thread has used (a frame's own cost, whatever else the machine runs).
+double ThreadSeconds()
+{
+	timespec now{};
+	clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+	return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// A data folder of its own for the benchmark, removed at the end.
+struct BenchFolder {
+	std::filesystem::path path = std::filesystem::temp_directory_path() / ("orbit-match-bench-" + std::to_string(::getpid()));
+	BenchFolder() { std::filesystem::remove_all(path); }
+	~BenchFolder() { std::filesystem::remove_all(path); }
+};
+
+void BM_FiveRunnerMatch(benchmark::State &state)
+{
+	BenchFolder folder;
+	double gameSeconds = 0;
+	double wallSeconds = 0;
+	double busiest = 0;
+	std::vector<double> busiestPerMatch;
+	std::uint64_t frames = 0;
+	std::uint64_t allocations = 0;
+	std::uint64_t seed = 1;
+	int decided = 0;
+	for (auto _ : state) {
+		state.PauseTiming();
+		Engine::WorldOptions options;
+		options.seed = seed++;
+		options.dataDir = folder.path;
+		Engine::World world(options);
+		world.GetLog().SetEcho(false);
+		Game::GameSession session(world, {});
+		// With the argument 1, the match screen as the game shows it: scoreboard, kill banners and the
+		// results window (opened while the match goes on behind it).
+		if (state.range(0) == 1)
+			Game::PresentationContent::AddToGameScene(world);
+		// A player past the five-runner threshold.
+		Game::DataController::Instance().SetTotalScore(2600);
+		session.BeginMatch();
+		state.ResumeTiming();
+
+		const std::uint64_t allocationsBefore = Bench::AllocationCount();
+		const std::uint64_t framesBefore = world.GetTime().frameCount;
+		const double begin = world.GetTime().time;
+		const auto start = std::chrono::steady_clock::now();
+		session.StepFrame();
+		double matchBusiest = 0;
+		while (!session.MatchOver() && world.GetTime().time - begin < 600) {
+			const double before = ThreadSeconds();
+			session.StepFrame();
+			matchBusiest = std::max(matchBusiest, ThreadSeconds() - before);
+		}
+		busiest = std::max(busiest, matchBusiest);
+		busiestPerMatch.push_back(matchBusiest);
+		wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+		frames += world.GetTime().frameCount - framesBefore;
+		allocations += Bench::AllocationCount() - allocationsBefore;
+
+		state.PauseTiming();
+		const Game::GameSession::MatchResult result = session.CurrentResult();
+		gameSeconds += world.GetTime().time - begin;
+		decided += result.decided && result.runners == 5;
+		state.ResumeTiming();
+	}
+	state.counters["realtime_x"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
+	state.counters["game_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kAvgIterations);
+	// The busiest frame of all the matches, and the median of each match's busiest frame; frames are
+	// timed in processor time of this thread, so that other work on the machine does not count.
+	state.counters["busiest_frame_us"] = busiest * 1e6;
+	std::sort(busiestPerMatch.begin(), busiestPerMatch.end());
+	state.counters["busiest_median_us"] = busiestPerMatch.empty() ? 0 : busiestPerMatch[busiestPerMatch.size() / 2] * 1e6;
+	state.counters["frame_us"] = frames > 0 ? wallSeconds / static_cast<double>(frames) * 1e6 : 0;
+	state.counters["allocs/frame"] = frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+	state.counters["decided_5"] = benchmark::Counter(decided, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_FiveRunnerMatch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace

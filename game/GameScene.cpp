@@ -1,0 +1,296 @@
+#include "game/GameScene.h"
+
+#include "data/GameConfig.h"
+#include "data/ProgressConfig.h"
+#include "data/Records.h"
+#include "engine/Object.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/GameContent.h"
+#include "game/match/ControllerPvE.h"
+#include "game/match/EndlessController.h"
+#include "game/match/FakeController.h"
+#include "game/match/ModeChanger.h"
+#include "game/presentation/CameraShake.h"
+#include "game/presentation/CameraZoom.h"
+#include "shell/AudioController.h"
+#include "shell/ControlsTipAnimator.h"
+
+#include <cmath>
+
+namespace Game {
+
+namespace {
+
+using Engine::Object;
+using Engine::Vec2;
+using Engine::Vec3;
+using Engine::World;
+
+// Height above the ground of the mid-height trap spawn points.
+constexpr float MidHeight = 2.3f;
+// Trap spawn points: angle on the planet and height above the ground.
+struct SpawnPoint {
+	float angle;
+	float height;
+};
+constexpr SpawnPoint TrapSpawns[] = {{-20, 0}, {10, 0}, {170, 0}, {200, 0}, {-20, MidHeight}, {200, MidHeight}};
+// Where each runner's name label stands, in its slot's frame (below the runner, on the planet).
+constexpr Vec3 NickOffset{0, -0.9f, 0};
+// The camera: where it stands and the size it zooms to.
+constexpr Vec3 CameraPosition{0, 2.5f, -10};
+constexpr float CameraSize = 9.5f;
+constexpr float ZoomTime = 1.0f;
+
+// The point at an angle on the planet and a height above its ground, turned so that its local +y
+// points away from the centre.
+Object &PointAt(World &world, const std::string &name, float angle, float height, Object *parent = nullptr)
+{
+	Object &point = world.CreateObject(name);
+	const float r = GameContent::PlanetRadius + height;
+	const float a = angle * Engine::DegToRad;
+	point.GetTransform().SetPosition({r * std::cos(a), r * std::sin(a), 0});
+	point.GetTransform().SetRotation(Engine::Quat::AboutZ(angle - 90));
+	if (parent)
+		point.SetParent(parent);
+	return point;
+}
+
+// The four transforms at the planet's centre that the match turns.
+struct TurningCentre {
+	Object *planet;
+	Object *rocket;
+	Object *back;
+	Object *backFast;
+};
+
+TurningCentre MakeCentre(World &world)
+{
+	TurningCentre centre;
+	centre.planet = &world.CreateObject("planetPosition");
+	centre.rocket = &world.CreateObject("rocketPosition");
+	centre.back = &world.CreateObject("backRotationPosition");
+	centre.backFast = &world.CreateObject("backRotationPositionFast");
+	return centre;
+}
+
+// What both kinds of match controller share: the centre, the planets and the configuration.
+void SetUpBase(World &world, BaseController &controller, const TurningCentre &centre)
+{
+	controller.planetPosition = centre.planet->GetTransform();
+	controller.rocketPosition = centre.rocket->GetTransform();
+	controller.backRotationPosition = centre.back->GetTransform();
+	controller.backRotationPositionFast = centre.backFast->GetTransform();
+	controller.config = Records::Load<GameConfig>("game_cfg");
+	for (int i = 0; i < GameContent::PlanetCount; ++i)
+		controller.planetArray.push_back(world.GetResources().FindTemplate("Planet_" + std::to_string(i)));
+}
+
+// An interface picture under a parent.
+Object &Picture(World &world, Object &parent, const std::string &name, const std::string &sprite, Vec2 position, Vec2 size)
+{
+	Object &object = world.CreateObject(name, &parent);
+	auto &image = object.AddComponent<Engine::Image>();
+	image.sprite = sprite;
+	image.raycastTarget = false;
+	Engine::RectTransform &rect = Engine::RectTransform::Of(object);
+	rect.sizeDelta = size;
+	rect.SetAnchoredPosition(position);
+	return object;
+}
+
+// A controls tip (inactive until its match starts it).
+Object &ControlsTip(World &world, Object &canvas, const std::string &name, bool novice)
+{
+	Object &tip = world.CreateObject(name, &canvas);
+	Engine::RectTransform::Of(tip).Stretch();
+	auto &animator = tip.AddComponent<ControlsTipAnimator>();
+	animator.novice = novice;
+	animator.leftObj = Picture(world, tip, "Hold", "Tip_hold", {-260, -300}, {300, 300});
+	animator.rightObj = Picture(world, tip, "Release", "Tip_release", {260, -300}, {300, 300});
+	animator.centerObjYellow = Picture(world, tip, "Tap", "Tip_tap", {0, -300}, {260, 260});
+	animator.centerObjBlue = Picture(world, tip, "Go", "Tip_go", {0, -300}, {260, 260});
+	tip.SetActive(false);
+	return tip;
+}
+
+// The match screen's interface shared by the PvE controllers.
+struct MatchInterface {
+	Object *canvas;
+	Object *retry;
+	Object *cog;
+	Object *confetti;
+	Object *info;
+};
+
+MatchInterface MakeInterface(World &world)
+{
+	MatchInterface ui;
+	ui.canvas = &world.CreateObject("MatchCanvas");
+	ui.canvas->AddComponent<Engine::Canvas>();
+	Engine::RectTransform::Of(*ui.canvas);
+	ui.retry = &Picture(world, *ui.canvas, "RetryButton", "Button_retry", {-430, 860}, {140, 140});
+	ui.cog = &Picture(world, *ui.canvas, "CogButton", "Button_cog", {430, 860}, {140, 140});
+	ui.info = &Picture(world, *ui.canvas, "InfoButton", "Button_info", {430, 700}, {120, 120});
+	ui.confetti = &Picture(world, *ui.canvas, "Confetti", "Confetti", {0, 300}, {1080, 900});
+	ui.confetti->SetActive(false);
+	return ui;
+}
+
+// One PvE controller with its own slots, label points and shield points around the planet.
+ControllerPvE &MakeMatch(World &world, const std::string &name, int runners, const TurningCentre &centre, const MatchInterface &ui, Object &tip, Object &obstacles, Object &novice)
+{
+	Object &holder = world.CreateObject(name);
+	auto &match = holder.AddComponent<ControllerPvE>();
+	match.SetEnabled(false);
+	SetUpBase(world, match, centre);
+	match.startEnemyCount = runners;
+	match.botFrequency = GameScene::BotFrequency;
+	match.spawnObstacles = GameScene::SpawnObstacles;
+	match.obstaclePosition = obstacles;
+	match.obstaclePositionNovice = novice;
+	match.obstacle = world.GetResources().FindTemplate("Obstacle");
+	match.shield = world.GetResources().FindTemplate("ShieldPickUp");
+	match.informer = tip;
+	match.retryButton = ui.retry;
+	match.cogButton = ui.cog;
+	match.confetti = ui.confetti;
+	match.infoButton = ui.info->GetComponent<Engine::Image>();
+
+	// Slots spread evenly, clockwise from the player's: hazards ride the planet counter-clockwise,
+	// so each runner's drops reach the runner before it in slot order.
+	for (int i = 0; i < runners; ++i) {
+		const float angle = GameScene::PlayerSlotAngle - 360.0f / static_cast<float>(runners) * static_cast<float>(i);
+		Object &slot = PointAt(world, name + "_Slot" + std::to_string(i), angle, 0);
+		match.enemyPositions.push_back(slot.GetTransform());
+		Object &nick = world.CreateObject("Nick", &slot);
+		nick.GetTransform().SetLocalPosition(NickOffset);
+		match.nickPositions.push_back(nick.GetTransform());
+		Object &shieldPoint = world.CreateObject("ShieldPoint", &slot);
+		match.shieldPositions.push_back(shieldPoint);
+		if (i == 0) {
+			Object &playerRoot = world.CreateObject("PlayerRoot", &slot);
+			match.mainPlayerTransform = playerRoot.GetTransform();
+			match.player = world.CreateObject("PlayerPlaceholder", &playerRoot);
+		}
+	}
+	return match;
+}
+
+// A group of obstacle points riding the planet, at angles between the slots of a match.
+Object &ObstacleGroup(World &world, const std::string &name, Object &planet, std::initializer_list<float> angles)
+{
+	Object &group = world.CreateObject(name, &planet);
+	int k = 0;
+	for (float angle : angles)
+		PointAt(world, name + "_Point" + std::to_string(k++), angle, 0, &group);
+	return group;
+}
+
+EndlessController &MakeEndless(World &world, const TurningCentre &centre)
+{
+	Object &holder = world.CreateObject("EndlessMatch");
+	auto &endless = holder.AddComponent<EndlessController>();
+	endless.SetEnabled(false);
+	SetUpBase(world, endless, centre);
+	Object &slot = PointAt(world, "EndlessSlot", GameScene::PlayerSlotAngle, 0);
+	Object &playerRoot = world.CreateObject("PlayerRoot", &slot);
+	endless.mainPlayerTransform = playerRoot.GetTransform();
+	int k = 0;
+	for (const SpawnPoint &spawn : TrapSpawns)
+		endless.trapSpawn.push_back(PointAt(world, "TrapSpawn" + std::to_string(k++), spawn.angle, spawn.height).GetTransform());
+	for (const char *trap : {"Trap_Runner", "Trap_Jumper", "Bomb"})
+		endless.trap.push_back(world.GetResources().FindTemplate(trap));
+	return endless;
+}
+
+void MakeCamera(World &world)
+{
+	Object &camera = world.CreateObject("Main Camera");
+	camera.SetTag(Engine::Camera::MainTag);
+	camera.GetTransform().SetPosition(CameraPosition);
+	camera.AddComponent<Engine::Camera>().orthographicSize = CameraSize;
+	camera.AddComponent<CameraShake>();
+	auto &zoom = camera.AddComponent<CameraZoom>();
+	zoom.desiredSize = CameraSize;
+	zoom.zoomTime = ZoomTime;
+}
+
+void MakeAudio(World &world)
+{
+	Object &holder = world.CreateObject("Audio");
+	Object &effects = world.CreateObject("Effects", &holder);
+	Object &music = world.CreateObject("Music", &holder);
+	auto &effectsSource = effects.AddComponent<Engine::AudioSource>();
+	effectsSource.group = Engine::AudioGroup::Effects;
+	auto &musicSource = music.AddComponent<Engine::AudioSource>();
+	musicSource.group = Engine::AudioGroup::Music;
+	auto &audio = holder.AddComponent<AudioController>();
+	audio.audioSource = effectsSource;
+	audio.audioSourceMusic = musicSource;
+	auto clip = [](const char *name) { return Engine::AudioClip{name, {}, 0}; };
+	audio.clipPlayerJump = clip("PlayerJump");
+	audio.clipShieldDown = clip("ShieldDown");
+	audio.clipShieldUp = clip("ShieldUp");
+	audio.clipEnemyJump = clip("EnemyJump");
+	audio.clipPlayerDeath = clip("PlayerDeath");
+	audio.clipEnemyDeath = clip("EnemyDeath");
+	audio.clipPlayerLose = clip("PlayerLose");
+	audio.clipPlayerWin = clip("PlayerWin");
+	audio.clip1 = clip("GameMusic_Intro");
+	audio.clip2 = clip("GameMusic_Loop");
+}
+
+}  // namespace
+
+void GameScene::Register(World &world)
+{
+	GameContent::Register(world);
+	world.Scenes().Register(sceneName, [](World &w) { Build(w); });
+}
+
+void GameScene::Build(World &world)
+{
+	// The mode chooser wakes first, so the chosen controller is enabled before anything else runs.
+	Object &chooserHolder = world.CreateObject("ModeChanger");
+	auto &chooser = chooserHolder.AddComponent<ModeChanger>();
+
+	MakeCamera(world);
+	MakeAudio(world);
+	const TurningCentre centre = MakeCentre(world);
+	const MatchInterface ui = MakeInterface(world);
+	Object &noviceTip = ControlsTip(world, *ui.canvas, "ControlsTipNovice", true);
+	Object &regularTip = ControlsTip(world, *ui.canvas, "ControlsTip", false);
+	Object &obstacles = ObstacleGroup(world, "Obstacles", *centre.planet, {54, -18, -90, -162, 126});
+	Object &noviceObstacles = ObstacleGroup(world, "ObstaclesNovice", *centre.planet, {30, 150, 270});
+
+	ControllerPvE &three = MakeMatch(world, "Match3", 3, centre, ui, noviceTip, obstacles, noviceObstacles);
+	ControllerPvE &five = MakeMatch(world, "Match5", 5, centre, ui, regularTip, obstacles, noviceObstacles);
+	EndlessController &endless = MakeEndless(world, centre);
+	const Engine::TemplateRef results = world.GetResources().FindTemplate("Debriefing");
+	three.resultScreen = results;
+	five.resultScreen = results;
+
+	chooser.config = Records::Load<ProgressConfig>("progress_cfg");
+	chooser.controllerPvEPlayer3 = three;
+	chooser.controllerPvEPlayer5 = five;
+	chooser.endless = endless;
+
+	// The endless match has no controls tip: this lets its world move at once. It wakes after the
+	// chooser, so after the endless controller has reset the match flags; a PvE match resets them
+	// again before its first frame and waits for its tip.
+	world.CreateObject("FakeController").AddComponent<FakeController>();
+}
+
+void RegisterGameScene(World &world)
+{
+	GameScene::Register(world);
+}
+
+}  // namespace Game

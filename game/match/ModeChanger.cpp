@@ -1,0 +1,79 @@
+#include "game/match/ModeChanger.h"
+
+#include "data/DataController.h"
+#include "data/ProgressConfig.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "game/match/ControllerPvE.h"
+#include "game/match/EndlessController.h"
+
+namespace Game {
+
+BaseController *ModeChanger::core()
+{
+	if (!Engine::World::HasCurrent())
+		return nullptr;
+	return Engine::World::Current().GetInstance<BaseController>();
+}
+
+void ModeChanger::Awake()
+{
+	DataController &data = DataController::Instance();
+	Choose(data.currentMode, data.TotalScore());
+}
+
+void ModeChanger::Choose(int mode, float totalScore)
+{
+	const ProgressConfig thresholds = config ? *config : DataController::Instance().Constants();
+	ControllerPvE *three = controllerPvEPlayer3.Get();
+	ControllerPvE *five = controllerPvEPlayer5.Get();
+	EndlessController *lone = endless.Get();
+	if (mode == 0 && totalScore < thresholds.allPlayersThreshold) {
+		Remove(five);
+		Enable(three);
+		return;
+	}
+	if (mode == 0 && totalScore < thresholds.allGameModesThreshold) {
+		Remove(three);
+		Enable(five);
+		return;
+	}
+	switch (mode) {
+	case 0:
+		Remove(three);
+		Remove(lone);
+		Enable(five);
+		break;
+	case 1:
+		Remove(three);
+		Remove(five);
+		Enable(lone);
+		break;
+	case 2:
+		// The PvP mode has no match of its own: the five-runner match, whose bots already pose
+		// as other players, stands in for it rather than leaving the player on an empty planet.
+		Remove(three);
+		Remove(lone);
+		Enable(five);
+		break;
+	default:
+		GetWorld().GetLog().Error("Default case: no match for mode " + std::to_string(mode));
+		break;
+	}
+}
+
+void ModeChanger::Enable(BaseController *controller)
+{
+	if (!controller)
+		return;
+	controller->GetWorld().SetInstance<BaseController>(controller);
+	controller->SetEnabled(true);
+}
+
+void ModeChanger::Remove(BaseController *controller)
+{
+	if (controller)
+		GetWorld().Destroy(*controller);
+}
+
+}  // namespace Game

@@ -1,0 +1,178 @@
+#include "game/match/ProjectileController.h"
+
+#include "common/AnimationUtils.h"
+#include "data/DataController.h"
+#include "engine/Object.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Tween.h"
+#include "engine/World.h"
+#include "game/match/ControllerPvE.h"
+#include "game/match/EndlessController.h"
+#include "game/match/Layers.h"
+
+namespace Game {
+
+namespace {
+// The player's own projectiles, harmless to the player, are drawn in this colour.
+constexpr Engine::Color OwnTint{0, 1, 0, 1};
+}  // namespace
+
+bool ProjectileController::DropHeight(Type type, float &height)
+{
+	switch (type) {
+	case Type::Egg:
+	case Type::Shit: height = 0; return true;
+	case Type::Pumpkin: height = 0.5f; return true;
+	case Type::Rocket: height = 2.6f; return true;
+	case Type::Ghost: height = 2.0f; return true;
+	default: return false;
+	}
+}
+
+void ProjectileController::Awake()
+{
+	thisTransform = GetTransform();
+	Engine::Object &object = GetObject();
+	if (object.Layer() == Layers::Default)
+		object.SetLayer(Layers::Hazard);
+	Layers::Configure(GetWorld().Contacts());
+}
+
+BaseController *ProjectileController::Controller() const
+{
+	if (type == Type::Endless)
+		return EndlessController::Instance();
+	if (ControllerPvE *match = gameController.Get())
+		return match;
+	// Graves and the like outside a match against bots lie on the endless planet.
+	return EndlessController::Instance();
+}
+
+void ProjectileController::Ride(Engine::Transform *parent)
+{
+	if (Engine::Transform *own = thisTransform.Get(); own && parent)
+		own->SetParent(parent, true);
+}
+
+void ProjectileController::Start()
+{
+	Engine::World &world = GetWorld();
+	gameController = ControllerPvE::Instance();
+	Engine::Transform &own = GetTransform();
+	own.SetLocalScale({0, 0, 0});
+	if (!anim)
+		anim = GetObject().GetComponentInChildren<Engine::AnimationPlayer>(true);
+	if (!collider)
+		collider = GetObject().GetComponent<Engine::CircleCollider>();
+
+	const Engine::Handle<Engine::CircleCollider> delayed = collider;
+	Invoke([delayed] {
+		if (Engine::CircleCollider *c = delayed.Get())
+			c->SetEnabled(true);
+	}, ColliderDelay);
+	Engine::Tween::Scale(world, own, GrownScale, GrowTime);
+
+	const BaseController *match = Controller();
+	Engine::Transform *planet = match ? match->planetPosition.Get() : nullptr;
+	Engine::Transform *rocket = match ? match->rocketPosition.Get() : nullptr;
+	Engine::AnimationPlayer *player = anim.Get();
+	switch (type) {
+	case Type::Egg: StartRoutine(Cycle(EggPhase, "Egg_roll")); break;
+	case Type::Ghost:
+		if (player)
+			player->Play("Soplya_anim");
+		StartRoutine(Cycle(GhostPhase, nullptr));
+		break;
+	case Type::Shit:
+		if (player)
+			player->Play("Shit_anim");
+		Ride(planet);
+		break;
+	case Type::Pumpkin:
+		if (player)
+			player->Play("Pumpkinbullet_anim");
+		Ride(planet);
+		break;
+	case Type::Rocket:
+		if (player)
+			player->Play("Rocket_anim");
+		Ride(rocket);
+		break;
+	case Type::Snowball:
+		if (player)
+			player->Play("Snowball_anim");
+		Ride(rocket);
+		break;
+	case Type::Grave:
+	case Type::Endless: Ride(planet); break;
+	case Type::Shield:
+		Ride(planet);
+		if (player) {
+			player->Play("Shield_Start");
+			const Engine::Handle<Engine::AnimationPlayer> shieldAnim = anim;
+			AnimationUtils::WaitUntilComplete(*player, *this, [shieldAnim] {
+				if (Engine::AnimationPlayer *a = shieldAnim.Get())
+					a->CrossFade("Shield_Idle");
+			});
+		}
+		break;
+	case Type::Obstacle:
+		// An obstacle stays under its point; its group is shown at full size.
+		if (Engine::Object *point = GetObject().Parent())
+			if (Engine::Object *group = point->Parent())
+				group->GetTransform().SetLocalScale(Engine::Vec3::One());
+		break;
+	}
+	TintOwnProjectile();
+}
+
+Engine::Routine ProjectileController::Cycle(float phase, const char *clip)
+{
+	for (;;) {
+		const BaseController *match = Controller();
+		Ride(match ? match->rocketPosition.Get() : nullptr);
+		if (clip)
+			if (Engine::AnimationPlayer *player = anim.Get())
+				player->Play(clip);
+		co_await Engine::WaitSeconds(phase);
+		match = Controller();
+		Ride(match ? match->planetPosition.Get() : nullptr);
+		co_await Engine::WaitSeconds(phase);
+	}
+}
+
+void ProjectileController::TintOwnProjectile()
+{
+	if (type == Type::Endless || type == Type::Grave)
+		return;
+	const ControllerPvE *match = gameController.Get();
+	if (!match || DataController::Instance().enableOwnDamage)
+		return;
+	const Engine::Object *mine = owner.Get();
+	if (!mine || mine != match->player.Get())
+		return;
+	if (auto *sprite = GetObject().GetComponentInChildren<Engine::SpriteRenderer>())
+		sprite->color = OwnTint;
+}
+
+void ProjectileController::Update()
+{
+	if (type == Type::Grave)
+		return;
+	const ControllerPvE *match = gameController.Get();
+	if (!match || !DataController::Instance().isGameFinished)
+		return;
+	if (static_cast<std::size_t>(match->startEnemyCount) == match->winnerIds.size() + 1)
+		GetWorld().Destroy(GetObject());
+}
+
+void ProjectileController::OnDestroy()
+{
+	if (!FxDeath)
+		return;
+	Engine::World &world = GetWorld();
+	Engine::Object &fx = world.Instantiate(*FxDeath, GetTransform().Position(), Engine::Quat::Identity());
+	world.Destroy(fx, FxLifetime);
+}
+
+}  // namespace Game

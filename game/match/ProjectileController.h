@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/AnimationPlayer.h"
+#include "engine/CircleCollider.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Template.h"
+#include "engine/Transform.h"
+
+#include <string>
+
+namespace Game {
+
+class BaseController;
+class ControllerPvE;
+
+// Anything on the planet a runner can touch other than another runner: dropped projectiles,
+// obstacles, graves, shield pick-ups and bombs. It rides one of the match's turning transforms.
+class ProjectileController : public Engine::Component {
+public:
+	// What the object is; decides its movement, its animation and where runners drop it.
+	enum class Type {
+		Egg = 0,
+		Shit = 1,
+		Pumpkin = 2,
+		Rocket = 3,
+		Ghost = 4,
+		Grave = 5,
+		Obstacle = 6,
+		Shield = 7,
+		Endless = 8,
+		Snowball = 9,
+	};
+
+	// The runner that dropped it; empty for objects no runner dropped.
+	Engine::Handle<Engine::Object> owner;
+	// The dropping runner's name, reported as the killer; templates carry their own for the rest.
+	std::string ownerName;
+	// A runner that touches it does not destroy it (fixed obstacles).
+	bool undestructable = false;
+	// The trigger collider; templates carry it disabled and it is enabled 0.3 s after start-up.
+	Engine::Handle<Engine::CircleCollider> collider;
+	// Effect made where the object is destroyed, if set.
+	Engine::TemplateRef FxDeath;
+	// The object's animation player.
+	Engine::Handle<Engine::AnimationPlayer> anim;
+	// The object's own transform.
+	Engine::Handle<Engine::Transform> thisTransform;
+	// The PvE match controller, taken at start-up; empty in an endless match.
+	Engine::Handle<ControllerPvE> gameController;
+	Type type = Type::Egg;
+
+	// Seconds after start-up before the collider is enabled.
+	static constexpr float ColliderDelay = 0.3f;
+	// Scale the object grows to at start-up, and the seconds it takes.
+	static constexpr float GrownScale = 0.85f;
+	static constexpr float GrowTime = 0.2f;
+	// The two phases of an egg's cycle (rolling, resting) and of a ghost's.
+	static constexpr float EggPhase = 0.8f;
+	static constexpr float GhostPhase = 0.6f;
+	// Seconds the destruction effect lives.
+	static constexpr float FxLifetime = 0.5f;
+
+	// The local height above a runner's slot at which a runner drops this type; false for types
+	// dropped at the runner's own position.
+	static bool DropHeight(Type type, float &height);
+
+protected:
+	void Awake() override;
+	void Start() override;
+	void Update() override;
+	void OnDestroy() override;
+
+private:
+	// Re-parents the object (keeping its world placement) to the transform, if it exists.
+	void Ride(Engine::Transform *parent);
+	// Alternates a fast phase on the rocket transform with a resting phase on the planet.
+	Engine::Routine Cycle(float phase, const char *clip);
+	// The controller whose transforms this object rides: the PvE one, else the endless one.
+	BaseController *Controller() const;
+	// Colours the first sprite green when it is the player's own harmless projectile.
+	void TintOwnProjectile();
+};
+
+}  // namespace Game

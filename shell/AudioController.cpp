@@ -1,0 +1,63 @@
+#include "shell/AudioController.h"
+
+#include "engine/World.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Game {
+
+AudioController *AudioController::Instance()
+{
+	if (!Engine::World::HasCurrent())
+		return nullptr;
+	AudioController *hub = Engine::World::Current().GetInstance<AudioController>();
+	return hub && !hub->GetObject().IsDestroyed() ? hub : nullptr;
+}
+
+float AudioController::ConvertToDecibel(float value)
+{
+	return 20.0f * std::log10(std::max(value, 0.0001f));
+}
+
+void AudioController::PlayEffect(Clip AudioController::*clip)
+{
+	if (AudioController *hub = Instance())
+		hub->PlayOneShot(hub->*clip);
+}
+
+void AudioController::PlayOneShot(const Clip &clip)
+{
+	if (Engine::AudioSource *source = audioSource.Get(); source && clip.IsSet())
+		source->PlayOneShot(clip);
+}
+
+void AudioController::Awake()
+{
+	if (AudioController *registered = Instance(); registered && registered != this) {
+		GetWorld().Destroy(GetObject());
+		return;
+	}
+	GetWorld().SetInstance<AudioController>(this);
+}
+
+void AudioController::Start()
+{
+	if (Engine::AudioSource *music = audioSourceMusic.Get()) {
+		music->clip = clip1;
+		music->loop = false;
+		music->Play();
+	}
+}
+
+void AudioController::Update()
+{
+	Engine::AudioSource *music = audioSourceMusic.Get();
+	if (!music || music->IsPlaying())
+		return;
+	music->clip = clip2;
+	music->loop = true;
+	music->Play();
+}
+
+}  // namespace Game

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Template.h"
+
+namespace Game {
+
+// Base of every modal panel: a copy of a window template placed under the main canvas, destroyed on close.
+class Window : public Engine::Component {
+public:
+	// Whether a tap on the window's background area closes it.
+	bool closePanel = true;
+	// At most one copy of this template may be open in the window list (set on the template).
+	bool uniqueWindow = false;
+	// On a copy of a unique template: the template it was made from (set by the window manager).
+	Engine::TemplateRef UniqueWindowTemplate;
+
+	// Called once the copy exists.
+	virtual void OnOpen() {}
+	// Called just before the copy is destroyed.
+	virtual void OnClose() {}
+
+	// Whether at most one copy of this window's template may be open in the window list.
+	bool UniqueWindow() const { return uniqueWindow; }
+	// Closes this window through the window manager.
+	void Close();
+	// The background area's action: closes the window when closePanel is set.
+	void ClosePanel();
+};
+
+}  // namespace Game

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "data/DataController.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "game/GameScene.h"
+#include "game/match/ControllerPvE.h"
+#include "game/match/EndlessController.h"
+#include "game/match/PlayerController.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace GameTest {
+
+// An empty folder per test (a data folder, or assets of the test's own), removed afterwards.
+class TempFolder {
+public:
+	explicit TempFolder(const std::string &what = "data")
+	{
+		const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
+		std::string name = std::string(info->test_suite_name()) + "_" + info->name() + "_" + what;
+		for (char &c : name)
+			if (c == '/')
+				c = '_';
+		path = std::filesystem::temp_directory_path() / ("orbit-game-" + std::to_string(::getpid()) + "-" + name);
+		std::filesystem::remove_all(path);
+		std::filesystem::create_directories(path);
+	}
+	~TempFolder() { std::filesystem::remove_all(path); }
+	TempFolder(const TempFolder &) = delete;
+	TempFolder &operator=(const TempFolder &) = delete;
+
+	std::filesystem::path path;
+};
+
+// A fresh world with an empty data folder, the game's assets and the game scene registered; the log
+// is captured, not printed.
+class GameWorld : public ::testing::Test {
+public:
+	// A world of its own with the game scene registered (assets: the game's, unless told).
+	static std::unique_ptr<Engine::World> Make(const std::filesystem::path &dataDir, std::uint64_t seed, const std::filesystem::path &assets = {})
+	{
+		Engine::WorldOptions options;
+		options.dataDir = dataDir;
+		options.seed = seed;
+		options.assetsDir = assets;
+		auto made = std::make_unique<Engine::World>(options);
+		made->GetLog().SetEcho(false);
+		made->GetLog().SetCapture(true);
+		Game::GameScene::Register(*made);
+		return made;
+	}
+
+protected:
+	TempFolder folder;
+	std::unique_ptr<Engine::World> owned = Make(folder.path, 5);
+	Engine::World &world = *owned;
+	static constexpr float Frame = 1.0f / 60.0f;
+
+	Game::DataController &Data() { return Game::DataController::Instance(); }
+
+	// Builds the game scene now and runs its first frame (the controllers set up their match).
+	void LoadGame()
+	{
+		world.Scenes().LoadNow(Game::GameScene::sceneName);
+		world.Step(Frame);
+	}
+
+	// Runs frames for the given game seconds.
+	void Run(double seconds)
+	{
+		const double end = world.GetTime().time + seconds - 1e-6;
+		while (world.GetTime().time < end)
+			world.Step(Frame);
+	}
+
+	static Game::PlayerController &Runner(const Engine::Handle<Engine::Object> &object)
+	{
+		return *object->GetComponent<Game::PlayerController>();
+	}
+};
+
+}  // namespace GameTest

@@ -1,0 +1,79 @@
+// Headless play: the same seed plays the same matches; the options of the game executable.
+#include "GameWorld.h"
+
+#include "app/PlayOptions.h"
+#include "game/GameSession.h"
+
+namespace {
+
+using Game::GameSession;
+using GameTest::GameWorld;
+using GameTest::TempFolder;
+
+GameSession::MatchResult PlayOne(const std::filesystem::path &data, std::uint64_t seed, GameSession::Player player)
+{
+	auto world = GameWorld::Make(data, seed);
+	GameSession::Options options;
+	options.player = player;
+	options.maxMatchSeconds = 40;
+	options.afterMatchSeconds = 0;
+	GameSession session(*world, options);
+	return session.PlayMatch();
+}
+
+TEST(PlayHeadless, TheSameSeedPlaysTheSameMatch)
+{
+	TempFolder first("first");
+	TempFolder second("second");
+	const GameSession::MatchResult a = PlayOne(first.path, 11, GameSession::Player::Auto);
+	const GameSession::MatchResult b = PlayOne(second.path, 11, GameSession::Player::Auto);
+	EXPECT_EQ(a.runners, 3);
+	EXPECT_GT(a.frames, 600u);
+	EXPECT_EQ(a.place, b.place);
+	EXPECT_EQ(a.score, b.score);
+	EXPECT_EQ(a.killedList, b.killedList);
+	EXPECT_EQ(a.seconds, b.seconds);
+	EXPECT_EQ(a.frames, b.frames);
+	EXPECT_EQ(a.decided, b.decided);
+}
+
+TEST(PlayHeadless, TheIdlePlayerNeverJumps)
+{
+	TempFolder data;
+	auto world = GameWorld::Make(data.path, 4);
+	GameSession::Options options;
+	options.player = GameSession::Player::Idle;
+	GameSession session(*world, options);
+	session.BeginMatch();
+	for (int frame = 0; frame < 60 * 12 && !session.MatchOver(); ++frame) {
+		session.StepFrame();
+		Game::ControllerPvE *match = Game::ControllerPvE::Instance();
+		if (match && match->player) {
+			ASSERT_EQ(match->player->GetComponent<Game::PlayerController>()->jumpCount, 0);
+		}
+	}
+}
+
+TEST(PlayOptions, MatchesModeAndPlayerAreReadAndBadValuesRefused)
+{
+	std::string error;
+	const auto options = App::PlayOptions::Parse({"--headless", "--matches", "30", "--mode", "endless", "--player", "idle", "--seed", "1"}, error);
+	ASSERT_TRUE(options) << error;
+	EXPECT_EQ(options->matches, 30);
+	EXPECT_EQ(options->mode, 1);
+	EXPECT_FALSE(options->autoPlayer);
+	const auto defaults = App::PlayOptions::Parse({"--headless"}, error);
+	ASSERT_TRUE(defaults);
+	EXPECT_EQ(defaults->matches, 1);
+	EXPECT_EQ(defaults->mode, 0);
+	EXPECT_TRUE(defaults->autoPlayer);
+	for (const auto &args : std::vector<std::vector<std::string>>{
+			 {"--matches", "0"}, {"--matches"}, {"--matches", "x"}, {"--mode", "pvp"}, {"--mode"}, {"--player", "robot"}, {"--player"}}) {
+		error.clear();
+		EXPECT_FALSE(App::PlayOptions::Parse(args, error)) << args[0];
+		EXPECT_FALSE(error.empty()) << args[0];
+		EXPECT_EQ(error.find('\n'), std::string::npos);
+	}
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+// Opponent identities: the shipped names and flags, the random draw, the flag of a tag and the labels.
+#include "../GameWorld.h"
+
+#include "engine/AnimationPlayer.h"
+#include "engine/Object.h"
+#include "engine/Resources.h"
+#include "engine/ui/WorldLabel.h"
+#include "game/presentation/PlayerInfo.h"
+
+#include <fstream>
+#include <map>
+#include <set>
+
+namespace {
+
+using Game::PlayerInfo;
+using GameTest::GameWorld;
+using GameTest::TempFolder;
+
+TEST_F(GameWorld, IdentityShippedListsHaveAFlagForEveryTagAndVariedNames)
+{
+	PlayerInfo::LoadMockPlayerInfo();
+	const PlayerInfo::Shared &shared = PlayerInfo::State();
+	ASSERT_TRUE(shared.tags && shared.genericNames);
+	EXPECT_GE(shared.tags->size(), 30u);
+	EXPECT_GE(shared.genericNames->size(), 150u);
+	EXPECT_EQ(std::set<std::string>(shared.genericNames->begin(), shared.genericNames->end()).size(), shared.genericNames->size());
+	PlayerInfo::Init();
+	EXPECT_TRUE(PlayerInfo::State().countryFlags->count(PlayerInfo::defaultFlag));
+	for (const std::string &tag : *shared.tags)
+		EXPECT_TRUE(PlayerInfo::State().countryFlags->count(tag)) << tag;
+	EXPECT_EQ(world.GetLog().Count("", Engine::Log::Level::Error), 0);
+}
+
+// A world whose assets hold only the given lists and flags.
+class IdentityDraw : public ::testing::Test {
+protected:
+	TempFolder data{"data"};
+	TempFolder assets{"assets"};
+	std::unique_ptr<Engine::World> world;
+
+	void Make(const std::string &countries, const std::string &names, std::initializer_list<const char *> flags)
+	{
+		std::filesystem::create_directories(assets.path / "MockPlayerInfo");
+		std::filesystem::create_directories(assets.path / "Sprites" / "CountryFlags");
+		std::ofstream(assets.path / "MockPlayerInfo" / "countries.json") << countries;
+		std::ofstream(assets.path / "MockPlayerInfo" / "generic_names.json") << names;
+		for (const char *flag : flags)
+			std::ofstream(assets.path / "Sprites" / "CountryFlags" / (std::string(flag) + ".json")) << R"({"color": "#808080"})";
+		world = GameTest::GameWorld::Make(data.path, 3, assets.path);
+	}
+};
+
+TEST_F(IdentityDraw, OneTagIsAlwaysDrawnAndTwoNamesComeEquallyOften)
+{
+	Make(R"(["FR"])", R"(["Ann", "Bo"])", {"FR", "Default_flag"});
+	std::map<std::string, int> names;
+	for (int i = 0; i < 2000; ++i) {
+		const Game::PlayerData identity = PlayerInfo::CreateRandomPlayerData();
+		EXPECT_EQ(identity.countryCountry, "FR");
+		++names[identity.playerName];
+	}
+	ASSERT_EQ(names.size(), 2u);
+	EXPECT_NEAR(names["Ann"], 1000, 100);
+	EXPECT_NEAR(names["Bo"], 1000, 100);
+}
+
+TEST_F(IdentityDraw, ListsAreLoadedOnceAndKept)
+{
+	Make(R"(["FR"])", R"(["Ann"])", {"FR"});
+	PlayerInfo::LoadMockPlayerInfo();
+	std::ofstream(assets.path / "MockPlayerInfo" / "countries.json") << R"(["DE", "IT"])";
+	PlayerInfo::LoadMockPlayerInfo();
+	EXPECT_EQ(*PlayerInfo::State().tags, std::vector<std::string>{"FR"});
+	// A new run (a new world) reads the files again.
+	world.reset();
+	world = GameTest::GameWorld::Make(data.path, 3, assets.path);
+	PlayerInfo::LoadMockPlayerInfo();
+	EXPECT_EQ(*PlayerInfo::State().tags, (std::vector<std::string>{"DE", "IT"}));
+}
+
+TEST_F(IdentityDraw, AListThatIsNotAnArrayOfStringsIsLoggedAndSkipped)
+{
+	Make(R"(["FR", 7, null])", R"({"name": "Ann"})", {"FR"});
+	PlayerInfo::LoadMockPlayerInfo();
+	EXPECT_EQ(*PlayerInfo::State().tags, std::vector<std::string>{"FR"});
+	EXPECT_TRUE(PlayerInfo::State().genericNames->empty());
+	EXPECT_EQ(world->GetLog().Count("2 entries that are not strings skipped", Engine::Log::Level::Error), 1);
+	EXPECT_EQ(world->GetLog().Count("Not a JSON array of strings: MockPlayerInfo/generic_names", Engine::Log::Level::Error), 1);
+	// Drawing from an empty list gives an empty name rather than reading past its end.
+	EXPECT_EQ(PlayerInfo::CreateRandomPlayerData().playerName, "");
+}
+
+TEST_F(IdentityDraw, AnUnknownTagShowsTheDefaultFlagAndLogsOneLinePerLabel)
+{
+	Make(R"(["FR"])", R"(["Ann"])", {"FR", "Default_flag"});
+	Engine::Object &anchor = world->CreateObject("Anchor");
+	anchor.GetTransform().SetPosition({1, 2, 0});
+	PlayerInfo *known = PlayerInfo::CreatePlayerInfo(anchor.GetTransform(), "Ann", "FR", false);
+	PlayerInfo *first = PlayerInfo::CreatePlayerInfo(anchor.GetTransform(), "Bo", "XX", false);
+	PlayerInfo *second = PlayerInfo::CreatePlayerInfo(anchor.GetTransform(), "Cy", "XX", false);
+	ASSERT_TRUE(known && first && second);
+	EXPECT_EQ(known->spriteRenderer->sprite, "FR");
+	EXPECT_EQ(first->spriteRenderer->sprite, PlayerInfo::defaultFlag);
+	EXPECT_EQ(second->ShownFlag(), PlayerInfo::defaultFlag);
+	EXPECT_EQ(first->popupText->text, "Bo");
+	EXPECT_EQ(world->GetLog().Count("No flag for XX", Engine::Log::Level::Error), 2);
+	EXPECT_EQ(PlayerInfo::GetFlag("XX").name, PlayerInfo::defaultFlag);
+	// The label stands where it was made, not under its anchor.
+	EXPECT_EQ(known->GetTransform().Position(), (Engine::Vec3{1, 2, 0}));
+	EXPECT_EQ(known->GetObject().Parent(), nullptr);
+}
+
+TEST_F(IdentityDraw, AWaitingLabelStandsAtFullSizeAfterASecondWithoutItsAnimation)
+{
+	Make(R"(["FR"])", R"(["Ann"])", {"FR"});
+	Engine::Object &anchor = world->CreateObject("Anchor");
+	PlayerInfo *label = PlayerInfo::CreatePlayerInfo(anchor.GetTransform(), "Ann", "", true);
+	ASSERT_TRUE(label);
+	const Engine::Handle<Engine::Object> object(label->GetObject());
+	for (int frame = 0; frame < 50; ++frame)
+		world->Step(1.0f / 60);
+	EXPECT_TRUE(object->GetComponent<Engine::AnimationPlayer>());
+	for (int frame = 0; frame < 20; ++frame)
+		world->Step(1.0f / 60);
+	EXPECT_FALSE(object->GetComponent<Engine::AnimationPlayer>());
+	EXPECT_EQ(object->GetTransform().LocalScale(), (Engine::Vec3{1, 1, 1}));
+	// Without a tag the template's flag stays.
+	EXPECT_EQ(label->ShownFlag(), "");
+}
+
+}  // namespace
