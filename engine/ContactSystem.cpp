@@ -67,13 +67,6 @@ void ContactSystem::Unregister(CircleCollider &collider)
 	}
 }
 
-bool ContactSystem::Overlap(const CircleCollider &a, const CircleCollider &b) const
-{
-	const Vec2 d = a.WorldCenter() - b.WorldCenter();
-	const float r = a.WorldRadius() + b.WorldRadius();
-	return d.x * d.x + d.y * d.y < r * r;
-}
-
 void ContactSystem::Step()
 {
 	events.clear();
@@ -88,13 +81,22 @@ void ContactSystem::Step()
 	};
 
 	const std::size_t n = colliders.size();
+	circles.clear();
+	for (const CircleCollider *c : colliders) {
+		const Vec2 centre = c->WorldCenter();
+		circles.push_back({centre.x, centre.y, c->WorldRadius(), c->GetObject().Layer()});
+	}
 	for (std::size_t i = 0; i < n; ++i) {
 		CircleCollider *a = colliders[i];
-		const int layerA = a->GetObject().Layer();
+		const Circle ca = circles[i];
 		for (std::size_t j = i + 1; j < n; ++j) {
-			CircleCollider *b = colliders[j];
-			if (!LayersTouch(layerA, b->GetObject().Layer()) || !Overlap(*a, *b))
+			const Circle &cb = circles[j];
+			if (!LayersTouch(ca.layer, cb.layer))
 				continue;
+			const float dx = ca.x - cb.x, dy = ca.y - cb.y, r = ca.r + cb.r;
+			if (dx * dx + dy * dy >= r * r)
+				continue;
+			CircleCollider *b = colliders[j];
 			flushBefore(a->serial, b->serial);
 			const bool known = p < contacts.size() && contacts[p].a == a && contacts[p].b == b && !contacts[p].ended
 				&& contacts[p].serialA == a->serial && contacts[p].serialB == b->serial;

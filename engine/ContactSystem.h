@@ -48,12 +48,18 @@ private:
 		std::size_t contact;
 	};
 
+	// A collider's circle in world space, found once per step.
+	struct Circle {
+		float x, y, r;
+		int layer;
+	};
+
 	static void Deliver(Event::Kind kind, CircleCollider &self, CircleCollider &other);
-	bool Overlap(const CircleCollider &a, const CircleCollider &b) const;
 
 	std::array<std::uint32_t, LayerCount> touchMask;
 	// Enabled colliders in creation order.
 	std::vector<CircleCollider *> colliders;
+	std::vector<Circle> circles;
 	std::vector<Contact> contacts;
 	std::vector<Contact> next;
 	std::vector<Event> events;
