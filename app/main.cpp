@@ -79,10 +79,9 @@ int main(int argc, char **argv)
 		std::fputs(App::PlayOptions::Usage().c_str(), stdout);
 		return 0;
 	}
-	if (!options->headless) {
-		std::fprintf(stderr, "orbit_runners: only --headless runs are available in this build\n");
-		return 2;
-	}
+	// No window backend exists yet: every run is a headless one.
+	if (!options->headless)
+		std::fprintf(stderr, "orbit_runners: no window in this build; playing headless\n");
 
 	const auto wallStart = std::chrono::steady_clock::now();
 	Engine::WorldOptions worldOptions;
