@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/TempFolder.h"
+
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -15,26 +17,7 @@
 
 namespace GameTest {
 
-// A fresh, empty persistent-data folder (and assets folder) per test, removed afterwards.
-class TempFolder {
-public:
-	TempFolder()
-	{
-		const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
-		std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-		for (char &c : name)
-			if (c == '/')
-				c = '_';
-		path = std::filesystem::temp_directory_path() / ("orbit-" + std::to_string(::getpid()) + "-" + name);
-		std::filesystem::remove_all(path);
-		std::filesystem::create_directories(path);
-	}
-	~TempFolder() { std::filesystem::remove_all(path); }
-	TempFolder(const TempFolder &) = delete;
-	TempFolder &operator=(const TempFolder &) = delete;
-
-	std::filesystem::path path;
-};
+using TempFolder = TestSupport::TempFolder;
 
 inline std::string ReadText(const std::filesystem::path &file)
 {

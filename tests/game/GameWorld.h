@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/TempFolder.h"
+
 #include "data/DataController.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
@@ -18,26 +20,7 @@
 
 namespace GameTest {
 
-// An empty folder per test (a data folder, or assets of the test's own), removed afterwards.
-class TempFolder {
-public:
-	explicit TempFolder(const std::string &what = "data")
-	{
-		const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
-		std::string name = std::string(info->test_suite_name()) + "_" + info->name() + "_" + what;
-		for (char &c : name)
-			if (c == '/')
-				c = '_';
-		path = std::filesystem::temp_directory_path() / ("orbit-game-" + std::to_string(::getpid()) + "-" + name);
-		std::filesystem::remove_all(path);
-		std::filesystem::create_directories(path);
-	}
-	~TempFolder() { std::filesystem::remove_all(path); }
-	TempFolder(const TempFolder &) = delete;
-	TempFolder &operator=(const TempFolder &) = delete;
-
-	std::filesystem::path path;
-};
+using TempFolder = TestSupport::TempFolder;
 
 // A fresh world with an empty data folder, the game's assets and the game scene registered; the log
 // is captured, not printed.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/TempFolder.h"
+
 #include "data/DataController.h"
 #include "engine/CircleCollider.h"
 #include "engine/Input.h"
@@ -29,26 +31,7 @@ using Game::PlayerController;
 using Game::ProjectileController;
 using ProjectileType = Game::ProjectileController::Type;
 
-// An empty persistent-data folder per test, removed afterwards.
-class TempFolder {
-public:
-	TempFolder()
-	{
-		const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
-		std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-		for (char &c : name)
-			if (c == '/')
-				c = '_';
-		path = std::filesystem::temp_directory_path() / ("orbit-runner-" + std::to_string(::getpid()) + "-" + name);
-		std::filesystem::remove_all(path);
-		std::filesystem::create_directories(path);
-	}
-	~TempFolder() { std::filesystem::remove_all(path); }
-	TempFolder(const TempFolder &) = delete;
-	TempFolder &operator=(const TempFolder &) = delete;
-
-	std::filesystem::path path;
-};
+using TempFolder = TestSupport::TempFolder;
 
 // A PvE match controller without its scene set-up and without turning: the test builds the world
 // and moves things itself. Deaths reach the real bookkeeping and are also recorded here.
