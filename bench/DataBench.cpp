@@ -87,17 +87,23 @@ void BareSafeWrite40(benchmark::State &state)
 }
 BENCHMARK(BareSafeWrite40)->Unit(benchmark::kMicrosecond);
 
+// The five characters' runner templates, each with four looks.
+void RegisterRunners(Engine::World &world)
+{
+	for (const char *name : {"Chicken", "Pigeon", "Scarecrow", "Astronaut", "Ghost"})
+		world.GetResources().RegisterTemplate(Engine::MakeTemplate(name, [](Engine::World &w) -> Engine::Object & {
+			Engine::Object &root = w.CreateObject("Runner");
+			root.AddComponent<BenchLooks>();
+			return root;
+		}));
+}
+
 // A hub with five characters of four looks; SaveProgress writes the file twice (the record, then the document).
 void SaveProgress(benchmark::State &state)
 {
 	const auto folder = BenchFolder("progress");
 	auto world = MakeWorld(folder);
-	for (const char *name : {"Chicken", "Pigeon", "Scarecrow", "Astronaut", "Ghost"})
-		world->GetResources().RegisterTemplate(Engine::MakeTemplate(name, [](Engine::World &w) -> Engine::Object & {
-			Engine::Object &root = w.CreateObject("Runner");
-			root.AddComponent<BenchLooks>();
-			return root;
-		}));
+	RegisterRunners(*world);
 	Game::DataController &hub = Game::DataController::Instance();
 	world->Step(1.0f / 60);
 	Fill40("");
@@ -119,12 +125,7 @@ void BareSafeWriteTwice(benchmark::State &state)
 {
 	const auto folder = BenchFolder("bare-progress");
 	auto world = MakeWorld(folder);
-	for (const char *name : {"Chicken", "Pigeon", "Scarecrow", "Astronaut", "Ghost"})
-		world->GetResources().RegisterTemplate(Engine::MakeTemplate(name, [](Engine::World &w) -> Engine::Object & {
-			Engine::Object &root = w.CreateObject("Runner");
-			root.AddComponent<BenchLooks>();
-			return root;
-		}));
+	RegisterRunners(*world);
 	Game::DataController &hub = Game::DataController::Instance();
 	world->Step(1.0f / 60);
 	Fill40("");
