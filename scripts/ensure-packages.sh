@@ -28,3 +28,5 @@ ensure_packages() {
 
 # What every build needs.
 BUILD_PACKAGES=(g++ cmake ninja-build nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev)
+# What the sound synthesiser needs: python3 runs it, oggenc (vorbis-tools) encodes its clips.
+BUILD_PACKAGES+=(python3 vorbis-tools)

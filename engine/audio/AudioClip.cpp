@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <fstream>
+#include <iterator>
+#include <utility>
 
 namespace Engine {
 
@@ -49,28 +51,68 @@ float WaveLength(const std::filesystem::path &file)
 	}
 }
 
+// The length in seconds of an Ogg Vorbis file: the last page's granule position (samples per channel)
+// over the sample rate of the identification header; a negative number when it cannot be read.
+float OggVorbisLength(const std::filesystem::path &file)
+{
+	std::ifstream in(file, std::ios::binary);
+	const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+	const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
+	// The first page holds only the identification header: a 27-byte page header, one segment size,
+	// then "\x01vorbis", the version (4 bytes), the channel count (1) and the sample rate (4).
+	constexpr std::size_t IdHeader = 28;
+	if (bytes.size() < IdHeader + 16 || bytes.compare(0, 4, "OggS") != 0 || bytes.compare(IdHeader, 7, "\x01vorbis") != 0)
+		return -1;
+	const std::uint32_t rate = ReadLe(data + IdHeader + 12, 4);
+	// Walk the pages (header, segment table, segments) to the last one.
+	std::uint64_t samples = 0;
+	std::size_t page = 0;
+	while (page < bytes.size()) {
+		if (page + 27 > bytes.size() || bytes.compare(page, 4, "OggS") != 0)
+			return -1;
+		const std::size_t segments = data[page + 26];
+		if (page + 27 + segments > bytes.size())
+			return -1;
+		std::size_t body = 0;
+		for (std::size_t i = 0; i < segments; ++i)
+			body += data[page + 27 + i];
+		samples = ReadLe(data + page + 6, 4) | static_cast<std::uint64_t>(ReadLe(data + page + 10, 4)) << 32;
+		page += 27 + segments + body;
+	}
+	// A last page that runs past the end means a cut file.
+	if (rate == 0 || page != bytes.size())
+		return -1;
+	return static_cast<float>(static_cast<double>(samples) / rate);
+}
+
+// The length in seconds of a {"length": seconds} description, or a negative number.
+float DescribedLength(const std::filesystem::path &file)
+{
+	std::ifstream in(file);
+	const auto doc = nlohmann::json::parse(in, nullptr, false);
+	if (doc.is_discarded() || !doc.is_object() || !doc.contains("length") || !doc["length"].is_number())
+		return -1;
+	return doc["length"].get<float>();
+}
+
 }  // namespace
 
 std::optional<AudioClip> AudioClip::Load(const Resources &resources, Log &log, const std::string &path)
 {
+	// The kinds of file a clip may be, in the order they are looked for.
+	static constexpr std::pair<const char *, float (*)(const std::filesystem::path &)> Kinds[] = {
+		{".wav", WaveLength}, {".ogg", OggVorbisLength}, {".json", DescribedLength}};
 	const std::filesystem::path base = resources.Root() / path;
-	const std::string name = base.filename().string();
-	if (std::filesystem::path wav = base; std::filesystem::exists(wav.replace_extension(".wav"))) {
-		const float length = WaveLength(wav);
-		if (length < 0) {
+	for (const auto &[extension, length] : Kinds) {
+		std::filesystem::path file = base;
+		if (!std::filesystem::exists(file.replace_extension(extension)))
+			continue;
+		const float seconds = length(file);
+		if (seconds < 0) {
 			log.Error("Unreadable audio clip " + path);
 			return std::nullopt;
 		}
-		return AudioClip{name, wav, length};
-	}
-	if (std::filesystem::path json = base; std::filesystem::exists(json.replace_extension(".json"))) {
-		std::ifstream in(json);
-		const auto doc = nlohmann::json::parse(in, nullptr, false);
-		if (doc.is_discarded() || !doc.is_object() || !doc.contains("length") || !doc["length"].is_number()) {
-			log.Error("Unreadable audio clip " + path);
-			return std::nullopt;
-		}
-		return AudioClip{name, json, doc["length"].get<float>()};
+		return AudioClip{base.filename().string(), file, seconds};
 	}
 	log.Error("Missing audio clip " + path);
 	return std::nullopt;

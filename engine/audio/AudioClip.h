@@ -20,8 +20,8 @@ struct AudioClip {
 	bool IsSet() const { return !name.empty(); }
 	bool operator==(const AudioClip &) const = default;
 
-	// The clip at "Folder/Name" under the resources: a .wav file (its length read from its header) or a
-	// .json description {"length": seconds}. Missing or unreadable: logged, nothing.
+	// The clip at "Folder/Name" under the resources: a .wav or .ogg (Vorbis) file, its length read from
+	// the file, or a .json description {"length": seconds}. Missing or unreadable: logged, nothing.
 	static std::optional<AudioClip> Load(const Resources &resources, Log &log, const std::string &path);
 };
 

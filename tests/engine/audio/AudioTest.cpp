@@ -6,12 +6,15 @@
 #include "engine/audio/AudioSystem.h"
 #include "platform/headless/HeadlessAudioOutput.h"
 #include "platform/headless/HeadlessDriver.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -150,4 +153,30 @@ TEST(AudioClip, LengthComesFromTheWaveHeaderOrADescription)
 	EXPECT_FALSE(Engine::AudioClip::Load(resources, log, "Audio/none"));
 	EXPECT_EQ(log.Count("Audio/none", Engine::Log::Level::Error), 1);
 	std::filesystem::remove_all(root);
+}
+
+TEST(AudioClip, OggVorbisLengthComesFromItsLastPage)
+{
+	TestSupport::TempFolder assets("assets");
+	std::filesystem::create_directories(assets.path / "Audio");
+	const auto tone = std::filesystem::path(ORBIT_TEST_FIXTURES) / "Audio" / "tone.ogg";
+	std::filesystem::copy_file(tone, assets.path / "Audio" / "tone.ogg");
+	{
+		// The same stream cut in the middle of a page.
+		std::ifstream in(tone, std::ios::binary);
+		std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+		std::ofstream(assets.path / "Audio" / "cut.ogg", std::ios::binary) << bytes.substr(0, bytes.size() - 10);
+		std::ofstream(assets.path / "Audio" / "text.ogg") << "not an ogg stream at all, but long enough";
+	}
+	Engine::Log log;
+	log.SetEcho(false);
+	log.SetCapture(true);
+	Engine::Resources resources(assets.path, log);
+	const auto clip = Engine::AudioClip::Load(resources, log, "Audio/tone");
+	ASSERT_TRUE(clip);
+	EXPECT_EQ(clip->file.extension(), ".ogg");
+	EXPECT_NEAR(clip->length, 0.25f, 1e-4f);
+	EXPECT_FALSE(Engine::AudioClip::Load(resources, log, "Audio/cut"));
+	EXPECT_FALSE(Engine::AudioClip::Load(resources, log, "Audio/text"));
+	EXPECT_EQ(log.Count("Unreadable audio clip", Engine::Log::Level::Error), 2);
 }
