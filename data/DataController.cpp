@@ -10,7 +10,9 @@
 #include "engine/Object.h"
 #include "engine/World.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Game {
 
@@ -71,6 +73,8 @@ void DataController::SetProgression(float value)
 
 void DataController::SetTotalScore(float value)
 {
+	// A total past the float range stays at the largest float rather than becoming infinite.
+	value = std::min(value, std::numeric_limits<float>::max());
 	if (value >= totalScore)
 		totalScore = value;
 	const float t = totalScore;
@@ -239,20 +243,29 @@ void DataController::UpdateSkinSelection()
 void DataController::LoadProgress()
 {
 	// 1. The saved record; an empty one gives a new player, an unreadable one is kept aside first.
-	const std::string text = SaveManager::GetValue<std::string>("SavedData");
-	std::string error;
-	std::optional<GameData> saved = GameData::Parse(text, &error);
-	if (!saved) {
-		if (!error.empty())
+	std::optional<GameData> saved;
+	const SaveManager::Json *stored = SaveManager::Find("SavedData");
+	if (stored && (stored->is_object() || stored->is_array())) {
+		// The record written as JSON rather than as its text is not read, but it is not thrown away either.
+		KeepUnreadableRecord(stored->dump(-1, ' ', false, SaveManager::Json::error_handler_t::replace),
+			std::string("it is stored as a JSON ") + (stored->is_object() ? "object" : "array") + ", not as text");
+	} else {
+		const std::string text = SaveManager::GetValue<std::string>("SavedData");
+		std::string error;
+		saved = GameData::Parse(text, &error);
+		if (!saved && !error.empty())
 			KeepUnreadableRecord(text, error);
-		saved = GameData();
 	}
+	if (!saved)
+		saved = GameData();
 	const GameData &data = *saved;
 
-	// 2.
-	charactersUnlocked = data.unlocks;
-	planetUnlocks = data.planetUnlocks;
-	currentCharacter = data.currentSkin;
+	// 2. Indexes into the content are brought into its range, so that no screen reads past a list.
+	// Without a character list (broken content, logged where it is loaded) the saved indexes stay as they are.
+	const int characters = EnsureMilestones() ? static_cast<int>(milestones->characters.size()) : 0;
+	charactersUnlocked = characters > 0 ? InRange("unlocks", data.unlocks, 0, characters - 1) : data.unlocks;
+	planetUnlocks = InRange("planetUnlocks", data.planetUnlocks, 0, MaxPlanetUnlocks);
+	currentCharacter = characters > 0 ? InRange("currentSkin", data.currentSkin, 0, characters - 1) : data.currentSkin;
 	highscore = data.highScore;
 
 	// 3. Old totals of 2500 and more were banked at half their worth; they are doubled once.
@@ -271,7 +284,7 @@ void DataController::LoadProgress()
 	acceleration = 0.05f;
 	progression = data.progression;
 	startSpeed = 17.5f;
-	projectilesDelta = data.projectileDelta;
+	projectilesDelta = InRange("projectileDelta", data.projectileDelta, -MaxProjectilesDelta, MaxProjectilesDelta);
 	playerPreferedFlag = data.playerPreferedFlag.value_or(std::string());
 	currentCoins = data.currentCoins;
 	unlocksList = data.unlocksList.value_or(SkinFlags());
@@ -317,6 +330,21 @@ void DataController::SaveProgress()
 	data.losingStreak = losingStreak;
 	SaveManager::Add("SavedData", data.Serialize());
 	SaveManager::SaveJson();
+}
+
+int DataController::InRange(const char *field, int value, int low, int high)
+{
+	if (value >= low && value <= high)
+		return value;
+	const int kept = value < low ? low : high;
+	GetWorld().GetLog().Warning("Saved " + std::string(field) + " " + std::to_string(value) + " is outside " + std::to_string(low) + " to " +
+		std::to_string(high) + "; using " + std::to_string(kept));
+	return kept;
+}
+
+int DataController::ClampProjectilesDelta(int delta)
+{
+	return std::clamp(delta, -MaxProjectilesDelta, MaxProjectilesDelta);
 }
 
 void DataController::KeepUnreadableRecord(const std::string &text, const std::string &reason)

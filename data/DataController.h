@@ -120,6 +120,13 @@ public:
 	int CurrentCoins() const { return currentCoins; }
 	// Sets the coin balance.
 	void SetCurrentCoins(int value) { currentCoins = value; }
+	// The most extra planets there are.
+	static constexpr int MaxPlanetUnlocks = 2;
+	// The most projectiles that projectilesDelta adds to or takes from a runner's capacity; beyond it a
+	// planet would fill with projectiles (or the capacity would fall below none).
+	static constexpr int MaxProjectilesDelta = 20;
+	// A projectile delta within what a match can hold.
+	static int ClampProjectilesDelta(int delta);
 
 	// Sets nextMilestone and currentMilestone from charactersUnlocked, loading "milestones" when unset.
 	void UpdateMilestones();
@@ -165,6 +172,8 @@ private:
 	skinID &SkinSlot(std::size_t c, std::size_t j);
 	// Keeps text that could not be read as the progress record in a file of its own.
 	void KeepUnreadableRecord(const std::string &text, const std::string &reason);
+	// A saved index within low to high; outside, the nearest bound with a warning naming the field.
+	int InRange(const char *field, int value, int low, int high);
 };
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "data/GameData.h"
 
+#include "data/BoundedJson.h"
 #include "data/StoreValue.h"
 #include "engine/NumberText.h"
 
@@ -208,13 +209,14 @@ std::optional<GameData> GameData::Parse(std::string_view text, std::string *erro
 		error->clear();
 	if (IsBlank(text))
 		return std::nullopt;
-	const Json json = Json::parse(text, nullptr, false);
-	if (json.is_discarded())
-		return fail("not valid JSON");
+	Json json;
+	std::string problem;
+	if (!BoundedJson::Parse(text, json, problem))
+		return fail("it " + problem);
 	if (json.is_null())
 		return std::nullopt;
 	if (!json.is_object())
-		return fail("not a JSON object");
+		return fail("it is not a JSON object");
 
 	GameData data;
 	MemberReader reader(json);

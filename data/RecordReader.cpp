@@ -75,6 +75,10 @@ void RecordReader::Read(const char *member, Engine::Sprite &field)
 	Read(member, path);
 	if (path.empty())
 		return;
+	if (!Engine::Resources::IsSafeRelative(path)) {
+		log.Warning("Record " + recordName + ": sprite path \"" + path + "\" leaves the assets folder; no sprite");
+		return;
+	}
 	field.name = std::filesystem::path(path).filename().string();
 	field.file = FindSpriteFile(resources.Root(), path);
 }

@@ -1,9 +1,13 @@
 #include "data/SafeFile.h"
 
+#include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 namespace Game {
@@ -39,11 +43,28 @@ bool WriteAll(int fd, std::string_view bytes)
 }
 }  // namespace
 
-std::filesystem::path SafeFile::TemporaryPath(const std::filesystem::path &path)
+std::string SafeFile::TemporaryPrefix(const std::filesystem::path &path)
 {
-	std::filesystem::path temporary = path;
-	temporary += ".tmp";
-	return temporary;
+	return path.filename().string() + ".tmp-";
+}
+
+void SafeFile::RemoveLeftovers(const std::filesystem::path &path)
+{
+	const std::string prefix = TemporaryPrefix(path);
+	std::error_code ec;
+	const std::filesystem::path folder = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
+	std::vector<std::filesystem::path> leftovers;
+	for (const auto &entry : std::filesystem::directory_iterator(folder, ec)) {
+		const std::string name = entry.path().filename().string();
+		if (name.compare(0, prefix.size(), prefix) != 0)
+			continue;
+		// The name carries the writer's process id; a file of a process that still runs may be in use.
+		const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+		if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+			leftovers.push_back(entry.path());
+	}
+	for (const auto &leftover : leftovers)
+		std::filesystem::remove(leftover, ec);
 }
 
 bool SafeFile::Write(const std::filesystem::path &path, std::string_view bytes, std::string &error,
@@ -58,10 +79,17 @@ bool SafeFile::Write(const std::filesystem::path &path, std::string_view bytes, 
 			return false;
 		}
 	}
-	const std::filesystem::path temporary = TemporaryPath(path);
+	// Every write has a temporary file of its own (process id and a running number), so two processes
+	// writing the same file never rename each other's half-written bytes into place.
+	static std::atomic<unsigned> writes{0};
+	const std::string base = path.string() + ".tmp-" + std::to_string(::getpid()) + "-";
+	std::filesystem::path temporary;
 	{
 		Descriptor file;
-		file.fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+		do {
+			temporary = base + std::to_string(writes.fetch_add(1));
+			file.fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+		} while (file.fd < 0 && errno == EEXIST);
 		if (file.fd < 0) {
 			error = Reason("Could not create", temporary);
 			return false;

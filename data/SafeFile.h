@@ -9,7 +9,8 @@ namespace Game {
 
 // Whole-file replacement that survives a crash or power loss at any moment: the bytes go to a
 // temporary file in the same folder, are flushed to disk, and the temporary file is renamed over
-// the old one, so the path always holds either the old or the new content in full.
+// the old one, so the path always holds either the old or the new content in full. Each write uses a
+// temporary file of its own, so processes writing the same path never disturb each other's writes.
 class SafeFile {
 public:
 	// Replaces the file at path with bytes, creating its folder if needed. False with a reason in error
@@ -17,8 +18,11 @@ public:
 	// use it to stop the process there).
 	static bool Write(const std::filesystem::path &path, std::string_view bytes, std::string &error,
 		const std::function<void()> &beforeRename = {});
-	// The temporary file that Write uses for path.
-	static std::filesystem::path TemporaryPath(const std::filesystem::path &path);
+	// How the names of the temporary files that Write uses for path begin (in path's folder):
+	// "SettingsData.json.tmp-" then the writer's process id and a running number.
+	static std::string TemporaryPrefix(const std::filesystem::path &path);
+	// Removes temporary files for path left behind by processes that no longer run.
+	static void RemoveLeftovers(const std::filesystem::path &path);
 };
 
 }  // namespace Game

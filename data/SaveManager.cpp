@@ -1,14 +1,17 @@
 #include "data/SaveManager.h"
 
+#include "data/BoundedJson.h"
 #include "data/SafeFile.h"
 #include "data/SettingsWriter.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Game {
 
@@ -50,16 +53,31 @@ std::filesystem::path MoveAside(const std::filesystem::path &path)
 	return aside;
 }
 
-std::optional<std::string> ReadWhole(const std::filesystem::path &path)
+// The whole file, or nothing with the system's reason in error when it cannot be read.
+std::optional<std::string> ReadWhole(const std::filesystem::path &path, std::string &error)
 {
-	std::ifstream in(path, std::ios::binary);
-	if (!in)
+	const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+	if (fd < 0) {
+		error = std::strerror(errno);
 		return std::nullopt;
-	std::ostringstream text;
-	text << in.rdbuf();
-	if (in.bad())
-		return std::nullopt;
-	return text.str();
+	}
+	std::string text;
+	char buffer[16384];
+	for (;;) {
+		const ssize_t got = ::read(fd, buffer, sizeof buffer);
+		if (got < 0 && errno == EINTR)
+			continue;
+		if (got < 0) {
+			error = std::strerror(errno);
+			::close(fd);
+			return std::nullopt;
+		}
+		if (got == 0)
+			break;
+		text.append(buffer, static_cast<std::size_t>(got));
+	}
+	::close(fd);
+	return text;
 }
 }  // namespace
 
@@ -80,26 +98,40 @@ Json SaveManager::LoadJson()
 	const std::filesystem::path path = world.DataDir() / FileName;
 	data.jsonPath = path.string();
 
+	// A file that is there but cannot be read (no permission, a folder in its place) is not damaged:
+	// nothing is moved or written, and the frontend stops rather than start the player over.
+	const auto refuse = [&](const std::string &reason) {
+		data.unusable = "The settings file " + path.string() + " exists but cannot be read (" + reason + ")";
+		world.GetLog().Error(data.unusable + "; nothing will be written to it");
+		return Json::object();
+	};
 	std::error_code ec;
-	if (!std::filesystem::exists(path, ec)) {
+	const bool present = std::filesystem::exists(path, ec);
+	if (ec)
+		return refuse(ec.message());
+	SafeFile::RemoveLeftovers(path);
+	if (!present) {
 		std::string error;
 		if (!SafeFile::Write(path, "{}", error))
 			world.GetLog().Error("Could not create the settings file: " + error);
 		return Json::object();
 	}
-	auto text = ReadWhole(path);
-	Json document = Json::value_t::discarded;
-	if (text) {
-		// A byte-order mark left by a text editor is not part of the document.
-		if (text->compare(0, 3, "\xEF\xBB\xBF") == 0)
-			text->erase(0, 3);
-		document = Json::parse(*text, nullptr, false);
+	std::string readError;
+	auto text = ReadWhole(path, readError);
+	if (!text)
+		return refuse(readError);
+	// A byte-order mark left by a text editor is not part of the document.
+	if (text->compare(0, 3, "\xEF\xBB\xBF") == 0)
+		text->erase(0, 3);
+	Json document;
+	std::string problem;
+	if (BoundedJson::Parse(*text, document, problem)) {
+		if (document.is_object())
+			return document;
+		problem = "is not a JSON object";
 	}
-	if (!document.is_discarded() && document.is_object())
-		return document;
 
 	// The player's old data stays on disk under another name; the game goes on with an empty document.
-	const std::string problem = text ? "is not a JSON object" : "cannot be read";
 	const std::filesystem::path aside = MoveAside(path);
 	if (aside.empty())
 		world.GetLog().Error("The settings file " + path.string() + " " + problem + " and could not be moved aside; starting from an empty document");
@@ -108,9 +140,19 @@ Json SaveManager::LoadJson()
 	return Json::object();
 }
 
+std::optional<std::string> SaveManager::Unusable()
+{
+	const Data &data = State();
+	if (data.unusable.empty())
+		return std::nullopt;
+	return data.unusable;
+}
+
 void SaveManager::SaveJson()
 {
 	Data &data = State();
+	if (!data.unusable.empty())
+		return;
 	const std::string text = SettingsWriter::Indented(data.jObject);
 	std::string error;
 	if (!SafeFile::Write(data.jsonPath, text, error))
@@ -119,8 +161,20 @@ void SaveManager::SaveJson()
 
 void SaveManager::AddJson(const std::string &key, Json value)
 {
-	// operator[] keeps an existing member in its place and appends a new one.
-	State().jObject[key] = std::move(value);
+	auto &members = State().jObject.get_ref<Json::object_t &>();
+	if (const auto it = members.find(key); it != members.end()) {
+		it->second = std::move(value);
+	} else {
+		// The member list's own growth would copy every value, deeply; the members move instead.
+		if (members.size() == members.capacity()) {
+			Json::object_t grown;
+			grown.reserve(members.size() * 2 + 1);
+			for (auto &member : members)
+				grown.emplace_back(member.first, std::move(member.second));
+			members = std::move(grown);
+		}
+		members.emplace_back(key, std::move(value));
+	}
 	SaveJson();
 }
 

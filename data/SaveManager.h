@@ -23,6 +23,8 @@ public:
 		Json jObject = Json::object();
 		// Full path of the file that SaveJson() writes.
 		std::string jsonPath;
+		// Why the settings file cannot be used although it exists (it cannot be read); empty when it can.
+		std::string unusable;
 		bool loaded = false;
 	};
 
@@ -31,9 +33,13 @@ public:
 
 	// The state of the running world, with the document loaded.
 	static Data &State();
-	// Reads the settings file (made as "{}" when missing). A file that is not a JSON object is moved
-	// aside under a name that says so and when, and an empty document is returned.
+	// Reads the settings file (made as "{}" when missing). A file that is not a JSON object (or holds a
+	// NUL byte, or nests too deep) is moved aside under a name that says so and when, and an empty
+	// document is returned. A file that exists but cannot be read is left alone: see Unusable().
 	static Json LoadJson();
+	// Why the settings file exists but cannot be read (no permission, ...), or nothing. While there is
+	// a reason, nothing is written to the file; a frontend stops instead of starting the player over.
+	static std::optional<std::string> Unusable();
 	// Writes the document, indented by two spaces, over the whole file.
 	static void SaveJson();
 	// Replaces the value of key in its place, or appends it; then writes the file.

@@ -14,9 +14,9 @@ bool IsImage(const std::filesystem::path &p)
 	const auto ext = p.extension().string();
 	return ext == ".png" || ext == ".bmp" || ext == ".svg" || ext == ".json";
 }
+}  // namespace
 
-// A path from outside must stay inside the assets folder.
-bool IsSafeRelative(const std::string &path)
+bool Resources::IsSafeRelative(const std::string &path)
 {
 	if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos)
 		return false;
@@ -25,7 +25,6 @@ bool IsSafeRelative(const std::string &path)
 			return false;
 	return true;
 }
-}  // namespace
 
 std::optional<std::filesystem::path> Resources::Find(const std::string &path) const
 {

@@ -28,6 +28,8 @@ public:
 	Resources(std::filesystem::path root, Log &log) : root(std::move(root)), log(log) {}
 
 	const std::filesystem::path &Root() const { return root; }
+	// Whether a resource path from outside stays inside the assets folder (relative, no "..", no "\\").
+	static bool IsSafeRelative(const std::string &path);
 	// The text of "Folder/Name" (any extension).
 	std::optional<std::string> LoadText(const std::string &path) const;
 	// The JSON record of a name from the records folder.

@@ -1,6 +1,7 @@
 #include "progression/Debriefing.h"
 
 #include "data/DataController.h"
+#include "data/Saturating.h"
 #include "engine/Log.h"
 #include "engine/NumberText.h"
 #include "engine/Sequence.h"
@@ -154,7 +155,7 @@ void Debriefing::Start()
 	const int place = data.realPlayerPlace;
 	if (Engine::Text *own = At(playerName, place - 1))
 		own->color = PlayerColor;
-	data.totalKills += match->currentKills;
+	data.totalKills = Saturating::Add(data.totalKills, match->currentKills);
 	if (Engine::Image *badge = resultPlace.Get(); badge && !placeImage.empty()) {
 		const int index = place <= 0 ? 0 : std::min(place - 1, static_cast<int>(placeImage.size()) - 1);
 		badge->sprite = placeImage[static_cast<std::size_t>(index)].name;
@@ -314,7 +315,7 @@ void Debriefing::ContinueToLobby()
 	if (data.haveFreeGift)
 		data.isRateManagerActive = true;
 	if (data.realPlayerPlace != 1)
-		++data.losingStreak;
+		data.losingStreak = Saturating::Add(data.losingStreak, 1);
 	else
 		data.losingStreak = 0;
 	if (!scoresAdded)
@@ -332,7 +333,7 @@ void Debriefing::AddScore()
 		if (ProgressController *progress = ProgressController::Instance())
 			progress->UnlockCharacter();
 	if (ControllerPvE *match = gameController.Get())
-		data.SetCurrentCoins(data.CurrentCoins() + static_cast<int>(std::floor(match->bonus * 20)));
+		data.SetCurrentCoins(Saturating::Add(data.CurrentCoins(), static_cast<std::int64_t>(std::floor(match->bonus * 20))));
 	scoresAdded = true;
 }
 

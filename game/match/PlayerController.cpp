@@ -11,6 +11,8 @@
 #include "game/match/ModeChanger.h"
 #include "shell/AudioController.h"
 
+#include <algorithm>
+
 namespace Game {
 
 void PlayerController::Awake()
@@ -39,7 +41,7 @@ void PlayerController::Start()
 			isEnemy = true;
 	DataController &data = DataController::Instance();
 	if (gameController)
-		maxProjectiles += data.projectilesDelta;
+		maxProjectiles = std::max(0, maxProjectiles + DataController::ClampProjectilesDelta(data.projectilesDelta));
 	if (isEnemy)
 		ActivateAI();
 	canProxyFalling = false;

@@ -91,7 +91,7 @@ void PlayerController::DropProjectile()
 void PlayerController::AddProjectile(Engine::Object &projectile)
 {
 	existingProjectiles.emplace_back(projectile);
-	while (static_cast<int>(existingProjectiles.size()) > maxProjectiles) {
+	while (!existingProjectiles.empty() && static_cast<int>(existingProjectiles.size()) > maxProjectiles) {
 		Engine::Handle<Engine::Object> oldest = existingProjectiles.front();
 		existingProjectiles.pop_front();
 		if (Engine::Object *o = oldest.Get())

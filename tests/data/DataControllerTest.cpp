@@ -195,3 +195,31 @@ TEST(MissingRecords, AreLoggedOnceAndTheHubStillSaves)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RecordSprites, StayInsideTheAssetsFolder)
+{
+	GameTest::TempFolder folder;
+	const auto assets = folder.path / "assets";
+	const auto outside = folder.path / "outside" / "secret.png";
+	GameTest::WriteText(outside, "not for the game");
+	GameTest::WriteText(assets / "Sprites" / "Chests" / "Gold.png", "chest");
+	const std::vector<std::string> escapes{"../outside/secret", "Sprites/../../outside/secret", outside.parent_path().string() + "/secret",
+		"Sprites\\..\\..\\outside\\secret"};
+	nlohmann::ordered_json characters = nlohmann::ordered_json::array();
+	for (const std::string &path : escapes)
+		characters.push_back({{"characterSprite", path}, {"chestSprite", "Sprites/Chests/Gold"}});
+	GameTest::WriteText(assets / "records" / "milestones.json", nlohmann::ordered_json{{"characters", characters}}.dump());
+	auto world = GameTest::MakeWorld(folder.path / "data", assets);
+	const auto list = Game::Records::Load<Game::CharacterList>("milestones");
+	ASSERT_TRUE(list);
+	ASSERT_EQ(list->characters.size(), escapes.size());
+	for (std::size_t i = 0; i < escapes.size(); ++i) {
+		EXPECT_EQ(list->characters[i].characterSprite, Engine::Sprite{}) << escapes[i];
+		EXPECT_EQ(list->characters[i].chestSprite.file, assets / "Sprites" / "Chests" / "Gold.png");
+	}
+	EXPECT_EQ(world->GetLog().Count("leaves the assets folder", Engine::Log::Level::Warning), static_cast<int>(escapes.size()));
+}
+
+}  // namespace

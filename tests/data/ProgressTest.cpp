@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using Game::DataController;
 using Game::SaveManager;
 using Game::SaveManagerSafe;
@@ -206,6 +208,79 @@ TEST_F(Progress, AnUnreadableRecordIsKeptAsideAndANewOneStarted)
 	DataController &other = LoadWith(R"({"currentCoins":"many"})");
 	EXPECT_EQ(other.CurrentCoins(), 0);
 	EXPECT_EQ(ReadText(Dir() / "SavedData.unreadable-20261223-091502-2.txt"), R"({"currentCoins":"many"})");
+}
+
+TEST_F(Progress, ARecordStoredAsJsonInsteadOfTextIsKeptAside)
+{
+	struct Case {
+		Json stored;
+		const char *kind;
+	};
+	int n = 0;
+	for (const Case &c : {Case{Json{{"currentCoins", 900}}, "object"}, Case{Json::array({1, 2}), "array"}}) {
+		SaveManager::AddJson("SavedData", c.stored);
+		Start();
+		DataController &hub = Hub();
+		EXPECT_EQ(hub.CurrentCoins(), 0);
+		EXPECT_EQ(world->GetLog().Count(std::string("stored as a JSON ") + c.kind, Engine::Log::Level::Error), 1);
+		const std::string suffix = n++ == 0 ? "" : "-" + std::to_string(n);
+		const auto aside = Dir() / ("SavedData.unreadable-20261223-091502" + suffix + ".txt");
+		ASSERT_TRUE(std::filesystem::exists(aside)) << aside;
+		EXPECT_EQ(Json::parse(ReadText(aside)), c.stored);
+		hub.SaveProgress();
+		EXPECT_TRUE(FileJson()["SavedData"].is_string());
+	}
+}
+
+TEST_F(Progress, ARecordNestedTooDeepOrCutByANulIsKeptAside)
+{
+	const std::string deep = "{\"unlocksList\":" + std::string(50000, '[') + std::string(50000, ']') + "}";
+	for (const std::string &text : {deep, std::string("{\"currentCoins\":5}\0{\"currentCoins\":7}", 35)}) {
+		std::filesystem::remove_all(Dir());
+		Start();
+		DataController &hub = LoadWith(text);
+		EXPECT_EQ(hub.CurrentCoins(), 0);
+		EXPECT_EQ(world->GetLog().Count("saved progress could not be read", Engine::Log::Level::Error), 1);
+		EXPECT_EQ(ReadText(Dir() / "SavedData.unreadable-20261223-091502.txt"), text);
+	}
+}
+
+// Three characters: saved indexes from 0 to 2 are in range.
+class SavedIndexes : public Progress {
+protected:
+	void SetUp() override
+	{
+		WriteRecords({4, 4, 4});
+		Start();
+	}
+};
+
+TEST_F(SavedIndexes, OutsideTheContentAreBroughtIntoRangeWithAWarningNamingTheField)
+{
+	struct Case {
+		const char *field;
+		int saved;
+		int loaded;
+	};
+	const int most = std::numeric_limits<int>::max();
+	const int least = std::numeric_limits<int>::min();
+	for (const Case c : {Case{"unlocks", -2, 0}, Case{"unlocks", most, 2}, Case{"currentSkin", -1, 0}, Case{"currentSkin", most, 2},
+			 Case{"planetUnlocks", -3, 0}, Case{"planetUnlocks", 9, 2}, Case{"projectileDelta", most, DataController::MaxProjectilesDelta},
+			 Case{"projectileDelta", least, -DataController::MaxProjectilesDelta}, Case{"unlocks", 2, 2}, Case{"projectileDelta", -2, -2}}) {
+		std::filesystem::remove_all(Dir());
+		Start();
+		DataController &hub = LoadWith(Json{{c.field, c.saved}}.dump(), true);
+		const std::string field = c.field;
+		const int loaded = field == "unlocks" ? hub.charactersUnlocked
+			: field == "currentSkin"          ? hub.currentCharacter
+			: field == "planetUnlocks"        ? hub.planetUnlocks
+											  : hub.projectilesDelta;
+		EXPECT_EQ(loaded, c.loaded) << field << " " << c.saved;
+		EXPECT_EQ(world->GetLog().Count("Saved " + field + " ", Engine::Log::Level::Warning), c.saved == c.loaded ? 0 : 1) << field << " " << c.saved;
+		// The milestones read within the character list.
+		ASSERT_TRUE(hub.currentMilestone);
+		EXPECT_EQ(hub.currentMilestone->scoreThreshold, 100.0f * static_cast<float>(hub.charactersUnlocked));
+	}
 }
 
 }  // namespace

@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 using Game::SaveManager;
 using Game::SaveManagerSafe;
@@ -27,6 +31,16 @@ protected:
 		world = GameTest::MakeWorld(Dir());
 	}
 	Engine::Log &Log() { return world->GetLog(); }
+	// The temporary files of the settings file in the data folder.
+	std::vector<std::filesystem::path> Temporaries() const
+	{
+		std::vector<std::filesystem::path> found;
+		const std::string prefix = Game::SafeFile::TemporaryPrefix(File());
+		for (const auto &entry : std::filesystem::directory_iterator(Dir()))
+			if (entry.path().filename().string().compare(0, prefix.size(), prefix) == 0)
+				found.push_back(entry.path());
+		return found;
+	}
 
 	GameTest::TempFolder folder;
 	std::unique_ptr<Engine::World> world = GameTest::MakeWorld(Dir());
@@ -273,7 +287,80 @@ TEST_P(UnreadableSettingsFile, IsMovedAsideAndTheGameStartsFromAnEmptyDocument)
 	EXPECT_EQ(ReadText(aside), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Contents, UnreadableSettingsFile, ::testing::Values("{\"a\": 1,", "[1, 2]", "\"text\"", "", "\xFF\xFE{}"));
+std::string DeeplyNested(int depth)
+{
+	return "{\"d\":" + std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']') + "}";
+}
+
+// Besides broken text: nesting that would overflow the stack, and bytes hidden after a NUL.
+INSTANTIATE_TEST_SUITE_P(Contents, UnreadableSettingsFile,
+	::testing::Values("{\"a\": 1,", "[1, 2]", "\"text\"", "", "\xFF\xFE{}", DeeplyNested(50000), DeeplyNested(65),
+		std::string("{\"a\": 1}\0{\"b\": 2}", 17), std::string("{\"a\": \"x\0y\"}", 13)));
+
+TEST_F(SettingsStore, NestingUpToTheBoundLoads)
+{
+	world.reset();
+	WriteText(File(), DeeplyNested(63));
+	world = GameTest::MakeWorld(Dir());
+	EXPECT_TRUE(SaveManager::HasKey("d"));
+	EXPECT_EQ(Log().Count("", Engine::Log::Level::Error), 0);
+}
+
+TEST_F(SettingsStore, MembersMoveWhenTheMemberListGrows)
+{
+	SaveManager::Add("long", std::string(1000, 'x'));
+	const char *bytes = SaveManager::Find("long")->get_ref<const std::string &>().data();
+	for (int i = 0; i < 40; ++i)
+		SaveManager::Add("k" + std::to_string(i), i);
+	EXPECT_EQ(SaveManager::Find("long")->get_ref<const std::string &>().data(), bytes);
+	Restart();
+	EXPECT_EQ(SaveManager::GetStringValue("long"), std::string(1000, 'x'));
+	EXPECT_EQ(SaveManager::GetValue<int>("k39", 0), 39);
+}
+
+// A settings file that is there but cannot be read is left as it is, and nothing is written over it.
+void ExpectUnusableAndUntouched(const std::filesystem::path &dir)
+{
+	auto world = GameTest::MakeWorld(dir);
+	const auto reason = SaveManager::Unusable();
+	ASSERT_TRUE(reason.has_value());
+	EXPECT_NE(reason->find("exists but cannot be read"), std::string::npos) << *reason;
+	EXPECT_EQ(world->GetLog().Count("cannot be read", Engine::Log::Level::Error), 1);
+	SaveManager::Add("coins", 1);
+	SaveManagerSafe::Add("music", false);
+	for (const auto &entry : std::filesystem::directory_iterator(dir))
+		EXPECT_EQ(entry.path().filename(), "SettingsData.json") << "written: " << entry.path();
+}
+
+TEST_F(SettingsStore, AFolderInPlaceOfTheFileIsNotDamageAndIsLeftAlone)
+{
+	world.reset();
+	std::filesystem::create_directories(File());
+	ExpectUnusableAndUntouched(Dir());
+	EXPECT_TRUE(std::filesystem::is_directory(File()));
+}
+
+TEST_F(SettingsStore, AFileWithoutReadPermissionIsNotDamageAndIsLeftAlone)
+{
+	world.reset();
+	WriteText(File(), "{\"coins\": 500}");
+	std::filesystem::permissions(File(), std::filesystem::perms::none);
+	// Root reads every file: the check runs in a child that gives up its rights first.
+	GTEST_FLAG_SET(death_test_style, "fast");
+	EXPECT_EXIT(
+		{
+			if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+				std::_Exit(3);
+			ExpectUnusableAndUntouched(Dir());
+			std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+		},
+		::testing::ExitedWithCode(0), "");
+	std::filesystem::permissions(File(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+	EXPECT_EQ(ReadText(File()), "{\"coins\": 500}");
+	world = GameTest::MakeWorld(Dir());
+	EXPECT_FALSE(SaveManager::Unusable());
+	EXPECT_EQ(SaveManager::GetValue<int>("coins", 0), 500);
+}
 
 TEST_F(SettingsStore, ASecondUnreadableFileInTheSameSecondGetsItsOwnName)
 {
@@ -311,22 +398,54 @@ TEST_F(SettingsStore, AProcessKilledBetweenWriteAndRenameLeavesTheOldFileReadabl
 		},
 		::testing::KilledBySignal(SIGKILL), "");
 	EXPECT_EQ(ReadText(File()), before);
-	// The half-finished temporary file does not disturb the next run, and the next write replaces it.
-	EXPECT_TRUE(std::filesystem::exists(Game::SafeFile::TemporaryPath(File())));
+	// The half-finished temporary file of the dead process does not disturb the next run, which removes it.
+	EXPECT_EQ(Temporaries().size(), 1u);
 	Restart();
 	EXPECT_EQ(SaveManager::GetValue<int>("coins", 0), 100);
+	EXPECT_TRUE(Temporaries().empty());
 	SaveManager::Add("coins", 300);
 	Restart();
 	EXPECT_EQ(SaveManager::GetValue<int>("coins", 0), 300);
-	EXPECT_FALSE(std::filesystem::exists(Game::SafeFile::TemporaryPath(File())));
+	EXPECT_TRUE(Temporaries().empty());
+}
+
+TEST_F(SettingsStore, EveryWriteHasATemporaryFileOfItsOwn)
+{
+	// A write stopped before its rename, as another process would be, keeps its temporary file; the
+	// writes after it use other names, and its file is still whole when it goes on.
+	std::vector<std::filesystem::path> seen;
+	std::string error;
+	for (int i = 0; i < 2; ++i)
+		ASSERT_TRUE(Game::SafeFile::Write(File(), "{}", error, [&] {
+			for (const auto &temporary : Temporaries())
+				if (std::find(seen.begin(), seen.end(), temporary) == seen.end())
+					seen.push_back(temporary);
+		}));
+	ASSERT_EQ(seen.size(), 2u);
+	EXPECT_NE(seen[0], seen[1]);
+	const std::string prefix = File().string() + ".tmp-" + std::to_string(::getpid()) + "-";
+	EXPECT_EQ(seen[0].string().compare(0, prefix.size(), prefix), 0) << seen[0];
+	// A leftover of a process that still runs (this one) is not touched by a load.
+	GameTest::WriteText(prefix + "999999", "in use");
+	Restart();
+	SaveManager::HasKey("a");
+	EXPECT_EQ(Temporaries().size(), 1u);
 }
 
 TEST_F(SettingsStore, AFailedWriteIsLoggedAndKeepsTheOldFile)
 {
 	SaveManager::Add("coins", 100);
-	// A folder where the temporary file should go makes the write fail.
-	std::filesystem::create_directories(Game::SafeFile::TemporaryPath(File()));
+	// With no file descriptor left, the temporary file cannot be made.
+	rlimit limit{};
+	ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+	const int next = ::dup(0);
+	ASSERT_GE(next, 0);
+	::close(next);
+	rlimit tight = limit;
+	tight.rlim_cur = static_cast<rlim_t>(next);
+	ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
 	SaveManager::Add("coins", 200);
+	::setrlimit(RLIMIT_NOFILE, &limit);
 	EXPECT_EQ(Log().Count("Could not save the settings file", Engine::Log::Level::Error), 1);
 	EXPECT_EQ(ReadText(File()), "{\n  \"coins\": 100\n}");
 	EXPECT_EQ(SaveManager::GetValue<int>("coins", 0), 200);

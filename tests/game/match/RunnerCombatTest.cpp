@@ -2,6 +2,8 @@
 
 #include "engine/TweenManager.h"
 
+#include <limits>
+
 using namespace RunnerTest;
 
 namespace {
@@ -199,20 +201,24 @@ TEST_F(RunnerCombat, TheProjectileQueueKeepsTheLastDropsWithTheDelta)
 	struct Case {
 		int delta;
 		std::size_t kept;
+		int capacity;
 	};
 	float degrees = 0;
 	// Own drops stay harmless here: the planet does not turn them away from the runner.
 	Data().enableOwnDamage = false;
-	for (const Case c : {Case{0, 1}, Case{2, 3}}) {
+	// A delta that would take the capacity below none, or past what a match holds, is held within it.
+	const int most = std::numeric_limits<int>::max();
+	for (const Case c : {Case{0, 1, 1}, Case{2, 3, 3}, Case{-1, 0, 0}, Case{-2, 0, 0}, Case{std::numeric_limits<int>::min(), 0, 0},
+			 Case{most, 5, 1 + Game::DataController::MaxProjectilesDelta}}) {
 		Data().projectilesDelta = c.delta;
 		PlayerController &runner = Armed(false, degrees += 60);
 		runner.AbilityProjectile = HazardTemplate(ProjectileType::Shit);
 		Step();
-		EXPECT_EQ(runner.maxProjectiles, 1 + c.delta);
+		EXPECT_EQ(runner.maxProjectiles, c.capacity);
 		std::vector<Engine::Handle<Engine::Object>> drops;
 		for (int i = 0; i < 5; ++i) {
 			runner.StartRoutine(runner.Jump());
-			drops.push_back(runner.existingProjectiles.back());
+			drops.push_back(runner.existingProjectiles.empty() ? Engine::Handle<Engine::Object>() : runner.existingProjectiles.back());
 			ASSERT_TRUE(StepUntil([&] { return runner.jumpCount == 0; }));
 		}
 		std::size_t alive = 0;

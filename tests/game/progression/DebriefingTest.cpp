@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <limits>
 
 namespace {
 
@@ -196,6 +197,23 @@ TEST_F(DebriefingFixture, ContinuingSendsTheEndEventOnceAndCountsTheStreakOnce)
 	EXPECT_EQ(p[4]["value"], "2");
 	EXPECT_EQ(p[5]["value"], "1");
 	EXPECT_EQ(Debriefing::ShownContinueButton(), nullptr);
+}
+
+TEST_F(DebriefingFixture, BankedCountersStopAtTheirLargestValue)
+{
+	const int most = std::numeric_limits<int>::max();
+	data.SetTotalScore(std::numeric_limits<float>::max());
+	data.SetCurrentCoins(most - 5);
+	data.totalKills = most - 1;
+	data.losingStreak = most;
+	SetMatch(3, 2, 120, {"B", "Player"}, 4);
+	Debriefing &results = Open();
+	RunFor(0.5);
+	results.ContinueToLobby();
+	EXPECT_EQ(data.CurrentCoins(), most);
+	EXPECT_EQ(data.totalKills, most);
+	EXPECT_EQ(data.losingStreak, most);
+	EXPECT_EQ(data.TotalScore(), std::numeric_limits<float>::max());
 }
 
 TEST_F(DebriefingFixture, TheContinueButtonCanBeTappedOnceItHasGrownIn)
