@@ -2,6 +2,8 @@
 // line per match and a summary line at the end.
 #include "app/PlayOptions.h"
 #include "data/DataController.h"
+#include "data/DataFolderLock.h"
+#include "data/SaveManager.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -88,6 +90,16 @@ int main(int argc, char **argv)
 	worldOptions.seed = options->seed;
 	worldOptions.dataDir = options->dataDir;
 	Engine::World world(worldOptions);
+	// One running game per data folder, and never over a settings file that cannot be read.
+	const Game::DataFolderLock folderLock(world.DataDir());
+	if (!folderLock.Held()) {
+		std::fprintf(stderr, "orbit_runners: %s\n", folderLock.Problem().c_str());
+		return 1;
+	}
+	if (const auto problem = Game::SaveManager::Unusable()) {
+		std::fprintf(stderr, "orbit_runners: %s; not starting, so that the saved progress stays as it is\n", problem->c_str());
+		return 1;
+	}
 
 	Game::GameSession::Options sessionOptions;
 	sessionOptions.mode = options->mode;
