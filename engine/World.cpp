@@ -17,6 +17,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FixedTextMetrics.h"
 #include "engine/ui/UiLayout.h"
 
 #include <algorithm>
@@ -49,6 +50,7 @@ World::World(WorldOptions options)
 	  eventSystem(std::make_unique<EventSystem>(*this)),
 	  audio(std::make_unique<AudioSystem>(*log)),
 	  drawList(std::make_unique<DrawList>()),
+	  textMetrics(std::make_shared<FixedTextMetrics>()),
 	  previous(current)
 {
 	current = this;
@@ -69,6 +71,11 @@ World::~World()
 	instances.clear();
 	if (current == this)
 		current = previous;
+}
+
+void World::SetTextMetrics(std::shared_ptr<const TextMetrics> metrics)
+{
+	textMetrics = metrics ? std::move(metrics) : std::make_shared<FixedTextMetrics>();
 }
 
 World &World::Current()

@@ -29,6 +29,7 @@ class Resources;
 class RoutineScheduler;
 class SceneManager;
 class Screen;
+class TextMetrics;
 class TweenManager;
 class UiLayout;
 
@@ -136,6 +137,10 @@ public:
 	const DrawList &BuildDrawList();
 	// The list of the last build (empty before the first).
 	const DrawList &GetDrawList() const { return *drawList; }
+	// Sets how wide text is (a frontend's font); null goes back to the fixed widths every world starts with.
+	void SetTextMetrics(std::shared_ptr<const TextMetrics> metrics);
+	// The metrics that interface layout and hit tests measure text with.
+	const TextMetrics &GetTextMetrics() const { return *textMetrics; }
 	// The persistent-data folder of the player.
 	const std::filesystem::path &DataDir() const { return dataDir; }
 	// The state of a class-wide facility for this world (made on first use, dropped with the world),
@@ -188,6 +193,7 @@ private:
 	std::unique_ptr<AudioSystem> audio;
 	std::unique_ptr<DrawList> drawList;
 	std::unique_ptr<Renderer> renderer;
+	std::shared_ptr<const TextMetrics> textMetrics;
 
 	std::vector<std::unique_ptr<Object>> objects;
 	// Components in creation order, for updates.

@@ -30,3 +30,5 @@ ensure_packages() {
 BUILD_PACKAGES=(g++ cmake ninja-build nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev)
 # What the sound synthesiser needs: python3 runs it, oggenc (vorbis-tools) encodes its clips.
 BUILD_PACKAGES+=(python3 vorbis-tools)
+# What the game font needs: it is cut from Debian's Noto fonts with fontTools at build time.
+BUILD_PACKAGES+=(python3-fonttools fonts-noto-core fonts-noto-cjk libstb-dev)

@@ -1,7 +1,8 @@
 #include "engine/ui/Text.h"
 
+#include "engine/World.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Utf8.h"
+#include "engine/ui/TextLayout.h"
 
 #include <algorithm>
 #include <array>
@@ -39,54 +40,6 @@ bool ReadTag(std::string_view s, std::size_t i, std::size_t &end, bool &closing,
 		value = value.substr(1, value.size() - 2);
 	end = close + 1;
 	return true;
-}
-
-struct Glyph {
-	std::size_t offset;
-	int line;
-	float left, right;
-	bool space;
-};
-
-// Lays the shown text out in a rectangle with fixed advances; lines are numbered from the top.
-void LayOut(const std::string &shown, float fontSize, bool wrap, float width, std::vector<Glyph> &glyphs, int &lines)
-{
-	glyphs.clear();
-	lines = 1;
-	int line = 0;
-	float x = 0;
-	std::size_t lineStart = 0;
-	for (std::size_t i = 0, len = 0; i < shown.size(); i += len) {
-		const std::uint32_t cp = Utf8::Decode(shown, i, len);
-		if (cp == '\n') {
-			++line;
-			x = 0;
-			lineStart = glyphs.size();
-			continue;
-		}
-		const float advance = fontSize * (Utf8::IsWide(cp) ? Text::WideAdvance : Text::NarrowAdvance);
-		if (wrap && width > 0 && x > 0 && x + advance > width && cp != ' ') {
-			// Break after the last space of the line, or here when the line has none.
-			std::size_t breakAt = glyphs.size();
-			for (std::size_t k = glyphs.size(); k > lineStart; --k)
-				if (glyphs[k - 1].space) {
-					breakAt = k;
-					break;
-				}
-			++line;
-			const float shift = breakAt < glyphs.size() ? glyphs[breakAt].left : 0;
-			for (std::size_t k = breakAt; k < glyphs.size(); ++k) {
-				glyphs[k].line = line;
-				glyphs[k].left -= shift;
-				glyphs[k].right -= shift;
-			}
-			x = breakAt < glyphs.size() ? glyphs.back().right : 0;
-			lineStart = breakAt;
-		}
-		glyphs.push_back({i, line, x, x + advance, cp == ' '});
-		x += advance;
-	}
-	lines = line + 1;
 }
 
 }  // namespace
@@ -148,14 +101,8 @@ const std::vector<TextLink> &Text::Links() const
 
 Vec2 Text::PreferredSize() const
 {
-	std::vector<Glyph> glyphs;
-	int lines = 0;
-	LayOut(DisplayText(), static_cast<float>(fontSize), false, 0, glyphs, lines);
-	std::vector<float> widths(static_cast<std::size_t>(lines), 0.0f);
-	for (const Glyph &g : glyphs)
-		widths[static_cast<std::size_t>(g.line)] = g.right;
-	const float widest = widths.empty() ? 0 : *std::max_element(widths.begin(), widths.end());
-	return {widest, static_cast<float>(lines) * static_cast<float>(fontSize) * LineHeight};
+	const TextLayout layout = TextLayout::Lay(DisplayText(), static_cast<float>(fontSize), false, 0, GetWorld().GetTextMetrics());
+	return {layout.Width(), layout.Height()};
 }
 
 int Text::LinkIndexAt(Vec2 screenPoint) const
@@ -167,25 +114,13 @@ int Text::LinkIndexAt(Vec2 screenPoint) const
 	if (!rect.ScreenToLocal(screenPoint, p))
 		return -1;
 	const Rect box = rect.LocalRect();
-	std::vector<Glyph> glyphs;
-	int lines = 0;
-	const float size = static_cast<float>(fontSize);
-	LayOut(display, size, wrap, box.width, glyphs, lines);
-	const float lineHeight = size * LineHeight;
-	const float block = static_cast<float>(lines) * lineHeight;
-	const int row = static_cast<int>(alignment) / 3;
-	const int column = static_cast<int>(alignment) % 3;
-	const float top = row == 0 ? box.YMax() : row == 1 ? box.y + (box.height + block) / 2 : box.y + block;
-	if (p.y > top || p.y < top - block)
+	const TextLayout layout = TextLayout::Lay(display, static_cast<float>(fontSize), wrap, box.width, GetWorld().GetTextMetrics());
+	const float top = layout.Top(box, alignment);
+	if (p.y > top || p.y < top - layout.Height())
 		return -1;
-	const int line = std::min(lines - 1, static_cast<int>(std::floor((top - p.y) / lineHeight)));
-	float lineWidth = 0;
-	for (const Glyph &g : glyphs)
-		if (g.line == line && !g.space)
-			lineWidth = std::max(lineWidth, g.right);
-	const float left = column == 0 ? box.x : column == 1 ? box.x + (box.width - lineWidth) / 2 : box.XMax() - lineWidth;
-	const float x = p.x - left;
-	for (const Glyph &g : glyphs) {
+	const int line = std::min(layout.Lines() - 1, static_cast<int>(std::floor((top - p.y) / layout.LineHeight())));
+	const float x = p.x - layout.LineLeft(line, box, alignment);
+	for (const TextLayout::Glyph &g : layout.Glyphs()) {
 		if (g.line != line || x < g.left || x >= g.right)
 			continue;
 		for (std::size_t k = 0; k < links.size(); ++k)

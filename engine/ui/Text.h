@@ -12,14 +12,9 @@ namespace Engine {
 
 // An interface text. With rich text on, markup tags (<b>, <i>, <u>, <s>, <color=..>, <size=..>) are
 // taken out of what is shown, and <link="id">..</link> marks a span that can be hit-tested at a point.
-// Layout for hit tests uses fixed advances (a little over half the font size; CJK and other wide
-// characters the full size) and a line height of 1.2 font sizes, wrapping at spaces.
+// Sizes and hit tests lay the text out (TextLayout) with the world's text metrics, wrapping at spaces.
 class Text : public Graphic {
 public:
-	static constexpr float NarrowAdvance = 0.55f;
-	static constexpr float WideAdvance = 1.0f;
-	static constexpr float LineHeight = 1.2f;
-
 	std::string text;
 	// In reference units.
 	int fontSize = 36;
