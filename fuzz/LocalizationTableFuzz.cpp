@@ -1,0 +1,14 @@
+// The localization table's parser, over a table of any bytes.
+#include "services/CSVLoader.h"
+
+#include <cstdint>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t size)
+{
+	Game::CSVLoader loader;
+	loader.csvFile.assign(reinterpret_cast<const char *>(bytes), size);
+	for (const char *code : {"en", "ru", "fr", "ger", "jap", "kor", "por", "", "\""})
+		(void)loader.GetDictionaryValues(code);
+	return 0;
+}
