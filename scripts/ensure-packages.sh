@@ -32,3 +32,5 @@ BUILD_PACKAGES=(g++ cmake ninja-build nlohmann-json3-dev libgtest-dev libgmock-d
 BUILD_PACKAGES+=(python3 vorbis-tools)
 # What the game font needs: it is cut from Debian's Noto fonts with fontTools at build time.
 BUILD_PACKAGES+=(python3-fonttools fonts-noto-core fonts-noto-cjk libstb-dev)
+# What the fuzz runs of the sanitizer tests need: clang with its libFuzzer runtime.
+BUILD_PACKAGES+=(clang libclang-rt-14-dev)
