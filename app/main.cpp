@@ -5,14 +5,9 @@
 #include "data/DataFolderLock.h"
 #include "data/SaveManager.h"
 #include "engine/World.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "game/GameSession.h"
-#include "game/match/ControllerPvE.h"
 #include "platform/headless/HeadlessDriver.h"
-#include "progression/Debriefing.h"
 #include "progression/PresentationContent.h"
+#include "sim/GameSession.h"
 
 #include <nlohmann/json.hpp>
 
@@ -32,39 +27,6 @@ void PrintLine(const nlohmann::ordered_json &line)
 {
 	std::fputs((line.dump() + "\n").c_str(), stdout);
 	std::fflush(stdout);
-}
-
-// What the results window showed when the player pressed continue.
-struct ResultsSeen {
-	bool shown = false;
-	float finalScore = 0;
-	std::string bonusText;
-	std::string scoreText;
-};
-
-// Plays on until the results window's continue button has grown in, taps it where it is on the screen
-// (through the input, as a finger would) and waits until the window took the press and banked the rest.
-ResultsSeen ContinueFromResults(Engine::World &world, Game::GameSession &session, double maxSeconds)
-{
-	ResultsSeen seen;
-	const double until = world.GetTime().time + maxSeconds;
-	while (!Game::Debriefing::ShownContinueButton() && world.GetTime().time < until && !world.QuitRequested())
-		session.StepFrame();
-	Engine::Button *button = Game::Debriefing::ShownContinueButton();
-	Game::Debriefing *results = Game::Debriefing::Instance();
-	if (!button || !results)
-		return seen;
-	seen.shown = true;
-	seen.finalScore = results->FinalScore();
-	Engine::Handle<Game::Debriefing> window(results);
-	session.Driver().Tap(Engine::RectTransform::Of(button->GetObject()).ScreenCenter());
-	for (int frame = 0; frame < 10 && Game::Debriefing::ShownContinueButton(); ++frame)
-		session.StepFrame();
-	if (Game::Debriefing *ended = window.Get()) {
-		seen.bonusText = ended->resultBonus ? ended->resultBonus->text : std::string();
-		seen.scoreText = ended->resultDistance ? ended->resultDistance->text : std::string();
-	}
-	return seen;
 }
 }  // namespace
 
@@ -101,13 +63,12 @@ int main(int argc, char **argv)
 		return 1;
 	}
 
-	Game::GameSession::Options sessionOptions;
+	Platform::HeadlessDriver driver(world, options->frameTime);
+	Sim::GameSession::Options sessionOptions;
 	sessionOptions.mode = options->mode;
-	sessionOptions.player = options->autoPlayer ? Game::GameSession::Player::Auto : Game::GameSession::Player::Idle;
-	sessionOptions.frameTime = options->frameTime;
-	if (options->frames > 0)
-		sessionOptions.maxMatchSeconds = options->frames * static_cast<double>(options->frameTime);
-	Game::GameSession session(world, sessionOptions);
+	sessionOptions.player = options->autoPlayer ? Sim::GameSession::Player::Auto : Sim::GameSession::Player::Idle;
+	sessionOptions.maxMatchFrames = static_cast<std::uint64_t>(options->frames);
+	Sim::GameSession session(world, driver, sessionOptions);
 	// The match screen's scoreboard and banners, the results window and its progress bar.
 	Game::PresentationContent::AddToGameScene(world);
 	Game::DataController &data = Game::DataController::Instance();
@@ -117,11 +78,8 @@ int main(int argc, char **argv)
 	double gameSeconds = 0;
 	for (int m = 0; m < options->matches && !world.QuitRequested(); ++m) {
 		const int coinsBefore = data.CurrentCoins();
-		const Game::GameSession::MatchResult result = session.PlayMatch();
-		// A PvE match ends on the results window: its continue banks the rest and the next match follows.
-		ResultsSeen results;
-		if (Game::ControllerPvE::Instance())
-			results = ContinueFromResults(world, session, 30);
+		// A match against others ends on the results window: its continue banks the rest.
+		const Sim::GameSession::MatchResult result = session.PlayMatch();
 		nlohmann::ordered_json line;
 		line["match"] = result.match;
 		line["mode"] = result.mode;
@@ -134,8 +92,8 @@ int main(int argc, char **argv)
 		line["winner"] = result.winner;
 		line["seconds"] = Millis(result.seconds);
 		line["decided"] = result.decided;
-		if (results.shown) {
-			line["finalScore"] = results.finalScore;
+		if (result.resultsShown) {
+			line["finalScore"] = result.finalScore;
 			line["coins"] = data.CurrentCoins() - coinsBefore;
 		} else {
 			line["finalScore"] = nullptr;
@@ -146,8 +104,8 @@ int main(int argc, char **argv)
 		line["charactersUnlocked"] = data.charactersUnlocked;
 		line["highscore"] = data.highscore;
 		line["losingStreak"] = data.losingStreak;
-		line["bonusText"] = results.shown ? nlohmann::ordered_json(results.bonusText) : nlohmann::ordered_json(nullptr);
-		line["scoreText"] = results.shown ? nlohmann::ordered_json(results.scoreText) : nlohmann::ordered_json(nullptr);
+		line["bonusText"] = result.resultsShown ? nlohmann::ordered_json(result.bonusText) : nlohmann::ordered_json(nullptr);
+		line["scoreText"] = result.resultsShown ? nlohmann::ordered_json(result.scoreText) : nlohmann::ordered_json(nullptr);
 		PrintLine(line);
 		placeSum += result.place;
 		if (result.mode != "endless" && result.place == 1)

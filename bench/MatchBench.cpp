@@ -7,9 +7,10 @@
 #include "data/DataController.h"
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "game/GameSession.h"
 #include "game/match/ControllerPvE.h"
+#include "platform/headless/HeadlessDriver.h"
 #include "progression/PresentationContent.h"
+#include "sim/GameSession.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,7 +57,8 @@ void BM_FiveRunnerMatch(benchmark::State &state)
 		options.dataDir = folder.path;
 		Engine::World world(options);
 		world.GetLog().SetEcho(false);
-		Game::GameSession session(world, {});
+		Platform::HeadlessDriver driver(world);
+		Sim::GameSession session(world, driver, {});
 		// With the argument 1, the match screen as the game shows it: scoreboard, kill banners and the
 		// results window (opened while the match goes on behind it).
 		if (state.range(0) == 1)
@@ -84,7 +86,7 @@ void BM_FiveRunnerMatch(benchmark::State &state)
 		allocations += Bench::AllocationCount() - allocationsBefore;
 
 		state.PauseTiming();
-		const Game::GameSession::MatchResult result = session.CurrentResult();
+		const Sim::GameSession::MatchResult result = session.CurrentResult();
 		gameSeconds += world.GetTime().time - begin;
 		decided += result.decided && result.runners == 5;
 		state.ResumeTiming();

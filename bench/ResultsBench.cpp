@@ -6,10 +6,10 @@
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "game/GameSession.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "progression/Debriefing.h"
 #include "progression/PresentationContent.h"
+#include "sim/GameSession.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,9 +39,10 @@ static void ResultsMatch(benchmark::State &state)
 		std::filesystem::remove_all(dir);
 		Engine::World world(Engine::WorldOptions{seed++, {}, dir});
 		world.GetLog().SetEcho(false);
-		Game::GameSession::Options options;
+		Sim::GameSession::Options options;
 		options.afterMatchSeconds = 0;
-		Game::GameSession session(world, options);
+		Platform::HeadlessDriver driver(world);
+		Sim::GameSession session(world, driver, options);
 		Game::PresentationContent::AddToGameScene(world);
 		// Past the threshold of five-runner matches.
 		Game::DataController::Instance().SetTotalScore(3000);
@@ -60,7 +61,7 @@ static void ResultsMatch(benchmark::State &state)
 		while (!Game::Debriefing::ShownContinueButton() && world.GetTime().time - startTime < 620)
 			step();
 		if (Engine::Button *button = Game::Debriefing::ShownContinueButton()) {
-			session.Driver().Tap(Engine::RectTransform::Of(button->GetObject()).ScreenCenter());
+			driver.Tap(Engine::RectTransform::Of(button->GetObject()).ScreenCenter());
 			for (int i = 0; i < 3; ++i)
 				step();
 		}

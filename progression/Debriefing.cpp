@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/match/ControllerPvE.h"
-#include "progression/LobbyReturn.h"
+#include "shell/LobbyReturn.h"
 #include "progression/ProgressController.h"
 #include "services/analytics/AnalyticsEvents.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/Handle.h"
 #include "engine/Resources.h"
+#include "game/match/MatchResultsView.h"
 #include "shell/Window.h"
 
 #include <memory>
@@ -21,7 +22,7 @@ class ProgressConfig;
 
 // The results window: place, score with the place bonus, record, kills and the table of all runners
 // with the coins of each place. Banks the doubled score and coins into the player data.
-class Debriefing : public Window {
+class Debriefing : public Window, public MatchResultsView {
 public:
 	// The place badge.
 	Engine::Handle<Engine::Image> resultPlace;
@@ -73,7 +74,7 @@ public:
 	// Shows the doubled bonus, banks the first half of the score and animates the score and the bar.
 	void ShowBonusMultiplier();
 	// Paints the table rows of the runners out since the last call.
-	void RepaintPlayerTable();
+	void RepaintPlayerTable() override;
 	// Pops the coin badge of row r with its count-up.
 	void ShowCoins(int r);
 	// The continue button's action: banks the rest, counts the streak and goes back to the lobby.

@@ -1,33 +1,25 @@
 #pragma once
 
 namespace Engine {
-class Object;
 class World;
 }
 
 namespace Game {
 
-// The templates of what a match shows and what it earns: the results window with its progress bar,
-// the scoreboard, the kill banner and its manager, the notice, the quit question and the skin
-// collection's unlock view. Every label is read from the localization table when a copy is made.
+// The templates of what a match earns and the windows over it: the results window with its progress
+// bar, the notice, the quit question and the skin collection's unlock view, together with the match
+// screen's (MatchScreenContent). Every label is read from the localization table when a copy is made.
 class PresentationContent {
 public:
 	// The names the templates are registered under.
 	static constexpr const char *ResultsWindow = "Debriefing";
-	static constexpr const char *ScoreboardName = "Scoreboard";
-	static constexpr const char *AnnouncerManagerName = "AnnouncerManager";
-	static constexpr const char *KillBanner = "KillAnnouncer";
 	static constexpr const char *NoticeWindow = "PopUpNotifyWindow";
 	static constexpr const char *QuitWindow = "ReallyQuitWindow";
-	// Kill badges of the scoreboard: one per kill of a five-runner match, and one more.
-	static constexpr int KillBadgeCount = 5;
 
-	// Registers every template with the world's resources (again: replaces them).
+	// Registers every template, the match screen's included, with the world's resources (again: replaces them).
 	static void Register(Engine::World &world);
-	// Adds the scoreboard and the kill-banner manager to a match screen's canvas.
-	static void AddToMatchScreen(Engine::World &world, Engine::Object &canvas);
-	// Registers the templates and has every "Game" scene built from now on carry the scoreboard and the
-	// kill banners on its match screen (call after the game scene is registered).
+	// Registers the templates and has every "Game" scene built from now on carry the match screen's
+	// scoreboard and kill banners (call after the game scene is registered).
 	static void AddToGameScene(Engine::World &world);
 };
 

@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "shell/LeaveMatchListener.h"
 
 namespace Engine {
 class AudioSource;
@@ -14,7 +15,7 @@ namespace Game {
 
 // The results window's progress bar toward the next character: animates a match's points into the bar
 // and unlocks the next character when it fills (at most one per match).
-class ProgressController : public Engine::Component {
+class ProgressController : public Engine::Component, public LeaveMatchListener {
 public:
 	// "{0}/{1}": points above the last milestone / points from the last milestone to the next.
 	Engine::Handle<Engine::Text> progressBarScore;
@@ -54,6 +55,8 @@ public:
 	void UnlockCharacter();
 	// Stops the fill sound if there is one.
 	void StopSounds();
+	// Leaving the match stops the bar's sounds.
+	void OnLeaveMatch() override { StopSounds(); }
 	// Kills every running tween.
 	void StopSequence();
 	// Sends the character-unlocked analytics event for character n.

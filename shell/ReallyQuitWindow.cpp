@@ -1,7 +1,7 @@
 #include "shell/ReallyQuitWindow.h"
 
 #include "data/DataController.h"
-#include "progression/LobbyReturn.h"
+#include "shell/LobbyReturn.h"
 
 namespace Game {
 

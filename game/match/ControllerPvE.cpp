@@ -7,14 +7,15 @@
 #include "engine/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/match/MatchResultsView.h"
 #include "game/match/PlayerController.h"
 #include "game/match/ProjectileController.h"
 #include "game/match/VisualChanger.h"
 #include "game/presentation/AnnouncerManager.h"
 #include "game/presentation/PlayerInfo.h"
 #include "game/presentation/Scoreboard.h"
-#include "progression/Debriefing.h"
 #include "shell/LoadingScreen.h"
+#include "shell/Window.h"
 #include "shell/WindowManager.h"
 
 #include <algorithm>
@@ -375,14 +376,15 @@ void ControllerPvE::AddKill()
 
 bool ControllerPvE::DebriefingOpen() const
 {
-	const Debriefing *window = debriefingWindow.Get();
+	const Window *window = debriefingWindow.Get();
 	return window && window->IsActiveAndEnabled();
 }
 
 void ControllerPvE::RepaintDebriefing()
 {
-	if (Debriefing *window = debriefingWindow.Get(); window && window->IsActiveAndEnabled())
-		window->RepaintPlayerTable();
+	if (Window *window = debriefingWindow.Get(); window && window->IsActiveAndEnabled())
+		if (auto *results = dynamic_cast<MatchResultsView *>(window))
+			results->RepaintPlayerTable();
 }
 
 void ControllerPvE::ShowDebriefing()
@@ -407,7 +409,7 @@ void ControllerPvE::OpenDebriefing()
 		return;
 	}
 	Window *opened = WindowManager::Instance().Open(resultScreen, true, true);
-	debriefingWindow = dynamic_cast<Debriefing *>(opened);
+	debriefingWindow = opened;
 }
 
 }  // namespace Game

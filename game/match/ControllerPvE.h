@@ -13,8 +13,8 @@
 
 namespace Game {
 
-class Debriefing;
 class PlayerController;
+class Window;
 
 // The match against bots: builds the world for the player's progression, places the player's
 // runner and the bots, turns the world, keeps the score and the book of deaths and kills, decides
@@ -52,7 +52,7 @@ public:
 	// The controls tip shown at match start.
 	Engine::Handle<Engine::Object> informer;
 	// The open results window, once opened.
-	Engine::Handle<Debriefing> debriefingWindow;
+	Engine::Handle<Window> debriefingWindow;
 	// Runner names in order of death, the winner's last.
 	std::vector<std::string> killedList;
 	// Whether fixed obstacles are placed.

@@ -7,7 +7,7 @@
 #include "engine/World.h"
 #include "game/match/ControllerPvE.h"
 #include "game/match/PlayerController.h"
-#include "progression/LobbyReturn.h"
+#include "shell/LobbyReturn.h"
 #include "shell/Effects.h"
 
 namespace Game {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/FrameDriver.h"
 #include "engine/Math.h"
 
 #include <cstdint>
@@ -16,13 +17,13 @@ namespace Platform {
 
 // Runs a world without a window at a fixed frame time, with scripted input.
 // Scripted events reach the world's input at the start of the frame they are due in.
-class HeadlessDriver {
+class HeadlessDriver : public Engine::FrameDriver {
 public:
 	explicit HeadlessDriver(Engine::World &world, float frameTime = 1.0f / 60.0f);
 
-	float FrameTime() const { return frameTime; }
+	float FrameTime() const override { return frameTime; }
 	// Runs one frame.
-	void Step();
+	void Step() override;
 	// Runs a number of frames.
 	void RunFrames(int frames);
 	// Runs frames until at least the given game seconds have passed.
@@ -33,19 +34,19 @@ public:
 	// A press now and its release in the following frame.
 	void Tap(Engine::Vec2 position);
 	// A press in the next frame.
-	void Press(Engine::Vec2 position);
+	void Press(Engine::Vec2 position) override;
 	// A pointer move in the next frame.
-	void Move(Engine::Vec2 position);
+	void Move(Engine::Vec2 position) override;
 	// A release in the next frame.
-	void Release(Engine::Vec2 position);
+	void Release(Engine::Vec2 position) override;
 	// A press now, held for the given game seconds, then released.
 	void Hold(Engine::Vec2 position, double seconds);
 	// A press at the first point, one move per frame along the rest, and a release at the last.
 	void Drag(const std::vector<Engine::Vec2> &path);
 	// The back key in the next frame.
-	void BackKey();
+	void BackKey() override;
 	// Text typed in the next frame (UTF-8; "\b" erases a character, "\n" ends an edit).
-	void Type(const std::string &text);
+	void Type(const std::string &text) override;
 
 private:
 	struct Action {

@@ -2,11 +2,12 @@
 #include "GameWorld.h"
 
 #include "app/PlayOptions.h"
-#include "game/GameSession.h"
+#include "platform/headless/HeadlessDriver.h"
+#include "sim/GameSession.h"
 
 namespace {
 
-using Game::GameSession;
+using Sim::GameSession;
 using GameTest::GameWorld;
 using GameTest::TempFolder;
 
@@ -17,7 +18,8 @@ GameSession::MatchResult PlayOne(const std::filesystem::path &data, std::uint64_
 	options.player = player;
 	options.maxMatchSeconds = 40;
 	options.afterMatchSeconds = 0;
-	GameSession session(*world, options);
+	Platform::HeadlessDriver driver(*world);
+	GameSession session(*world, driver, options);
 	return session.PlayMatch();
 }
 
@@ -43,7 +45,8 @@ TEST(PlayHeadless, TheIdlePlayerNeverJumps)
 	auto world = GameWorld::Make(data.path, 4);
 	GameSession::Options options;
 	options.player = GameSession::Player::Idle;
-	GameSession session(*world, options);
+	Platform::HeadlessDriver driver(*world);
+	GameSession session(*world, driver, options);
 	session.BeginMatch();
 	for (int frame = 0; frame < 60 * 12 && !session.MatchOver(); ++frame) {
 		session.StepFrame();

@@ -9,7 +9,7 @@
 #include "game/presentation/AnnouncerManager.h"
 #include "game/presentation/CrownActivator.h"
 #include "game/presentation/KillAnnouncer.h"
-#include "progression/PresentationContent.h"
+#include "game/presentation/MatchScreenContent.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ struct AnnouncerFixture : ::testing::Test, PresentationWorld {
 
 	AnnouncerFixture()
 	{
-		Game::PresentationContent::Register(world);
+		Game::MatchScreenContent::Register(world);
 		Engine::Object &copy = world.Instantiate(*world.GetResources().FindTemplate("AnnouncerManager"), canvas);
 		manager = copy.GetComponent<Game::AnnouncerManager>();
 		Frames(1);

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/presentation/Scoreboard.h"
-#include "progression/PresentationContent.h"
+#include "game/presentation/MatchScreenContent.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ struct BoardWorld : PresentationWorld {
 
 	BoardWorld()
 	{
-		Game::PresentationContent::Register(world);
+		Game::MatchScreenContent::Register(world);
 		Engine::Object &copy = world.Instantiate(*world.GetResources().FindTemplate("Scoreboard"), canvas);
 		board = copy.GetComponent<Game::Scoreboard>();
 	}

@@ -15,9 +15,11 @@ class World;
 }
 
 namespace Game {
-
 class BaseController;
 class PlayerController;
+}  // namespace Game
+
+namespace Sim {
 
 // An automatic player that plays a match as a person would, through the input layer only: it watches
 // the hazards coming at its runner's slot, and taps, holds and releases the screen with a human
@@ -102,13 +104,13 @@ private:
 		bool press;
 	};
 
-	void BuildMotion(const PlayerController &runner, float jumpHeight);
+	void BuildMotion(const Game::PlayerController &runner, float jumpHeight);
 	// The runner's height j frames after the press frame when it lets go releaseAfter frames after the press.
 	float Height(int j, int releaseAfter) const;
 	// The release that holds the glide down to the ground.
 	int HoldToGround() const;
 	// Sees the hazards and works out where they will be over the horizon.
-	void Look(const PlayerController &runner, const BaseController &match);
+	void Look(const Game::PlayerController &runner, const Game::BaseController &match);
 	// Notes a frame at which a hazard at an angle from the slot, at a distance from the centre, may touch the runner.
 	void AddDanger(int frame, float angle, float radius, float reach);
 	// How often, up to a frame, the runner would touch a hazard if it pressed pressAt frames from now
@@ -120,7 +122,7 @@ private:
 	// Frames from a press to the landing when the runner lets go releaseAfter frames after the press.
 	int Landing(int releaseAfter) const;
 	// Looks when there is something to choose, then chooses and schedules what to do next.
-	void Decide(const PlayerController &runner, const BaseController &match);
+	void Decide(const Game::PlayerController &runner, const Game::BaseController &match);
 	// Frames from now at which the hand does something decided now.
 	int HandFrames();
 	void Schedule(std::uint64_t frame, bool press);
@@ -147,4 +149,4 @@ private:
 	int restFrames = 0;
 };
 
-}  // namespace Game
+}  // namespace Sim

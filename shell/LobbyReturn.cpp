@@ -1,10 +1,12 @@
-#include "progression/LobbyReturn.h"
+#include "shell/LobbyReturn.h"
 
 #include "data/DataController.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
-#include "progression/ProgressController.h"
 #include "shell/Effects.h"
+#include "shell/LeaveMatchListener.h"
+
+#include <vector>
 
 namespace Game {
 
@@ -25,8 +27,11 @@ void LobbyReturn::RestartLevel()
 
 void LobbyReturn::LeaveMatch()
 {
-	if (ProgressController *progress = ProgressController::Instance())
-		progress->StopSounds();
+	std::vector<LeaveMatchListener *> listeners;
+	for (const auto &object : Engine::World::Current().Objects())
+		object->GetComponents(listeners);
+	for (LeaveMatchListener *listener : listeners)
+		listener->OnLeaveMatch();
 	DataController &data = DataController::Instance();
 	data.isRestartWindowOpened = false;
 	data.SaveProgress();

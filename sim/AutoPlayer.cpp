@@ -1,4 +1,4 @@
-#include "game/AutoPlayer.h"
+#include "sim/AutoPlayer.h"
 
 #include "data/DataController.h"
 #include "data/GameConfig.h"
@@ -19,7 +19,17 @@
 #include <cmath>
 #include <numbers>
 
-namespace Game {
+namespace Sim {
+
+using Game::BaseController;
+using Game::ControllerPvE;
+using Game::DataController;
+using Game::EndlessController;
+using Game::EnemyController;
+using Game::GameConfig;
+using Game::ModeChanger;
+using Game::PlayerController;
+using Game::ProjectileController;
 
 namespace {
 constexpr float Pi = std::numbers::pi_v<float>;
@@ -445,4 +455,4 @@ void AutoPlayer::BeforeFrame()
 	}
 }
 
-}  // namespace Game
+}  // namespace Sim

@@ -10,7 +10,7 @@ class LobbyReturn {
 public:
 	// The match is over (the results' continue): fade and go back.
 	static void RestartLevel();
-	// The player leaves a running match: stops the bar's sounds, clears the quit flag, saves, fades, goes back.
+	// The player leaves a running match: tells every LeaveMatchListener, clears the quit flag, saves, fades, goes back.
 	static void LeaveMatch();
 	// The scene a return loads: "Lobby" when registered, else "Game".
 	static std::string Destination();

@@ -1,0 +1,30 @@
+#pragma once
+
+namespace Engine {
+class Object;
+class World;
+}
+
+namespace Game {
+
+// The templates of what a match screen shows beside the runners: the scoreboard, the kill banner and
+// its manager. Every label is read from the localization table when a copy is made.
+class MatchScreenContent {
+public:
+	// The names the templates are registered under.
+	static constexpr const char *ScoreboardName = "Scoreboard";
+	static constexpr const char *AnnouncerManagerName = "AnnouncerManager";
+	static constexpr const char *KillBanner = "KillAnnouncer";
+	// Kill badges of the scoreboard: one per kill of a five-runner match, and one more.
+	static constexpr int KillBadgeCount = 5;
+
+	// Registers the templates with the world's resources (again: replaces them).
+	static void Register(Engine::World &world);
+	// Adds the scoreboard and the kill-banner manager to a match screen's canvas.
+	static void AddToMatchScreen(Engine::World &world, Engine::Object &canvas);
+	// Registers the templates and has every "Game" scene built from now on carry the scoreboard and the
+	// kill banners on its match screen (call after the game scene is registered).
+	static void AddToGameScene(Engine::World &world);
+};
+
+}  // namespace Game

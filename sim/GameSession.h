@@ -1,0 +1,155 @@
+#pragma once
+
+#include "engine/Handle.h"
+#include "engine/Math.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class FrameDriver;
+class World;
+}
+
+namespace Game {
+class Debriefing;
+}
+
+namespace Sim {
+
+class AutoPlayer;
+
+// The session loop that plays matches one after the other as a person would: the lobby's start (mode,
+// saved progress), the game scene, the match to its decision, a moment on the results, then the
+// results' continue. The platform's driver is handed in, so the headless run, a desktop window and a
+// browser's main loop play the same session. A main loop calls Tick once per frame; PlayMatch runs
+// Tick until a match is complete.
+class GameSession {
+public:
+	// Who touches the screen.
+	enum class Player {
+		// The automatic player.
+		Auto,
+		// Nobody from the session (a person at a window may, through the driver).
+		Idle
+	};
+
+	// Where the loop stands.
+	enum class Phase {
+		// No match running: the next Tick starts one.
+		BetweenMatches,
+		// The match is on until its decision (or it is given up).
+		Playing,
+		// The decision is in; the match plays on for a moment so that the results show.
+		AfterMatch,
+		// The results window is open until its continue is pressed.
+		Results
+	};
+
+	struct Options {
+		// 0 PvE, 1 Endless, 2 PvP (the lobby's mode numbers).
+		int mode = 0;
+		Player player = Player::Auto;
+		// A match still undecided after this much game time, or after maxMatchFrames frames, is given up.
+		double maxMatchSeconds = 900;
+		// 0: only the game-time limit.
+		std::uint64_t maxMatchFrames = 0;
+		// Game seconds played on after the decision, so that the results are shown.
+		double afterMatchSeconds = 2.5;
+		// Whether the session presses the results' continue itself (false: a person does).
+		bool pressContinue = true;
+		// Longest wait, in game seconds, for the results' continue to show.
+		double resultsSeconds = 30;
+	};
+
+	// What one match came to.
+	struct MatchResult {
+		int match = 0;
+		std::string mode;
+		int runners = 0;
+		// The player's realPlayerPlace.
+		int place = 0;
+		float score = 0;
+		float bonus = 1;
+		int kills = 0;
+		std::vector<std::string> killedList;
+		std::string winner;
+		// Game seconds from the start of the world's turning to the decision (endless: to the death).
+		double seconds = 0;
+		// Whether the match was decided (false: given up).
+		bool decided = false;
+		// Frames the match ran up to its decision.
+		std::uint64_t frames = 0;
+		// Whether the results window showed its continue (PvE and PvP).
+		bool resultsShown = false;
+		// What the results window showed: the final score, and its bonus and score labels as they read
+		// when continue was pressed (the doubled values once the bonus is applied).
+		float finalScore = 0;
+		std::string bonusText;
+		std::string scoreText;
+	};
+
+	// Registers the game scene with the world; the world's seed and data folder are the run's. The
+	// driver steps the world and must outlive the session.
+	GameSession(Engine::World &world, Engine::FrameDriver &driver, Options options);
+	~GameSession();
+	GameSession(const GameSession &) = delete;
+	GameSession &operator=(const GameSession &) = delete;
+
+	// Runs one frame of the loop: starts a match when none runs, lets the player act, steps the world and
+	// moves on when a phase ends. Returns the match's result on the frame it is complete (the results'
+	// continue pressed, or the endless run over), else nothing.
+	std::optional<MatchResult> Tick();
+	// Plays the next match to its end, results included, and tells how it went.
+	MatchResult PlayMatch();
+	Phase CurrentPhase() const { return phase; }
+
+	// The driver stepping the world.
+	Engine::FrameDriver &Driver() { return driver; }
+	// Runs one frame: the player looks and acts, then the world steps.
+	void StepFrame();
+	// Starts the next match: the lobby's part (mode, saving) and the load of the game scene.
+	void BeginMatch();
+	// Whether the running match is over (decided, or the endless runner dead).
+	bool MatchOver() const;
+	// The result of the running match as it stands.
+	MatchResult CurrentResult() const;
+
+	// The mode's name as printed ("pve", "endless", "pvp").
+	static std::string ModeName(int mode);
+
+private:
+	// Enters a phase that lasts at most the given game seconds (also counted in frames).
+	void Enter(Phase next, double seconds);
+	// Whether the present phase ran out of its time.
+	bool PhaseTimeOver() const;
+	// Moves on after a frame; the result when the match is complete.
+	std::optional<MatchResult> Advance();
+	// Ends the match: the result as it is complete.
+	MatchResult Complete();
+
+	Engine::World &world;
+	Engine::FrameDriver &driver;
+	Options options;
+	std::unique_ptr<AutoPlayer> autoPlayer;
+	int played = 0;
+	std::uint64_t matchStartFrame = 0;
+
+	Phase phase = Phase::BetweenMatches;
+	double phaseEndTime = 0;
+	std::uint64_t phaseFrames = 0;
+	std::uint64_t phaseFrameLimit = 0;
+	MatchResult result;
+	// Whether the results' continue showed; the window it was on, where it was pressed, and whether the
+	// press's release is due in the next frame.
+	bool continueSeen = false;
+	Engine::Handle<Game::Debriefing> pressedWindow;
+	Engine::Vec2 pressPoint{};
+	bool releaseDue = false;
+	std::uint64_t framesSincePress = 0;
+};
+
+}  // namespace Sim
