@@ -29,8 +29,18 @@ std::optional<PlayOptions> PlayOptions::Parse(const std::vector<std::string> &ar
 {
 	PlayOptions options;
 	for (std::size_t i = 0; i < args.size(); ++i) {
-		const std::string &arg = args[i];
+		// "--name=value" is the same as "--name value".
+		std::string arg = args[i];
+		std::optional<std::string> inlineValue;
+		if (const std::size_t eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+			inlineValue = arg.substr(eq + 1);
+			arg.resize(eq);
+		}
 		auto value = [&](std::string &out) {
+			if (inlineValue) {
+				out = *inlineValue;
+				return true;
+			}
 			if (i + 1 >= args.size()) {
 				error = arg + " needs a value";
 				return false;
@@ -38,34 +48,44 @@ std::optional<PlayOptions> PlayOptions::Parse(const std::vector<std::string> &ar
 			out = args[++i];
 			return true;
 		};
+		auto fail = [&](const char *message) {
+			if (error.empty())
+				error = message;
+			return std::nullopt;
+		};
 		std::string v;
-		if (arg == "--headless") {
-			options.headless = true;
-		} else if (arg == "--help" || arg == "-h") {
-			options.help = true;
+		if (arg == "--headless" || arg == "--help" || arg == "-h") {
+			if (inlineValue) {
+				error = arg + " takes no value";
+				return std::nullopt;
+			}
+			(arg == "--headless" ? options.headless : options.help) = true;
 		} else if (arg == "--frames") {
 			if (!value(v) || !ParseNumber(v, options.frames) || options.frames < 0)
-				return error.empty() ? (error = "--frames takes a whole number of 0 or more", std::nullopt) : std::nullopt;
+				return fail("--frames takes a whole number of 0 or more");
 		} else if (arg == "--seed") {
 			if (!value(v) || !ParseNumber(v, options.seed))
-				return error.empty() ? (error = "--seed takes a whole number", std::nullopt) : std::nullopt;
+				return fail("--seed takes a whole number from 0 to 18446744073709551615");
 		} else if (arg == "--data-dir") {
 			if (!value(options.dataDir) || options.dataDir.empty())
-				return error.empty() ? (error = "--data-dir takes a folder", std::nullopt) : std::nullopt;
+				return fail("--data-dir takes a folder");
+		} else if (arg == "--assets-dir") {
+			if (!value(options.assetsDir) || options.assetsDir.empty())
+				return fail("--assets-dir takes a folder");
 		} else if (arg == "--matches") {
 			if (!value(v) || !ParseNumber(v, options.matches) || options.matches < 1)
-				return error.empty() ? (error = "--matches takes a whole number of 1 or more", std::nullopt) : std::nullopt;
+				return fail("--matches takes a whole number of 1 or more");
 		} else if (arg == "--mode") {
 			if (!value(v) || (v != "pve" && v != "endless"))
-				return error.empty() ? (error = "--mode takes pve or endless", std::nullopt) : std::nullopt;
+				return fail("--mode takes pve or endless");
 			options.mode = v == "pve" ? 0 : 1;
 		} else if (arg == "--player") {
 			if (!value(v) || (v != "auto" && v != "idle"))
-				return error.empty() ? (error = "--player takes auto or idle", std::nullopt) : std::nullopt;
+				return fail("--player takes auto or idle");
 			options.autoPlayer = v == "auto";
 		} else if (arg == "--frame-time") {
-			if (!value(v) || !ParseFloat(v, options.frameTime) || !(options.frameTime > 0 && options.frameTime <= 1))
-				return error.empty() ? (error = "--frame-time takes seconds above 0 and at most 1", std::nullopt) : std::nullopt;
+			if (!value(v) || !ParseFloat(v, options.frameTime) || !(options.frameTime >= MinFrameTime && options.frameTime <= MaxFrameTime))
+				return fail("--frame-time takes seconds from 0.001 to 0.1");
 		} else {
 			error = "unknown option: " + arg;
 			return std::nullopt;
@@ -83,7 +103,8 @@ std::string PlayOptions::Usage()
 		   "  --player WHO        auto (the automatic player, the default) or idle (nobody touches the screen)\n"
 		   "  --seed S            seed of the random source (default 1): the same seed plays the same matches\n"
 		   "  --data-dir DIR      folder of the player's saved data (loaded and saved as the game does)\n"
-		   "  --frame-time SEC    fixed frame time of a headless run (default 1/60)\n"
+		   "  --assets-dir DIR    the game's data files (default: assets/ beside or above the executable's folder)\n"
+		   "  --frame-time SEC    fixed frame time of a headless run, 0.001 to 0.1 (default 1/60)\n"
 		   "  --frames N          give up a match still undecided after N frames (default: after 900 s of game time)\n";
 }
 

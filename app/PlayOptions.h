@@ -15,6 +15,8 @@ struct PlayOptions {
 	int frames = 0;
 	std::uint64_t seed = 1;
 	std::string dataDir;
+	// The runtime assets folder (empty: found beside the executable).
+	std::string assetsDir;
 	float frameTime = 1.0f / 60.0f;
 	// Matches played one after the other.
 	int matches = 1;
@@ -22,6 +24,10 @@ struct PlayOptions {
 	int mode = 0;
 	// Whether the automatic player plays (false: nobody touches the screen).
 	bool autoPlayer = true;
+
+	// The frame times a run accepts: finer ones would plan and wait over millions of frames.
+	static constexpr float MinFrameTime = 0.001f;
+	static constexpr float MaxFrameTime = 0.1f;
 
 	// Reads the arguments (without the program name); on a bad one, sets error and returns nothing.
 	static std::optional<PlayOptions> Parse(const std::vector<std::string> &args, std::string &error);

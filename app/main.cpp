@@ -1,5 +1,7 @@
 // The game executable: parses the options and plays matches headless (a window comes later), one JSON
 // line per match and a summary line at the end.
+#include "app/AssetsFolder.h"
+#include "app/GameIdentity.h"
 #include "app/PlayOptions.h"
 #include "data/DataController.h"
 #include "data/DataFolderLock.h"
@@ -14,6 +16,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -47,10 +50,19 @@ int main(int argc, char **argv)
 	if (!options->headless)
 		std::fprintf(stderr, "orbit_runners: no window in this build; playing headless\n");
 
+	const std::filesystem::path assets = App::AssetsFolder::Find(options->assetsDir, App::AssetsFolder::ExecutableDir(argc > 0 ? argv[0] : nullptr), error);
+	if (assets.empty()) {
+		std::fprintf(stderr, "orbit_runners: %s\n", error.c_str());
+		return 1;
+	}
+
 	const auto wallStart = std::chrono::steady_clock::now();
 	Engine::WorldOptions worldOptions;
 	worldOptions.seed = options->seed;
+	worldOptions.assetsDir = assets;
 	worldOptions.dataDir = options->dataDir;
+	worldOptions.appName = App::GameIdentity::AppName;
+	worldOptions.dataDirVariable = App::GameIdentity::DataDirVariable;
 	Engine::World world(worldOptions);
 	// One running game per data folder, and never over a settings file that cannot be read.
 	const Game::DataFolderLock folderLock(world.DataDir());

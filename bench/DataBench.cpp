@@ -1,6 +1,7 @@
 // The settings store's writes against the bare cost of writing the same bytes the same safe way
 // (temporary file, flush, rename). Set ORBIT_BENCH_DATA_DIR to measure on another disk.
 #include "AllocationCounter.h"
+#include "BenchWorld.h"
 
 #include "data/DataController.h"
 #include "data/LookSource.h"
@@ -36,9 +37,7 @@ std::filesystem::path BenchFolder(const char *name)
 
 std::unique_ptr<Engine::World> MakeWorld(const std::filesystem::path &dataDir)
 {
-	Engine::WorldOptions options;
-	options.dataDir = dataDir;
-	auto world = std::make_unique<Engine::World>(options);
+	auto world = std::make_unique<Engine::World>(Bench::WorldOptions(1, dataDir));
 	world->GetLog().SetEcho(false);
 	return world;
 }

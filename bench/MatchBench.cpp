@@ -3,6 +3,7 @@
 // busiest frame takes. Argument 0: the match alone;
 // 1: with the presentation's scoreboard, banners and results window.
 #include "AllocationCounter.h"
+#include "BenchWorld.h"
 
 #include "data/DataController.h"
 #include "engine/Log.h"
@@ -52,10 +53,7 @@ void BM_FiveRunnerMatch(benchmark::State &state)
 	int decided = 0;
 	for (auto _ : state) {
 		state.PauseTiming();
-		Engine::WorldOptions options;
-		options.seed = seed++;
-		options.dataDir = folder.path;
-		Engine::World world(options);
+		Engine::World world(Bench::WorldOptions(seed++, folder.path));
 		world.GetLog().SetEcho(false);
 		Platform::HeadlessDriver driver(world);
 		Sim::GameSession session(world, driver, {});

@@ -1,6 +1,7 @@
 // A whole five-runner match played headless by the automatic player with everything it shows: the
 // scoreboard, the kill banners, the results window with its table, bonus and progress bar, up to the tap
 // on continue. Reports how many times faster than real time it runs and the busiest frame.
+#include "BenchWorld.h"
 #include "data/DataController.h"
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -37,7 +38,7 @@ static void ResultsMatch(benchmark::State &state)
 	for (auto _ : state) {
 		state.PauseTiming();
 		std::filesystem::remove_all(dir);
-		Engine::World world(Engine::WorldOptions{seed++, {}, dir});
+		Engine::World world(Bench::WorldOptions(seed++, dir));
 		world.GetLog().SetEcho(false);
 		Sim::GameSession::Options options;
 		options.afterMatchSeconds = 0;

@@ -18,8 +18,8 @@ if(NOT ORBIT_FONT_PYTHON OR NOT ORBIT_FONT_LATIN OR NOT ORBIT_FONT_CJK)
   message(FATAL_ERROR "The game's font needs the Debian packages fonts-noto-core, fonts-noto-cjk and python3-fonttools (./test and ./play install them)")
 endif()
 
-set(ORBIT_GAME_FONT "${CMAKE_BINARY_DIR}/assets/Fonts/GameFont.otf")
-set(ORBIT_GAME_FONT_LICENSE "${CMAKE_BINARY_DIR}/assets/Fonts/LICENSE")
+set(ORBIT_GAME_FONT "${ORBIT_ASSETS_OUTPUT_DIR}/Fonts/GameFont.otf")
+set(ORBIT_GAME_FONT_LICENSE "${ORBIT_ASSETS_OUTPUT_DIR}/Fonts/LICENSE")
 file(GLOB ORBIT_FONT_NAME_LISTS CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/MockPlayerInfo/*.json")
 set(ORBIT_FONT_TABLE "${CMAKE_SOURCE_DIR}/assets/Localization/Localization.csv")
 add_custom_command(
@@ -32,4 +32,4 @@ add_custom_command(
           "${ORBIT_FONT_LATIN}" "${ORBIT_FONT_CJK}" ${ORBIT_FONT_LICENCES}
   COMMENT "Cutting the game font to the characters it shows"
   VERBATIM)
-add_custom_target(orbit_font ALL DEPENDS "${ORBIT_GAME_FONT}" "${ORBIT_GAME_FONT_LICENSE}")
+orbit_generated_assets(orbit_font "${ORBIT_GAME_FONT}" "${ORBIT_GAME_FONT_LICENSE}")

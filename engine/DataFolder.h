@@ -1,16 +1,16 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace Engine {
 
-// Where the player's persistent data lives by default.
+// Where an application's persistent data lives by default.
 class DataFolder {
 public:
-	// The environment variable that overrides the default folder.
-	static constexpr const char *EnvironmentVariable = "ORBIT_RUNNERS_DATA_DIR";
-	// The override if set, else the user's data directory for the game.
-	static std::filesystem::path Default();
+	// The environment variable's folder if it is named and set, else the user's data directory for
+	// the application ($XDG_DATA_HOME/<appName>, else ~/.local/share/<appName>), else <appName>-data.
+	static std::filesystem::path Default(const std::string &appName, const std::string &environmentVariable);
 };
 
 }  // namespace Engine

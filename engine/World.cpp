@@ -23,10 +23,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#ifndef ORBIT_ASSETS_DIR
-#define ORBIT_ASSETS_DIR "assets"
-#endif
-
 namespace Engine {
 
 namespace {
@@ -34,11 +30,11 @@ World *current = nullptr;
 }  // namespace
 
 World::World(WorldOptions options)
-	: dataDir(options.dataDir.empty() ? DataFolder::Default() : options.dataDir),
+	: dataDir(options.dataDir.empty() ? DataFolder::Default(options.appName, options.dataDirVariable) : options.dataDir),
 	  log(std::make_unique<Log>()),
 	  random(std::make_unique<Random>(options.seed)),
 	  clock(std::make_unique<Clock>()),
-	  resources(std::make_unique<Resources>(options.assetsDir.empty() ? std::filesystem::path(ORBIT_ASSETS_DIR) : options.assetsDir, *log)),
+	  resources(std::make_unique<Resources>(options.assetsDir.empty() ? std::filesystem::path("assets") : options.assetsDir, *log)),
 	  routines(std::make_unique<RoutineScheduler>(time)),
 	  delayed(std::make_unique<DelayedCalls>(time)),
 	  contacts(std::make_unique<ContactSystem>()),

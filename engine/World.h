@@ -36,10 +36,14 @@ class UiLayout;
 // How a world is set up: where its data lives and how its random source is seeded.
 struct WorldOptions {
 	std::uint64_t seed = 1;
-	// The game's data files; empty: the folder the build was made with.
+	// The application's data files; empty: "assets" in the working folder.
 	std::filesystem::path assetsDir;
-	// The player's persistent data; empty: the per-user default (or the environment override).
+	// The player's persistent data; empty: the per-user default for appName (or the environment override).
 	std::filesystem::path dataDir;
+	// The application's name, which names its per-user data folder.
+	std::string appName = "engine-app";
+	// The environment variable that overrides the default data folder (empty: none).
+	std::string dataDirVariable;
 };
 
 // One engine instance: every scene, object, routine, tween and service of a run.

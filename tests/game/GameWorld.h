@@ -32,7 +32,7 @@ public:
 		Engine::WorldOptions options;
 		options.dataDir = dataDir;
 		options.seed = seed;
-		options.assetsDir = assets;
+		options.assetsDir = assets.empty() ? std::filesystem::path(ORBIT_ASSETS_DIR) : assets;
 		auto made = std::make_unique<Engine::World>(options);
 		made->GetLog().SetEcho(false);
 		made->GetLog().SetCapture(true);

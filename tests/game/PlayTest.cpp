@@ -2,6 +2,7 @@
 #include "GameWorld.h"
 
 #include "app/PlayOptions.h"
+#include "progression/PresentationContent.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "sim/GameSession.h"
 
@@ -55,6 +56,34 @@ TEST(PlayHeadless, TheIdlePlayerNeverJumps)
 			ASSERT_EQ(match->player->GetComponent<Game::PlayerController>()->jumpCount, 0);
 		}
 	}
+}
+
+TEST(PlayHeadless, AnOutsideLoopTicksOneFramePerCallThroughTheResultsContinue)
+{
+	TempFolder data;
+	auto world = GameWorld::Make(data.path, 3);
+	Platform::HeadlessDriver driver(*world);
+	GameSession::Options options;
+	options.afterMatchSeconds = 0.5;
+	GameSession session(*world, driver, options);
+	Game::PresentationContent::AddToGameScene(*world);
+	std::optional<GameSession::MatchResult> result;
+	bool sawResults = false;
+	for (int tick = 0; tick < 60 * 300 && !result; ++tick) {
+		const std::uint64_t before = world->GetTime().frameCount;
+		result = session.Tick();
+		ASSERT_EQ(world->GetTime().frameCount, before + 1);
+		sawResults |= session.CurrentPhase() == GameSession::Phase::Results;
+	}
+	ASSERT_TRUE(result);
+	EXPECT_TRUE(sawResults);
+	EXPECT_TRUE(result->decided);
+	EXPECT_TRUE(result->resultsShown);
+	EXPECT_EQ(result->bonusText, "x" + std::to_string(static_cast<int>(result->bonus * 2)));
+	EXPECT_EQ(session.CurrentPhase(), GameSession::Phase::BetweenMatches);
+	// The next tick starts the next match.
+	session.Tick();
+	EXPECT_EQ(session.CurrentPhase(), GameSession::Phase::Playing);
 }
 
 TEST(PlayOptions, MatchesModeAndPlayerAreReadAndBadValuesRefused)

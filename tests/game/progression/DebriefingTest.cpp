@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/analytics/LocalAttributionAnalytics.h"
+#include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -170,7 +171,7 @@ TEST_F(DebriefingFixture, QuittingOnTheResultsBanksTheSecondHalfAndTheCoinsIntoT
 	EXPECT_EQ(data.TotalScore(), 3600);
 	EXPECT_EQ(data.CurrentCoins(), 100);
 
-	Engine::World next{Engine::WorldOptions{1, {}, dir}};
+	Engine::World next{TestSupport::AssetsWorld(dir)};
 	next.GetLog().SetEcho(false);
 	Game::DataController &reloaded = Game::DataController::Instance();
 	EXPECT_EQ(reloaded.TotalScore(), 3600);

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
+#include "tests/support/TestWorld.h"
 
 #include <filesystem>
 #include <random>
@@ -20,7 +21,7 @@ struct PresentationWorld {
 	}
 
 	std::filesystem::path dir = FreshDir();
-	Engine::World world{Engine::WorldOptions{1, {}, dir}};
+	Engine::World world{TestSupport::AssetsWorld(dir)};
 	Engine::Object *canvas = nullptr;
 
 	PresentationWorld()

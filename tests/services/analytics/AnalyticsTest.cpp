@@ -6,6 +6,7 @@
 #include "services/analytics/LocalAttributionAnalytics.h"
 #include "services/analytics/LocalEventAnalytics.h"
 #include "services/analytics/LocalSocialSdk.h"
+#include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -72,7 +73,7 @@ std::filesystem::path FreshDir()
 
 struct AnalyticsFixture : ::testing::Test {
 	std::filesystem::path dir = FreshDir();
-	Engine::World world{Engine::WorldOptions{1, {}, dir}};
+	Engine::World world{TestSupport::AssetsWorld(dir)};
 	std::vector<Sent> sent;
 	AnalyticsFixture()
 	{

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace App {
+
+// The game's name as the system sees it: it names the per-user data folder, and the environment
+// variable that overrides that folder.
+struct GameIdentity {
+	static constexpr const char *AppName = "orbit-runners";
+	static constexpr const char *DataDirVariable = "ORBIT_RUNNERS_DATA_DIR";
+};
+
+}  // namespace App

@@ -1,0 +1,100 @@
+// What an executable sets up before the world: its options, its assets folder and its data folder.
+#include "tests/support/TempFolder.h"
+
+#include "app/AssetsFolder.h"
+#include "app/GameIdentity.h"
+#include "app/PlayOptions.h"
+#include "engine/DataFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using App::PlayOptions;
+using TestSupport::TempFolder;
+
+std::optional<PlayOptions> Parse(const std::vector<std::string> &args, std::string &error)
+{
+	error.clear();
+	return PlayOptions::Parse(args, error);
+}
+
+TEST(PlayOptions, AnOptionTakesItsValueAfterAnEqualsSignOrAsTheNextArgument)
+{
+	std::string error;
+	const auto joined = Parse({"--matches=3", "--mode=endless", "--data-dir=d", "--assets-dir=a", "--frame-time=0.02", "--frames=9"}, error);
+	ASSERT_TRUE(joined) << error;
+	const auto apart = Parse({"--matches", "3", "--mode", "endless", "--data-dir", "d", "--assets-dir", "a", "--frame-time", "0.02", "--frames", "9"}, error);
+	ASSERT_TRUE(apart) << error;
+	for (const auto *o : {&*joined, &*apart}) {
+		EXPECT_EQ(o->matches, 3);
+		EXPECT_EQ(o->mode, 1);
+		EXPECT_EQ(o->dataDir, "d");
+		EXPECT_EQ(o->assetsDir, "a");
+		EXPECT_FLOAT_EQ(o->frameTime, 0.02f);
+		EXPECT_EQ(o->frames, 9);
+	}
+	// A value may itself hold an equals sign; a switch takes none.
+	ASSERT_TRUE(Parse({"--data-dir=a=b"}, error));
+	EXPECT_EQ(Parse({"--data-dir=a=b"}, error)->dataDir, "a=b");
+	EXPECT_FALSE(Parse({"--headless=yes"}, error));
+	EXPECT_FALSE(Parse({"--data-dir="}, error));
+}
+
+TEST(PlayOptions, FrameTimesOutsideTheSaneRangeAreRefusedInOneLine)
+{
+	std::string error;
+	for (const char *bad : {"1e-6", "1e-30", "0", "-0.01", "0.5", "nan", "inf"}) {
+		EXPECT_FALSE(Parse({"--frame-time", bad}, error)) << bad;
+		EXPECT_NE(error.find("--frame-time"), std::string::npos) << bad;
+		EXPECT_EQ(error.find('\n'), std::string::npos) << bad;
+	}
+	for (const char *good : {"0.001", "0.0166667", "0.1"})
+		EXPECT_TRUE(Parse({"--frame-time", good}, error)) << good << ": " << error;
+}
+
+TEST(AssetsFolder, TheGivenFolderElseTheOneAboveTheExecutablesElseTheOneBesideIt)
+{
+	TempFolder root("install");
+	const std::filesystem::path bin = root.path / "bin";
+	std::filesystem::create_directories(bin / "assets");
+	std::string error;
+	EXPECT_EQ(App::AssetsFolder::Find({}, bin, error), bin / "assets");
+	std::filesystem::create_directories(root.path / "assets");
+	EXPECT_EQ(App::AssetsFolder::Find({}, bin, error), root.path / "assets");
+	EXPECT_EQ(App::AssetsFolder::Find(bin, bin, error), bin);
+	// A given folder that does not exist is an error, not a reason to look elsewhere.
+	EXPECT_TRUE(App::AssetsFolder::Find(root.path / "missing", bin, error).empty());
+	EXPECT_NE(error.find("missing"), std::string::npos);
+	error.clear();
+	EXPECT_TRUE(App::AssetsFolder::Find({}, root.path / "elsewhere" / "bin", error).empty());
+	EXPECT_NE(error.find("--assets-dir"), std::string::npos);
+	// The test itself runs from the build's tests/ folder, beside which the build stages assets/.
+	EXPECT_EQ(App::AssetsFolder::Find({}, App::AssetsFolder::ExecutableDir(nullptr), error), std::filesystem::path(ORBIT_ASSETS_DIR).lexically_normal());
+}
+
+TEST(DataFolder, TheVariableNamedByTheApplicationElseItsFolderUnderTheUsersData)
+{
+	const char *savedXdg = std::getenv("XDG_DATA_HOME");
+	const std::string xdg = savedXdg ? savedXdg : "";
+	::setenv("XDG_DATA_HOME", "/xdg", 1);
+	::unsetenv(App::GameIdentity::DataDirVariable);
+	EXPECT_EQ(Engine::DataFolder::Default("some-game", App::GameIdentity::DataDirVariable), std::filesystem::path("/xdg/some-game"));
+	::setenv(App::GameIdentity::DataDirVariable, "/over", 1);
+	EXPECT_EQ(Engine::DataFolder::Default("some-game", App::GameIdentity::DataDirVariable), std::filesystem::path("/over"));
+	// Another application's variable is not this one's.
+	EXPECT_EQ(Engine::DataFolder::Default("other", "OTHER_DATA_DIR"), std::filesystem::path("/xdg/other"));
+	EXPECT_EQ(Engine::DataFolder::Default("other", ""), std::filesystem::path("/xdg/other"));
+	::unsetenv(App::GameIdentity::DataDirVariable);
+	if (savedXdg)
+		::setenv("XDG_DATA_HOME", xdg.c_str(), 1);
+	else
+		::unsetenv("XDG_DATA_HOME");
+}
+
+}  // namespace
