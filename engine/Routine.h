@@ -21,7 +21,7 @@ public:
 	// Resumes the parent routine when a nested one finishes.
 	struct FinalAwaiter {
 		bool await_ready() const noexcept { return false; }
-		co::coroutine_handle<> await_suspend(Handle finished) noexcept;
+		void await_suspend(Handle finished) noexcept;
 		void await_resume() const noexcept {}
 	};
 
@@ -55,7 +55,7 @@ public:
 
 	// Awaiting a routine runs it nested: the awaiting routine goes on when it ends.
 	bool await_ready() const noexcept { return !handle || handle.done(); }
-	co::coroutine_handle<> await_suspend(Handle parent) noexcept;
+	void await_suspend(Handle parent) noexcept;
 	void await_resume() const noexcept {}
 
 	// Gives up ownership of the coroutine frame (to the scheduler).

@@ -12,24 +12,27 @@ RoutineState &StateOf(Routine::Handle h)
 }
 }  // namespace
 
-co::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle finished) noexcept
+// A nested routine hands over to its parent (or the parent to a new child) through the scheduler's
+// loop in Resume rather than by resuming it from here: the web target has no tail calls, so a handover
+// returned from await_suspend would not build there, and resuming inside would grow the stack.
+void Routine::FinalAwaiter::await_suspend(Handle finished) noexcept
 {
 	promise_type &p = finished.promise();
 	if (p.continuation) {
 		p.state->leaf = p.continuation;
-		return p.continuation;
+		p.state->handOver = true;
+		return;
 	}
 	p.state->finished = true;
-	return co::noop_coroutine();
 }
 
-co::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept
+void Routine::await_suspend(Handle parent) noexcept
 {
 	RoutineState *state = parent.promise().state;
 	handle.promise().state = state;
 	handle.promise().continuation = parent;
 	state->leaf = handle;
-	return handle;
+	state->handOver = true;
 }
 
 void NextFrame::await_suspend(Routine::Handle h) const noexcept
@@ -101,7 +104,10 @@ void RoutineScheduler::Resume(RoutineState &s)
 	s.running = true;
 	s.wait = RoutineState::Wait::None;
 	s.test = nullptr;
-	s.leaf.resume();
+	do {
+		s.handOver = false;
+		s.leaf.resume();
+	} while (s.handOver);
 	s.running = false;
 	if (s.finished || s.stopRequested)
 		Release(s);

@@ -31,6 +31,8 @@ struct RoutineState {
 	bool running = false;
 	bool stopRequested = false;
 	bool finished = false;
+	// Set when the running leaf suspended to let its parent or a new child run next.
+	bool handOver = false;
 };
 
 // Runs the world's timed routines: starts them, resumes them in their frame phases, stops them.
