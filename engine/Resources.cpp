@@ -124,4 +124,12 @@ TemplateRef Resources::FindTemplate(const std::string &name) const
 	return it->second;
 }
 
+std::vector<std::string> Resources::TemplateNames() const
+{
+	std::vector<std::string> names;
+	for (const auto &[name, templ] : templates)
+		names.push_back(name);
+	return names;
+}
+
 }  // namespace Engine

@@ -45,6 +45,8 @@ public:
 	void RegisterTemplate(TemplateRef templ);
 	// The template of a name, or null (logged).
 	TemplateRef FindTemplate(const std::string &name) const;
+	// The names of every registered template, in name order.
+	std::vector<std::string> TemplateNames() const;
 
 private:
 	std::optional<std::filesystem::path> Find(const std::string &path) const;

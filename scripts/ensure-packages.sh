@@ -34,3 +34,5 @@ BUILD_PACKAGES+=(python3 vorbis-tools)
 BUILD_PACKAGES+=(python3-fonttools fonts-noto-core fonts-noto-cjk libstb-dev)
 # What the fuzz runs of the sanitizer tests need: clang with its libFuzzer runtime.
 BUILD_PACKAGES+=(clang libclang-rt-14-dev)
+# What the art needs: rsvg-convert rasterises it, Pillow packs the atlases, pngquant shrinks them.
+BUILD_PACKAGES+=(librsvg2-bin python3-pil pngquant)
