@@ -14,7 +14,8 @@
 
 namespace Fuzz {
 
-// A quiet world over a data folder of this process's own, emptied for every input, with a fixed clock.
+// A quiet world over the shipped assets and a data folder of this process's own, emptied for every
+// input, with a fixed clock.
 class FuzzWorld {
 public:
 	FuzzWorld()
@@ -57,6 +58,7 @@ public:
 		world.reset();
 		Engine::WorldOptions options;
 		options.dataDir = Dir();
+		options.assetsDir = ORBIT_FUZZ_ASSETS_DIR;
 		world = std::make_unique<Engine::World>(options);
 		world->GetLog().SetEcho(false);
 		world->GetClock().SetFixed(Engine::LocalDateTime{639336141021234567, 60});

@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
 	Game::DataController &hub = Game::DataController::Instance();
 	world.Step(1.0f / 60);
 	hub.SaveProgress();
-	if (hub.milestones && !hub.milestones->characters.empty()) {
+	Fuzz::FuzzWorld::Require(hub.milestones && !hub.milestones->characters.empty(), "the shipped character list loads");
+	{
 		const int last = static_cast<int>(hub.milestones->characters.size()) - 1;
 		Fuzz::FuzzWorld::Require(hub.charactersUnlocked >= 0 && hub.charactersUnlocked <= last, "unlocks within the characters");
 		Fuzz::FuzzWorld::Require(hub.currentCharacter >= 0 && hub.currentCharacter <= last, "currentSkin within the characters");
