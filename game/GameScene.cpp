@@ -21,6 +21,8 @@
 #include "game/presentation/CameraZoom.h"
 #include "shell/AudioController.h"
 #include "shell/ControlsTipAnimator.h"
+#include "shell/PlayerInputController.h"
+#include "shell/Restart.h"
 
 #include <cmath>
 
@@ -224,16 +226,7 @@ void MakeCamera(World &world)
 
 void MakeAudio(World &world)
 {
-	Object &holder = world.CreateObject("Audio");
-	Object &effects = world.CreateObject("Effects", &holder);
-	Object &music = world.CreateObject("Music", &holder);
-	auto &effectsSource = effects.AddComponent<Engine::AudioSource>();
-	effectsSource.group = Engine::AudioGroup::Effects;
-	auto &musicSource = music.AddComponent<Engine::AudioSource>();
-	musicSource.group = Engine::AudioGroup::Music;
-	auto &audio = holder.AddComponent<AudioController>();
-	audio.audioSource = effectsSource;
-	audio.audioSourceMusic = musicSource;
+	AudioController &audio = AudioController::Create(world, "GameMusic_Intro", "GameMusic_Loop");
 	auto clip = [](const char *name) { return Engine::AudioClip{name, {}, 0}; };
 	audio.clipPlayerJump = clip("PlayerJump");
 	audio.clipShieldDown = clip("ShieldDown");
@@ -243,8 +236,6 @@ void MakeAudio(World &world)
 	audio.clipEnemyDeath = clip("EnemyDeath");
 	audio.clipPlayerLose = clip("PlayerLose");
 	audio.clipPlayerWin = clip("PlayerWin");
-	audio.clip1 = clip("GameMusic_Intro");
-	audio.clip2 = clip("GameMusic_Loop");
 }
 
 }  // namespace
@@ -286,6 +277,11 @@ void GameScene::Build(World &world)
 	// chooser, so after the endless controller has reset the match flags; a PvE match resets them
 	// again before its first frame and waits for its tip.
 	world.CreateObject("FakeController").AddComponent<FakeController>();
+
+	// The back key's questions and the way back to the lobby.
+	Object &input = world.CreateObject("PlayerInputController");
+	input.AddComponent<PlayerInputController>();
+	input.AddComponent<Restart>();
 }
 
 void RegisterGameScene(World &world)

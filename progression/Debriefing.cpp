@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/match/ControllerPvE.h"
-#include "shell/LobbyReturn.h"
+#include "shell/Restart.h"
 #include "progression/ProgressController.h"
 #include "services/analytics/AnalyticsEvents.h"
 
@@ -320,7 +320,7 @@ void Debriefing::ContinueToLobby()
 		data.losingStreak = 0;
 	if (!scoresAdded)
 		AddScore();
-	LobbyReturn::RestartLevel();
+	Restart::RestartLevel();
 	SendAnalyticsCorrectEndLevelEvent();
 }
 

@@ -13,6 +13,8 @@
 #include "progression/CharacterInfoWindow.h"
 #include "progression/Debriefing.h"
 #include "services/analytics/AnalyticsEvents.h"
+#include "shell/LobbyController.h"
+#include "shell/SceneLoader.h"
 #include "shell/WindowManager.h"
 
 #include <algorithm>
@@ -40,13 +42,16 @@ std::string BarText(const std::string &current, float needed)
 	return current + "/" + General(needed);
 }
 
-// Opens the skin collection on the character just unlocked, in whichever scene is loaded.
+// Opens the skin collection on the character just unlocked: the lobby's own window when the lobby is
+// loaded, else the registered one. The lobby's progress preview is refreshed before the window shows.
 void ShowNewRunner()
 {
-	Engine::TemplateRef skinCollection = CharacterInfoWindow::FindTemplate();
-	if (!skinCollection)
-		return;
-	if (auto *window = dynamic_cast<CharacterInfoWindow *>(WindowManager::Instance().Open(skinCollection, true, true)))
+	LobbyController *lobby = LobbyController::Instance();
+	Engine::TemplateRef skinCollection = lobby && lobby->characterInfo ? lobby->characterInfo : CharacterInfoWindow::FindTemplate();
+	Window *opened = skinCollection ? WindowManager::Instance().Open(skinCollection, true, true) : nullptr;
+	if (lobby)
+		lobby->HidePlayerProgress();
+	if (auto *window = dynamic_cast<CharacterInfoWindow *>(opened))
 		window->NewRunner();
 }
 }  // namespace
@@ -154,7 +159,7 @@ void ProgressController::ImageFillLerp(float points, float delay)
 	Engine::Sequence seq = Engine::Sequence::Create(world);
 	seq.InsertCallback(delay, [self] {
 		if (ProgressController *bar = self.Get())
-			if (Engine::AudioSource *sound = bar->progressBarFillSound.Get(); sound && !sound->IsPlaying())
+			if (Engine::AudioSource *sound = bar->progressBarFillSound.Get(); sound && !sound->IsPlaying() && !SceneLoader::IsLoading())
 				sound->Play();
 	});
 	if (bright) {

@@ -1,6 +1,8 @@
 #include "shell/AudioController.h"
 
+#include "engine/Object.h"
 #include "engine/World.h"
+#include "engine/audio/AudioSource.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +15,23 @@ AudioController *AudioController::Instance()
 		return nullptr;
 	AudioController *hub = Engine::World::Current().GetInstance<AudioController>();
 	return hub && !hub->GetObject().IsDestroyed() ? hub : nullptr;
+}
+
+AudioController &AudioController::Create(Engine::World &world, const std::string &musicIntro, const std::string &musicLoop)
+{
+	Engine::Object &holder = world.CreateObject("Audio");
+	Engine::Object &effects = world.CreateObject("Effects", &holder);
+	Engine::Object &music = world.CreateObject("Music", &holder);
+	auto &effectsSource = effects.AddComponent<Engine::AudioSource>();
+	effectsSource.group = Engine::AudioGroup::Effects;
+	auto &musicSource = music.AddComponent<Engine::AudioSource>();
+	musicSource.group = Engine::AudioGroup::Music;
+	auto &audio = holder.AddComponent<AudioController>();
+	audio.audioSource = effectsSource;
+	audio.audioSourceMusic = musicSource;
+	audio.clip1 = Clip{musicIntro, {}, 0};
+	audio.clip2 = Clip{musicLoop, {}, 0};
+	return audio;
 }
 
 float AudioController::ConvertToDecibel(float value)

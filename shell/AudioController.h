@@ -3,7 +3,13 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/audio/AudioClip.h"
+
+#include <string>
 #include "engine/audio/AudioSource.h"
+
+namespace Engine {
+class World;
+}
 
 namespace Game {
 
@@ -32,6 +38,8 @@ public:
 
 	// The registered audio hub, or null.
 	static AudioController *Instance();
+	// A scene's audio hub object "Audio" with its effects and music sources and the music's two clips.
+	static AudioController &Create(Engine::World &world, const std::string &musicIntro, const std::string &musicLoop);
 	// A mixer level in dB for a linear volume: 20 log10(max(value, 0.0001)).
 	static float ConvertToDecibel(float value);
 	// Plays one of the hub's clips one-shot on the effects source; nothing without a hub or clip.

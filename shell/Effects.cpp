@@ -18,19 +18,20 @@ Engine::Routine Fade(Engine::Image &image, Engine::Color color, float fromAlpha,
 	Engine::World &world = image.GetWorld();
 	Engine::Handle<Engine::Image> handle(image);
 	image.color = color.WithAlpha(fromAlpha);
-	const float rate = fadeTimeSeconds > 0 ? 1.0f / fadeTimeSeconds : 0.0f;
-	float progress = fadeTimeSeconds > 0 ? 0.0f : 1.0f;
+	// Progress is counted from the summed frame times, so rounding never costs the fade an extra frame.
+	double elapsed = 0;
 	for (;;) {
-		if (progress >= 1) {
+		if (fadeTimeSeconds <= 0 || elapsed + 1e-6 >= fadeTimeSeconds) {
 			if (endAction)
 				endAction();
 			if (Engine::Image *shown = handle.Get())
 				world.Destroy(shown->GetObject(), 0.5f);
 			co_return;
 		}
-		progress += rate * world.GetTime().deltaTime;
+		elapsed += world.GetTime().deltaTime;
+		const float progress = std::clamp(static_cast<float>(elapsed / fadeTimeSeconds), 0.0f, 1.0f);
 		if (Engine::Image *shown = handle.Get())
-			shown->color = color.WithAlpha(Engine::Lerp(fromAlpha, toAlpha, std::clamp(progress, 0.0f, 1.0f)));
+			shown->color = color.WithAlpha(Engine::Lerp(fromAlpha, toAlpha, progress));
 		co_await Engine::NextFrame{};
 	}
 }

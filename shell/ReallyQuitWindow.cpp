@@ -1,7 +1,7 @@
 #include "shell/ReallyQuitWindow.h"
 
 #include "data/DataController.h"
-#include "shell/LobbyReturn.h"
+#include "shell/Restart.h"
 
 namespace Game {
 
@@ -12,7 +12,7 @@ void ReallyQuitWindow::QuitGame()
 
 void ReallyQuitWindow::LobbyQuit()
 {
-	LobbyReturn::LeaveMatch();
+	Restart::LobbyQuit();
 }
 
 void ReallyQuitWindow::RestartClose()

@@ -56,10 +56,17 @@ Engine::Text &UiBuilder::Label(World &world, Object &parent, const std::string &
 Engine::Button &UiBuilder::Control(World &world, Object &parent, const std::string &name, const std::string &key, Vec2 pos, Vec2 size,
 	Engine::Color color)
 {
-	Engine::Image &image = Picture(world, parent, name, "Button_" + key, pos, size, color);
+	return SpriteButton(world, parent, name, "Button_" + key, pos, size, color, key);
+}
+
+Engine::Button &UiBuilder::SpriteButton(World &world, Object &parent, const std::string &name, const std::string &sprite, Vec2 pos, Vec2 size,
+	Engine::Color color, const std::string &captionKey, int fontSize)
+{
+	Engine::Image &image = Picture(world, parent, name, sprite, pos, size, color);
 	image.raycastTarget = true;
 	auto &button = image.GetObject().AddComponent<Engine::Button>();
-	Label(world, image.GetObject(), key, {0, 0}, size, 56);
+	if (!captionKey.empty())
+		Label(world, image.GetObject(), captionKey, {0, 0}, size, fontSize);
 	return button;
 }
 

@@ -39,6 +39,9 @@ public:
 	// A button: a picture that takes presses, with a localized caption.
 	static Engine::Button &Control(Engine::World &world, Engine::Object &parent, const std::string &name, const std::string &key,
 		Engine::Vec2 pos, Engine::Vec2 size, Engine::Color color);
+	// A button drawn with its own sprite; with a caption key, a localized caption on it.
+	static Engine::Button &SpriteButton(Engine::World &world, Engine::Object &parent, const std::string &name, const std::string &sprite,
+		Engine::Vec2 pos, Engine::Vec2 size, Engine::Color color, const std::string &captionKey = {}, int fontSize = 56);
 	// The full-screen dimming backdrop of a window; a tap on it is the window's background action.
 	static Engine::Image &Backdrop(Engine::World &world, Engine::Object &root);
 	// The root of a full-screen window.

@@ -15,7 +15,8 @@ Engine::Canvas *UiManager::MainCanvas()
 		return canvas;
 	mainCanvas.Reset();
 	for (const auto &object : GetWorld().Objects()) {
-		if (object->IsDestroyed() || !object->ActiveInHierarchy())
+		// Canvases that outlive scenes (the load screen's) are not the scene's.
+		if (object->IsDestroyed() || !object->ActiveInHierarchy() || object->SurvivesLoad())
 			continue;
 		if (Engine::Canvas *canvas = object->GetComponent<Engine::Canvas>(); canvas && canvas->IsRoot()) {
 			mainCanvas = canvas;

@@ -7,7 +7,7 @@
 #include "engine/World.h"
 #include "game/match/ControllerPvE.h"
 #include "game/match/PlayerController.h"
-#include "shell/LobbyReturn.h"
+#include "shell/Restart.h"
 #include "shell/Effects.h"
 
 namespace Game {
@@ -102,7 +102,7 @@ void EndlessController::ReturnToLobby()
 {
 	// The same way back as from the results of a match: a fade, then the lobby (or, in a build
 	// without one, the game scene for the next match).
-	LobbyReturn::RestartLevel();
+	Restart::RestartLevel();
 }
 
 }  // namespace Game

@@ -35,6 +35,8 @@ public:
 	void EnableMysteryVisual();
 	// How many looks the character has.
 	int LookCount() const override { return static_cast<int>(skins.size()); }
+	// Shows look skinId.
+	void ShowLook(int skinId) override { ChangeSkin(skinId, false); }
 
 protected:
 	void Awake() override;

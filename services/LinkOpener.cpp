@@ -1,0 +1,82 @@
+#include "services/LinkOpener.h"
+
+#include "engine/AddressOpener.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/World.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+namespace Game {
+
+namespace {
+constexpr const char *RecordName = "links";
+
+struct LinkState {
+	std::optional<LinkOpener::Links> links;
+};
+
+std::string Lower(std::string text)
+{
+	std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+	return text;
+}
+
+// The scheme of an address ("https"), lower case, or empty when it has none.
+std::string SchemeOf(const std::string &address)
+{
+	const std::size_t colon = address.find(':');
+	if (colon == std::string::npos || colon == 0)
+		return {};
+	const std::string scheme = address.substr(0, colon);
+	const bool valid = std::isalpha(static_cast<unsigned char>(scheme[0])) &&
+		std::all_of(scheme.begin(), scheme.end(), [](unsigned char c) { return std::isalnum(c) || c == '+' || c == '-' || c == '.'; });
+	return valid ? Lower(scheme) : std::string();
+}
+}  // namespace
+
+const LinkOpener::Links &LinkOpener::Get()
+{
+	Engine::World &world = Engine::World::Current();
+	LinkState &state = world.GetState<LinkState>();
+	if (!state.links) {
+		Links links;
+		if (const auto record = world.GetResources().LoadRecord(RecordName)) {
+			links.storeLink = record->value("storeDetailsAddress", std::string()) + record->value("applicationId", std::string());
+			links.siteLink = record->value("siteAddress", std::string());
+			links.privacyLink = record->value("privacyAddress", std::string());
+		}
+		state.links = links;
+	}
+	return *state.links;
+}
+
+bool LinkOpener::IsAllowed(const std::string &address)
+{
+	if (address.empty() || std::any_of(address.begin(), address.end(), [](unsigned char c) { return c <= ' ' || c == 0x7f; }))
+		return false;
+	const std::string scheme = SchemeOf(address);
+	if (scheme.empty())
+		return false;
+	if (scheme == "http" || scheme == "https")
+		return address.size() > scheme.size() + 3 && address.compare(scheme.size(), 3, "://") == 0;
+	const std::string store = SchemeOf(Get().storeLink);
+	return !store.empty() && store != "file" && store != "javascript" && store != "data" && scheme == store;
+}
+
+bool LinkOpener::Open(const std::string &address)
+{
+	Engine::World &world = Engine::World::Current();
+	if (!IsAllowed(address)) {
+		world.GetLog().Warning("Refused to open the address \"" + address + "\": only web addresses and the store's page open");
+		return false;
+	}
+	world.GetLog().Info("Open address " + address);
+	return Engine::AddressOpener::Of(world).Open(address);
+}
+
+}  // namespace Game

@@ -1,0 +1,255 @@
+#include "shell/LobbyScene.h"
+
+#include "data/ProgressConfig.h"
+#include "data/Records.h"
+#include "engine/AnimationClip.h"
+#include "engine/AnimationPlayer.h"
+#include "engine/Object.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/World.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "shell/AudioController.h"
+#include "shell/ButtonBounceEffect.h"
+#include "shell/CanvasSafeArea.h"
+#include "shell/LobbyController.h"
+#include "shell/PlayerInputController.h"
+#include "shell/RateManager.h"
+#include "shell/Restart.h"
+#include "shell/ShellContent.h"
+#include "shell/SwipeInput.h"
+#include "shell/UiBuilder.h"
+
+#include <cmath>
+#include <functional>
+
+namespace Game {
+
+namespace {
+using Engine::Object;
+using Engine::Vec2;
+using Engine::Vec3;
+using Engine::World;
+using B = UiBuilder;
+using Align = Engine::TextAlignment;
+
+// The layout values of the lobby, together.
+namespace Layout {
+// The world: camera, backdrop and the carousel ring (world units; the camera shows 10 units of height).
+constexpr Vec3 CameraPosition{0, 0, -10};
+constexpr float CameraSize = 5;
+constexpr Vec3 RingCentre{0, -4.6f, 0};
+constexpr float RingRadius = 4.2f;
+constexpr float CharacterScale = 2.1f;
+constexpr Vec3 SwiperHome{0, -2.3f, 0};
+// The interface (reference pixels from the screen's centre).
+constexpr Vec2 CoinsPanelPos{-300, 850};
+constexpr Vec2 CoinsPanelSize{400, 120};
+constexpr Vec2 SettingsPos{430, 850};
+constexpr Vec2 IconButton{140, 140};
+constexpr Vec2 ProgressPos{0, 640};
+constexpr Vec2 ProgressSize{700, 190};
+constexpr Vec2 ChestPos{0, 420};
+constexpr Vec2 WarningPos{0, 300};
+constexpr Vec2 DragAreaPos{0, -60};
+constexpr Vec2 DragAreaSize{1080, 880};
+constexpr float ArrowsY = -60;
+constexpr float ArrowsX = 430;
+constexpr Vec2 ModePos{0, -520};
+constexpr Vec2 PlayPos{0, -730};
+constexpr Vec2 PlaySize{540, 190};
+constexpr Vec2 CollectionPos{-400, -730};
+constexpr Vec2 InfoPos{400, -730};
+constexpr Vec2 SideButton{170, 170};
+constexpr unsigned Panel = 0x2b3a67;
+constexpr unsigned Green = 0x38c172;
+constexpr unsigned Gold = 0xffd23f;
+constexpr unsigned Sky = 0x4aa3ff;
+constexpr unsigned Orange = 0xff8c2b;
+constexpr unsigned Warning = 0xe3342f;
+}  // namespace Layout
+
+Engine::Color Colour(unsigned rgb, float alpha = 1)
+{
+	return B::Rgb(rgb, alpha);
+}
+
+Object &WorldSprite(World &world, const std::string &name, const std::string &sprite, Vec3 at, Vec2 size, Engine::Color color, int order, Object *parent = nullptr)
+{
+	Object &object = world.CreateObject(name, parent);
+	object.GetTransform().SetLocalPosition(at);
+	auto &renderer = object.AddComponent<Engine::SpriteRenderer>();
+	renderer.sprite = sprite;
+	renderer.size = size;
+	renderer.color = color;
+	renderer.sortingOrder = order;
+	return object;
+}
+
+void MakeCamera(World &world)
+{
+	Object &camera = world.CreateObject("Main Camera");
+	camera.SetTag(Engine::Camera::MainTag);
+	camera.GetTransform().SetPosition(Layout::CameraPosition);
+	camera.AddComponent<Engine::Camera>().orthographicSize = Layout::CameraSize;
+}
+
+void MakeBackdrop(World &world)
+{
+	WorldSprite(world, "Background", "lobby_background", {0, 0, 5}, {6, 10.6f}, Colour(0x5b8def), -100);
+	WorldSprite(world, "Planet", "lobby_planet", Layout::RingCentre + Vec3{0, 0, 1}, {2 * Layout::RingRadius - 1.2f, 2 * Layout::RingRadius - 1.2f}, Colour(0x7ccf5a), -50);
+	WorldSprite(world, "Podium", "lobby_podium", Layout::RingCentre + Vec3{0, Layout::RingRadius - 0.1f, 0.5f}, {2.6f, 0.7f}, Colour(0xffe08a), -40);
+}
+
+// The carousel: a pivot at the ring's centre and nine places around it; place i is at the top when the
+// pivot's angle is i × angleStep.
+void MakeCarousel(World &world, LobbyController &lobby)
+{
+	Object &pivot = world.CreateObject("CharacterSelect");
+	pivot.GetTransform().SetLocalPosition(Layout::RingCentre);
+	lobby.CharacterSelect = pivot.GetTransform();
+	for (int i = 0; i < LobbyScene::PlaceCount; ++i) {
+		const float angle = 90.0f - static_cast<float>(i * lobby.angleStep);
+		const float a = angle * Engine::DegToRad;
+		Object &place = world.CreateObject("SkinPosition" + std::to_string(i), &pivot);
+		place.GetTransform().SetLocalPosition({Layout::RingRadius * std::cos(a), Layout::RingRadius * std::sin(a), 0});
+		place.GetTransform().SetLocalRotation(Engine::Quat::AboutZ(angle - 90));
+		place.GetTransform().SetLocalScale({Layout::CharacterScale, Layout::CharacterScale, 1});
+		lobby.SkinPositions.push_back(place.GetTransform());
+	}
+	auto &click = pivot.AddComponent<Engine::AudioSource>();
+	click.clip = Engine::AudioClip{"Lobby_click", {}, 0};
+	lobby.characterSelect = click;
+}
+
+// A button whose click calls a lobby action.
+Engine::Button &LobbyButton(World &world, Object &parent, const std::string &name, const std::string &sprite, Vec2 pos, Vec2 size, Engine::Color color,
+	Engine::Handle<LobbyController> lobby, std::function<void(LobbyController &)> action, const std::string &caption = {}, int font = 56)
+{
+	Engine::Button &button = B::SpriteButton(world, parent, name, sprite, pos, size, color, caption, font);
+	button.onClick.AddPersistentListener([lobby, action] {
+		if (LobbyController *l = lobby.Get())
+			action(*l);
+	});
+	return button;
+}
+
+void MakeInterface(World &world, LobbyController &lobby, Object &swiper)
+{
+	Engine::Handle<LobbyController> self(lobby);
+	Object &canvas = world.CreateObject("LobbyCanvas");
+	canvas.AddComponent<Engine::Canvas>();
+	Engine::RectTransform::Of(canvas);
+	Object &safe = world.CreateObject("SafeArea", &canvas);
+	Engine::RectTransform::Of(safe).Stretch();
+	safe.AddComponent<CanvasSafeArea>();
+
+	// The drag area lies first, so the buttons over the carousel take their own presses.
+	Engine::Image &drag = B::Picture(world, safe, "DragArea", "", Layout::DragAreaPos, Layout::DragAreaSize, Engine::Color::White().WithAlpha(0));
+	drag.raycastTarget = true;
+	drag.GetObject().AddComponent<SwipeInput>().swiper = swiper.GetTransform();
+
+	// Top bar: the coins and the settings button.
+	Object &coins = B::Picture(world, safe, "CoinsPanel", "coins_panel", Layout::CoinsPanelPos, Layout::CoinsPanelSize, Colour(Layout::Panel, 0.9f)).GetObject();
+	B::Picture(world, coins, "Coin", "coin", {-140, 0}, {90, 90}, Colour(Layout::Gold));
+	lobby.coinsCount = B::Words(world, coins, "CoinsCount", "0", {40, 0}, {250, 100}, 60, Align::MiddleLeft, Colour(Layout::Gold));
+	LobbyButton(world, safe, "SettingsButton", "settings", Layout::SettingsPos, Layout::IconButton, Engine::Color::White(), self,
+		[](LobbyController &l) { l.ShowSettingsMenu(); });
+
+	// The progress preview toward the next character.
+	Engine::Image &progress = B::Picture(world, safe, "ProgressPreview", "progress_panel", Layout::ProgressPos, Layout::ProgressSize, Colour(Layout::Panel, 0.9f));
+	progress.raycastTarget = true;
+	progress.GetObject().AddComponent<Engine::Button>().onClick.AddPersistentListener([self] {
+		if (LobbyController *l = self.Get())
+			l->ShowChestPreview();
+	});
+	lobby.progressImagePreview = B::Picture(world, progress.GetObject(), "NextCharacter", "", {-250, 0}, {150, 150});
+	B::Label(world, progress.GetObject(), "next_reward", {70, 40}, {460, 70}, 44, Align::MiddleLeft);
+	lobby.progressInfoText = B::Words(world, progress.GetObject(), "ProgressInfo", "", {70, -40}, {460, 70}, 48, Align::MiddleLeft, Colour(Layout::Gold));
+	Engine::Image &chest = B::Picture(world, safe, "ChestPreview", "chest", Layout::ChestPos, {220, 220});
+	lobby.chestPreview = chest.GetObject();
+	chest.GetObject().SetActive(false);
+
+	// The locked-character warning.
+	Object &warning = B::Picture(world, safe, "NoSkinWarning", "warning_panel", Layout::WarningPos, {760, 120}, Colour(Layout::Warning)).GetObject();
+	B::Label(world, warning, "runner_locked", {0, 0}, {720, 110}, 48);
+	warning.GetTransform().SetLocalScale({0, 0, 0});
+	warning.SetActive(false);
+	lobby.NoSkinWarning = warning;
+
+	// Carousel steps.
+	LobbyButton(world, safe, "PrevButton", "arrow_left", {-Layout::ArrowsX, Layout::ArrowsY}, Layout::IconButton, Engine::Color::White(), self,
+		[](LobbyController &l) { l.PrevCharacter(); });
+	LobbyButton(world, safe, "NextButton", "arrow_right", {Layout::ArrowsX, Layout::ArrowsY}, Layout::IconButton, Engine::Color::White(), self,
+		[](LobbyController &l) { l.NextCharacter(); });
+
+	// The mode switch.
+	Object &mode = B::Picture(world, safe, "ModeSwitch", "mode_panel", Layout::ModePos, {620, 130}, Colour(Layout::Panel, 0.9f)).GetObject();
+	B::Label(world, mode, "game_mode", {0, 95}, {400, 60}, 36);
+	LobbyButton(world, mode, "ModePrev", "arrow_left", {-250, 0}, {100, 100}, Engine::Color::White(), self, [](LobbyController &l) { l.SwitchNextMode(-1); });
+	lobby.changeModeText = B::Words(world, mode, "ModeText", "PvE", {0, 0}, {380, 110}, 60);
+	LobbyButton(world, mode, "ModeNext", "arrow_right", {250, 0}, {100, 100}, Engine::Color::White(), self, [](LobbyController &l) { l.SwitchNextMode(1); });
+
+	// The bottom row: collection, play, character info.
+	Engine::Button &collection = LobbyButton(world, safe, "CollectionButton", "collection", Layout::CollectionPos, Layout::SideButton, Colour(Layout::Orange), self,
+		[](LobbyController &l) { l.ShowCollection(); });
+	Object &collectionObject = collection.GetObject();
+	auto &dingDong = collectionObject.AddComponent<Engine::AnimationPlayer>();
+	auto clip = std::make_shared<Engine::AnimationClip>();
+	clip->name = "Ding_dong";
+	clip->length = 1.2f;
+	clip->loop = true;
+	clip->tracks.push_back({Engine::AnimationClip::Property::RotationZ, "", {{0, 0, {}}, {0.1f, 12, {}}, {0.2f, -12, {}}, {0.3f, 8, {}}, {0.4f, -8, {}}, {0.5f, 0, {}}, {1, 0, {}}}});
+	dingDong.AddClip(clip);
+	lobby.collectionButton = collectionObject;
+	Object &marker = B::Picture(world, collectionObject, "Notify", "notify", {60, 60}, {56, 56}, Colour(Layout::Warning)).GetObject();
+	marker.SetActive(false);
+	lobby.collectionNotify = marker;
+	LobbyButton(world, safe, "PlayButton", "play", Layout::PlayPos, Layout::PlaySize, Colour(Layout::Green), self, [](LobbyController &l) { l.Play(); }, "play", 80);
+	LobbyButton(world, safe, "InfoButton", "info", Layout::InfoPos, Layout::SideButton, Colour(Layout::Sky), self, [](LobbyController &l) { l.ShowCharacterInfo(); });
+	canvas.AddComponent<ButtonBounceEffect>();
+}
+
+}  // namespace
+
+void LobbyScene::Register(World &world)
+{
+	ShellContent::Register(world);
+	world.Scenes().Register(sceneName, [](World &w) { Build(w); });
+}
+
+void LobbyScene::Build(World &world)
+{
+	Engine::Resources &resources = world.GetResources();
+	MakeCamera(world);
+	MakeBackdrop(world);
+	Object &swiper = WorldSprite(world, "SwipeIndicator", "swipe_hint", Layout::SwiperHome, {0.5f, 0.5f}, Engine::Color::White().WithAlpha(0.7f), 30);
+	AudioController::Create(world, "LobbyMusic_Intro", "LobbyMusic_Loop");
+
+	// The controller is made before the carousel and the interface refer to it; it starts after them.
+	Object &holder = world.CreateObject("LobbyController");
+	auto &lobby = holder.AddComponent<LobbyController>();
+	lobby.config = Records::Load<ProgressConfig>("progress_cfg");
+	lobby.characterInfo = resources.FindTemplate(LobbyScene::CharacterInfoTemplate);
+	lobby.settingsWindow = resources.FindTemplate(ShellContent::SettingsWindowName);
+	MakeCarousel(world, lobby);
+	MakeInterface(world, lobby, swiper);
+
+	Object &rate = world.CreateObject("RateManager");
+	rate.SetActive(false);
+	rate.AddComponent<RateManager>().rateAppWindow = resources.FindTemplate(ShellContent::RateWindow);
+	lobby.rateManager = rate;
+
+	Object &input = world.CreateObject("PlayerInputController");
+	input.AddComponent<PlayerInputController>().reallyQuitWindow = resources.FindTemplate(PlayerInputController::QuitWindowName);
+	input.AddComponent<Restart>();
+}
+
+}  // namespace Game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace Engine {
+class World;
+}
+
+namespace Game {
+
+// The "Lobby" scene: the camera and backdrop, the nine-place character carousel and its drag area, the
+// top bar (coins, settings), the progress preview, the mode switch, the play and collection buttons,
+// the locked warning, the rate manager, the back key, the audio hub and the lobby's controller.
+class LobbyScene {
+public:
+	static inline const std::string sceneName = "Lobby";
+	// Places on the carousel ring.
+	static constexpr int PlaceCount = 9;
+	// The skin collection's registered template.
+	static constexpr const char *CharacterInfoTemplate = "CharacterInfoWindow";
+
+	// Registers the scene and the shell's templates with the world.
+	static void Register(Engine::World &world);
+	// Builds the scene's objects (the scene builder).
+	static void Build(Engine::World &world);
+};
+
+}  // namespace Game

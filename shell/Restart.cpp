@@ -1,0 +1,63 @@
+#include "shell/Restart.h"
+
+#include "data/DataController.h"
+#include "engine/Object.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "shell/Effects.h"
+#include "shell/LeaveMatchListener.h"
+#include "shell/PlayerInputController.h"
+#include "shell/SceneLoader.h"
+
+#include <vector>
+
+namespace Game {
+
+Restart *Restart::Instance()
+{
+	if (!Engine::World::HasCurrent())
+		return nullptr;
+	Restart *restart = Engine::World::Current().GetInstance<Restart>();
+	return restart && !restart->GetObject().IsDestroyed() ? restart : nullptr;
+}
+
+void Restart::Awake()
+{
+	GetWorld().SetInstance<Restart>(this);
+}
+
+std::string Restart::Destination()
+{
+	return Engine::World::Current().Scenes().Has(LobbyScene) ? LobbyScene : "Game";
+}
+
+void Restart::RestartLevel()
+{
+	Effects::FadeScreen(Engine::Color::Black(), 0, 1, 1, nullptr);
+	SceneLoader::QuitWithLoadScreen(Destination());
+}
+
+void Restart::LobbyQuit()
+{
+	// The progress bar among them stops its sounds.
+	std::vector<LeaveMatchListener *> listeners;
+	for (const auto &object : Engine::World::Current().Objects())
+		if (!object->IsDestroyed())
+			object->GetComponents(listeners);
+	for (LeaveMatchListener *listener : listeners)
+		listener->OnLeaveMatch();
+	DataController &data = DataController::Instance();
+	data.isRestartWindowOpened = false;
+	data.SaveProgress();
+	Effects::FadeScreen(Engine::Color::Black(), 0, 1, 1, nullptr);
+	SceneLoader::QuitWithLoadScreen(Destination());
+}
+
+void Restart::ShowReallyQuitWindow()
+{
+	if (PlayerInputController *input = GetWorld().FindObjectOfType<PlayerInputController>())
+		input->ShowTip();
+	DataController::Instance().isRestartWindowOpened = true;
+}
+
+}  // namespace Game

@@ -1,0 +1,436 @@
+#include "shell/SettingsWindow.h"
+
+#include "data/DataController.h"
+#include "data/SaveManagerSafe.h"
+#include "engine/Log.h"
+#include "engine/NumberText.h"
+#include "engine/Object.h"
+#include "engine/Resources.h"
+#include "engine/Sequence.h"
+#include "engine/Tween.h"
+#include "engine/World.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Utf8.h"
+#include "services/GetLocalization.h"
+#include "services/LinkOpener.h"
+#include "services/LocalizationSystem.h"
+#include "shell/FlagButton.h"
+#include "shell/LobbyController.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace Game {
+
+namespace {
+constexpr float WindowWidth = 800;
+constexpr float RowGap = 10;
+
+struct FlagState {
+	bool loaded = false;
+	std::vector<std::pair<std::string, std::string>> flags;
+};
+
+bool Space(char c)
+{
+	return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+bool Digit(char c)
+{
+	return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+// The text without leading and trailing white space.
+std::string_view Trimmed(const std::string &text)
+{
+	std::size_t begin = 0, end = text.size();
+	while (begin < end && Space(text[begin]))
+		++begin;
+	while (end > begin && Space(text[end - 1]))
+		--end;
+	return std::string_view(text).substr(begin, end - begin);
+}
+
+// Digits from i on; how many.
+std::size_t Digits(std::string_view s, std::size_t &i)
+{
+	const std::size_t from = i;
+	while (i < s.size() && Digit(s[i]))
+		++i;
+	return i - from;
+}
+
+void SetMixer(const char *parameter, bool on)
+{
+	Engine::World::Current().GetAudio().Mixer().SetFloat(parameter, LobbyController::ConvertToDecibel(on ? 1.0f : 0.0f));
+}
+
+std::string FieldText(const Engine::Handle<Engine::InputField> &field)
+{
+	const Engine::InputField *f = field.Get();
+	return f ? f->GetText() : std::string();
+}
+
+void Refuse(const char *what, const std::string &text)
+{
+	Engine::World::Current().GetLog().Warning(std::string("Settings: \"") + text + "\" is not a usable " + what + "; the value stays");
+}
+}  // namespace
+
+SettingsWindow *SettingsWindow::Instance()
+{
+	if (!Engine::World::HasCurrent())
+		return nullptr;
+	SettingsWindow *window = Engine::World::Current().GetInstance<SettingsWindow>();
+	return window && !window->GetObject().IsDestroyed() ? window : nullptr;
+}
+
+const std::vector<std::pair<std::string, std::string>> &SettingsWindow::CountryFlags()
+{
+	FlagState &state = Engine::World::Current().GetState<FlagState>();
+	if (!state.loaded) {
+		state.loaded = true;
+		for (const Engine::Sprite &sprite : Engine::World::Current().GetResources().LoadAllSprites(FlagFolder))
+			state.flags.emplace_back(sprite.name, sprite.name);
+	}
+	return state.flags;
+}
+
+std::optional<double> SettingsWindow::ReadDecimal(const std::string &text)
+{
+	const std::string_view s = Trimmed(text);
+	std::size_t i = 0;
+	if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+		++i;
+	std::size_t mantissa = Digits(s, i);
+	if (i < s.size() && s[i] == '.') {
+		++i;
+		mantissa += Digits(s, i);
+	}
+	if (mantissa == 0)
+		return std::nullopt;
+	if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+		++i;
+		if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+			++i;
+		if (Digits(s, i) == 0)
+			return std::nullopt;
+	}
+	if (i != s.size())
+		return std::nullopt;
+	// Only digits, a sign, a point and an exponent remain: the C library reads them the same everywhere.
+	const std::string plain(s);
+	return std::strtod(plain.c_str(), nullptr);
+}
+
+std::optional<long long> SettingsWindow::ReadInteger(const std::string &text)
+{
+	const std::string_view s = Trimmed(text);
+	std::size_t i = 0;
+	if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+		++i;
+	if (Digits(s, i) == 0 || i != s.size())
+		return std::nullopt;
+	const std::string plain(s);
+	errno = 0;
+	const long long value = std::strtoll(plain.c_str(), nullptr, 10);
+	if (errno == ERANGE)
+		return std::nullopt;
+	return value;
+}
+
+std::string SettingsWindow::CleanName(const std::string &name, int limit)
+{
+	std::string clean;
+	std::size_t count = 0;
+	for (std::size_t i = 0; i < name.size();) {
+		std::size_t length = 1;
+		const std::uint32_t c = Engine::Utf8::Decode(name, i, length);
+		const bool control = c < 0x20 || (c >= 0x7f && c < 0xa0) || c == 0x2028 || c == 0x2029;
+		if (!control) {
+			if (limit > 0 && count >= static_cast<std::size_t>(limit))
+				break;
+			clean.append(name, i, length);
+			++count;
+		}
+		i += length;
+	}
+	return clean;
+}
+
+void SettingsWindow::Awake()
+{
+	Engine::World &world = GetWorld();
+	if (SettingsWindow *other = Instance(); other && other != this) {
+		world.Destroy(GetObject());
+		return;
+	}
+	world.SetInstance<SettingsWindow>(this);
+	registered = true;
+}
+
+void SettingsWindow::OnDestroy()
+{
+	if (registered && Instance() == this)
+		GetWorld().SetInstance<SettingsWindow>(nullptr);
+}
+
+void SettingsWindow::Start()
+{
+	Engine::World &world = GetWorld();
+	DataController &data = DataController::Instance();
+	if (Engine::RectTransform *place = flagPlace.Get(); place && flagButton)
+		for (const auto &[name, sprite] : CountryFlags()) {
+			Engine::Object &cell = world.Instantiate(*flagButton, &place->GetObject());
+			if (FlagButton *button = cell.GetComponentInChildren<FlagButton>(true)) {
+				button->flagKey = name;
+				if (Engine::Image *image = button->flag.Get())
+					image->sprite = sprite;
+			}
+		}
+	ShowFlag();
+	ChangeButtonVisuals(musicButtonImage.Get(), data.musicEnabled);
+	ChangeButtonVisuals(soundButtonImage.Get(), data.soundEnabled);
+	ChangeButtonVisuals(dumbBotsButtonImage.Get(), data.enableDumbBots);
+	ChangeButtonVisuals(obstaclesButtonImage.Get(), data.enableObstacles);
+	ChangeButtonVisuals(ownDamageButtonImage.Get(), data.enableOwnDamage);
+	ChangeButtonVisuals(startShieldButtonImage.Get(), data.enableStartShield);
+	if (Engine::InputField *field = startSpeedInput.Get())
+		field->SetTextWithoutNotify(Engine::NumberText::General(data.startSpeed));
+	if (Engine::InputField *field = accelerationInput.Get())
+		field->SetTextWithoutNotify(Engine::NumberText::General(data.acceleration));
+	if (Engine::InputField *field = projectilesDeltaInput.Get())
+		field->SetTextWithoutNotify(std::to_string(data.projectilesDelta));
+	ChangeAcceleration();
+	ChangeSpeed();
+	ChangeProjectilesDelta();
+	const std::string name = data.playerName.empty() ? std::string(DefaultName) : data.playerName;
+	if (Engine::Text *text = playerNameInput.Get())
+		text->text = name;
+	if (Engine::InputField *field = playerNameInputField.Get())
+		field->SetTextWithoutNotify(name);
+	ComputeHeight();
+}
+
+void SettingsWindow::ShowFlag()
+{
+	const DataController &data = DataController::Instance();
+	const std::string wanted = data.playerPreferedFlag.empty() ? std::string(DefaultFlag) : data.playerPreferedFlag;
+	for (const auto &[name, sprite] : CountryFlags())
+		if (name == wanted) {
+			if (Engine::Image *image = chosenFlag.Get())
+				image->sprite = sprite;
+			return;
+		}
+	GetWorld().GetLog().Warning("No flag picture for " + wanted);
+}
+
+void SettingsWindow::ComputeHeight()
+{
+	Engine::RectTransform *body = windowRectTransform.Get();
+	if (!body)
+		return;
+	float sum = 0;
+	for (Engine::Object *child : body->GetObject().Children())
+		if (!child->IsDestroyed() && child->ActiveInHierarchy())
+			sum += Engine::RectTransform::Of(*child).Height() + RowGap;
+	body->sizeDelta = {WindowWidth, sum};
+}
+
+void SettingsWindow::ChangeButtonVisuals(Engine::Image *buttonImage, bool state)
+{
+	if (!buttonImage)
+		return;
+	buttonImage->sprite = state ? enabledSprite : disabledSprite;
+	if (Engine::Text *caption = buttonImage->GetObject().GetComponentInChildren<Engine::Text>(true))
+		caption->text = LocalizationSystem::Localize(state ? "on_txt" : "off_txt");
+}
+
+void SettingsWindow::SwitchMusic()
+{
+	DataController &data = DataController::Instance();
+	data.musicEnabled = !data.musicEnabled;
+	ChangeButtonVisuals(musicButtonImage.Get(), data.musicEnabled);
+	SaveManagerSafe::Add("music", data.musicEnabled);
+	SetMixer(MusicVolume, data.musicEnabled);
+}
+
+void SettingsWindow::SwitchSound()
+{
+	DataController &data = DataController::Instance();
+	data.soundEnabled = !data.soundEnabled;
+	ChangeButtonVisuals(soundButtonImage.Get(), data.soundEnabled);
+	SaveManagerSafe::Add("sound", data.soundEnabled);
+	SetMixer(EffectsVolume, data.soundEnabled);
+}
+
+void SettingsWindow::SwitchDumbBots()
+{
+	DataController &data = DataController::Instance();
+	data.enableDumbBots = !data.enableDumbBots;
+	ChangeButtonVisuals(dumbBotsButtonImage.Get(), data.enableDumbBots);
+	SaveManagerSafe::Add("enable_dumb_bots", data.enableDumbBots);
+}
+
+void SettingsWindow::SwitchObstacles()
+{
+	DataController &data = DataController::Instance();
+	data.enableObstacles = !data.enableObstacles;
+	ChangeButtonVisuals(obstaclesButtonImage.Get(), data.enableObstacles);
+	SaveManagerSafe::Add("enable_obst", data.enableObstacles);
+}
+
+void SettingsWindow::SwitchOwnDamage()
+{
+	DataController &data = DataController::Instance();
+	data.enableOwnDamage = !data.enableOwnDamage;
+	ChangeButtonVisuals(ownDamageButtonImage.Get(), data.enableOwnDamage);
+	SaveManagerSafe::Add("enable_own_dmg", data.enableOwnDamage);
+}
+
+void SettingsWindow::SwitchStartShield()
+{
+	DataController &data = DataController::Instance();
+	data.enableStartShield = !data.enableStartShield;
+	ChangeButtonVisuals(startShieldButtonImage.Get(), data.enableStartShield);
+	SaveManagerSafe::Add("enable_start_shield", data.enableStartShield);
+}
+
+void SettingsWindow::StartChangePlayerName()
+{
+	if (Engine::InputField *field = playerNameInputField.Get())
+		field->ActivateInputField();
+}
+
+void SettingsWindow::ChangePlayerName()
+{
+	Engine::InputField *field = playerNameInputField.Get();
+	const int limit = field ? field->characterLimit : 0;
+	std::string typed = field ? field->GetText() : std::string();
+	if (Engine::Text *text = playerNameInput.Get(); text && !field)
+		typed = text->text;
+	const std::string name = CleanName(typed, limit);
+	if (field && name != field->GetText())
+		field->SetTextWithoutNotify(name);
+	if (Engine::Text *text = playerNameInput.Get())
+		text->text = name;
+	DataController::Instance().playerName = name;
+	SaveManagerSafe::Add("player_name", name);
+}
+
+void SettingsWindow::ChangeSpeed()
+{
+	const std::string text = FieldText(startSpeedInput);
+	const auto value = ReadDecimal(text);
+	if (!value || !std::isfinite(static_cast<float>(*value))) {
+		Refuse("turning rate", text);
+		return;
+	}
+	DataController::Instance().startSpeed = static_cast<float>(*value);
+}
+
+void SettingsWindow::ChangeAcceleration()
+{
+	const std::string text = FieldText(accelerationInput);
+	const auto value = ReadDecimal(text);
+	if (!value || !std::isfinite(static_cast<float>(*value))) {
+		Refuse("acceleration", text);
+		return;
+	}
+	DataController::Instance().acceleration = static_cast<float>(*value);
+}
+
+void SettingsWindow::ChangeProjectilesDelta()
+{
+	const std::string text = FieldText(projectilesDeltaInput);
+	const auto value = ReadInteger(text);
+	if (!value || *value > MaxProjectilesDelta || *value < -MaxProjectilesDelta) {
+		Refuse("number of extra projectiles", text);
+		return;
+	}
+	DataController::Instance().projectilesDelta = static_cast<int>(*value);
+}
+
+void SettingsWindow::ToDefault()
+{
+	if (Engine::InputField *field = startSpeedInput.Get())
+		field->SetTextWithoutNotify(Engine::NumberText::General(DefaultStartSpeed));
+	if (Engine::InputField *field = accelerationInput.Get())
+		field->SetTextWithoutNotify(Engine::NumberText::General(DefaultAcceleration));
+	if (Engine::InputField *field = projectilesDeltaInput.Get())
+		field->SetTextWithoutNotify("0");
+	ChangeAcceleration();
+	ChangeProjectilesDelta();
+	ChangeSpeed();
+	DataController &data = DataController::Instance();
+	if (data.enableDumbBots)
+		SwitchDumbBots();
+	if (data.enableObstacles)
+		SwitchObstacles();
+	if (!data.enableOwnDamage)
+		SwitchOwnDamage();
+}
+
+void SettingsWindow::OpenPanel(Engine::Object *panel)
+{
+	if (!panel)
+		return;
+	Engine::World &world = GetWorld();
+	Engine::Transform &t = panel->GetTransform();
+	Engine::Handle<Engine::Object> target(panel);
+	Engine::Sequence::Create(world)
+		.Append(Engine::Tween::Scale(world, t, 0.0f, 0))
+		.AppendCallback([target] {
+			if (Engine::Object *p = target.Get())
+				p->SetActive(true);
+		})
+		.Append(Engine::Tween::Scale(world, t, 1.2f, 0.2f))
+		.Append(Engine::Tween::Scale(world, t, 1.0f, 0.2f))
+		.SetTarget(t);
+}
+
+void SettingsWindow::OpenFlagPanel()
+{
+	OpenPanel(flagPanel.Get());
+}
+
+void SettingsWindow::OpenLanguagePanel()
+{
+	OpenPanel(languagePanel.Get());
+}
+
+void SettingsWindow::ChooseFlag(const std::string &flag, const std::string &flagKey)
+{
+	if (Engine::Image *image = chosenFlag.Get())
+		image->sprite = flag;
+	DataController::Instance().playerPreferedFlag = flagKey;
+	if (Engine::Object *panel = flagPanel.Get())
+		panel->SetActive(false);
+}
+
+void SettingsWindow::ChooseLanguage(int langIndex)
+{
+	if (langIndex > 6)
+		return;
+	GetLocalization::Choose(static_cast<LocalizationSystem::Language>(langIndex < 0 ? 0 : langIndex));
+}
+
+void SettingsWindow::OpenPrivacyPage()
+{
+	LinkOpener::Open(LinkOpener::Get().privacyLink);
+}
+
+void SettingsWindow::OpenSitePage()
+{
+	LinkOpener::Open(LinkOpener::Get().siteLink);
+}
+
+}  // namespace Game
