@@ -5,6 +5,7 @@
 #include "engine/AddressOpener.h"
 #include "engine/Clock.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FixedTextMetrics.h"
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/Text.h"
 #include "services/LinkOpener.h"
@@ -64,8 +65,9 @@ TEST_F(RatePromptTest, TheThreeAnswers)
 		const auto offered = Game::SaveManagerSafe::GetValue<Engine::LocalDateTime>(Game::RateManager::OfferedAtKey, {});
 		EXPECT_EQ(offered.ticks == Game::RateAppWindow::Today().ticks, c.offeredToday);
 		EXPECT_EQ(Opened().size(), opened + (c.opensStore ? 1 : 0));
-		if (c.opensStore)
+		if (c.opensStore) {
 			EXPECT_EQ(Opened().back(), Game::LinkOpener::Get().storeLink);
+		}
 		// Dismissed without an answer, the question comes back at the next lobby start.
 		EXPECT_EQ(LobbyAsks(), !c.stop && !c.offeredToday);
 	}
@@ -130,7 +132,7 @@ TEST_F(RatePromptTest, AClickOnATextLinkOpensItsAddress)
 	auto &links = holder.AddComponent<Game::Hyperlinks>();
 	const Engine::Rect area = Engine::RectTransform::Of(holder).ScreenRect();
 	Engine::PointerEvent click;
-	const float glyph = 40 * Engine::Text::NarrowAdvance * area.width / 1000;
+	const float glyph = 40 * Engine::FixedTextMetrics::NarrowAdvance * area.width / 1000;
 	click.position = {area.x + 2 * glyph, area.y + area.height - 10};
 	links.OnPointerClick(click);
 	ASSERT_EQ(Opened().size(), 1u);
