@@ -109,14 +109,19 @@ def build_page(name, sprites, images, out_dir):
     return frames, png, width, height
 
 
-def quantise(png):
+# Pages of smooth gradients keep pngquant's dithering, which hides banding; flat art is smaller
+# and cleaner without it.
+DITHERED = {"Backgrounds"}
+
+
+def quantise(png, dither=False):
     """Reduces a page to a palette of at most 256 colours when pngquant is there (a near-lossless
     step at this art's flat colours); keeps the page as it is otherwise."""
     tool = shutil.which("pngquant")
     if not tool:
         return
-    subprocess.run([tool, "--force", "--skip-if-larger", "--quality", "70-100", "--speed", "3",
-                    "--output", png, "--", png], check=False)
+    subprocess.run([tool, "--force", "--skip-if-larger", "--speed", "3"] + ([] if dither else ["--nofs"])
+                   + ["--output", png, "--", png], check=False)
 
 
 def write_icons(icon_dir, work):
@@ -172,7 +177,7 @@ def main():
         for alias, target in aliases.items():
             if target in frames and alias not in seen:
                 frames[alias] = dict(frames[target])
-        quantise(png)
+        quantise(png, page in DITHERED)
         with open(os.path.join(args.out, page + ".json"), "w", encoding="utf-8") as f:
             json.dump({"image": page + ".png", "width": w, "height": h, "frames": dict(sorted(frames.items()))}, f, indent=1)
     missing = sorted(a for a, t in aliases.items() if t not in seen)

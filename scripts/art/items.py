@@ -186,15 +186,42 @@ PLANETS = [
 
 def planet(p, index):
     rnd = random.Random(11 + index)
-    craters = []
-    for _ in range(9):
-        a, r = rnd.uniform(0, 2 * math.pi), rnd.uniform(8, 34)
-        x, y, s = r * math.cos(a), r * math.sin(a), rnd.uniform(3, 7)
-        craters.append(ellipse(x, y, s, s * 0.8, mix(p["ground"], "#3a1f5c", 0.18), 1.2, light=False))
-    spots = "".join(flat(f'<circle cx="{40 * math.cos(a):.1f}" cy="{40 * math.sin(a):.1f}" r="2"/>', p["dots"])
-                    for a in [k * math.pi / 18 for k in range(36)])
-    return (circle(0, 0, 47.5, p["rim"], 2, light=False) + circle(0, 0, 44, p["ground"], 0, light="#ffffff")
-            + "".join(craters) + spots)
+    ground, dark = p["ground"], mix(p["ground"], "#3a1f5c", 0.22)
+    out = [circle(0, 0, 47.5, p["rim"], 1.6, light=False),
+           shaded('<circle cx="0" cy="0" r="44.5"/>', ground, shade=mix(ground, "#3a1f5c", 0.12), width=0,
+                  bbox=(-44.5, -44.5, 89, 89), light_alpha=0.18),
+           '<circle cx="0" cy="0" r="43" fill="none" stroke="%s" stroke-width="1.2" stroke-opacity="0.7" stroke-dasharray="2.5 2"/>' % p["dots"]]
+    placed = []
+    while len(placed) < 26:
+        a, r = rnd.uniform(0, 2 * math.pi), math.sqrt(rnd.uniform(0.02, 1)) * 36
+        x, y = r * math.cos(a), r * math.sin(a)
+        if all((x - u) ** 2 + (y - v) ** 2 > 64 for u, v in placed):
+            placed.append((x, y))
+    for k, (x, y) in enumerate(placed):
+        kind = k % 3
+        if p["mark"] == "tree":
+            if kind == 0:
+                out.append("".join(flat(f'<circle cx="{x + 1.6 * math.cos(t):.1f}" cy="{y + 1.6 * math.sin(t):.1f}" r="1.3"/>', WHITE)
+                                   for t in [j * math.pi * 2 / 5 for j in range(5)]) + flat(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="1"/>', "#ffd23f"))
+            elif kind == 1:
+                out.append(line(f"M{x - 2:.1f} {y + 1:.1f} L{x - 1:.1f} {y - 1.5:.1f} M{x:.1f} {y + 1:.1f} L{x:.1f} {y - 2.2:.1f} M{x + 2:.1f} {y + 1:.1f} L{x + 1:.1f} {y - 1.5:.1f}", dark, 0.9))
+            else:
+                out.append(ellipse(x, y, 3.4, 2.4, mix(ground, "#3a1f5c", 0.12), 0, light=False))
+        elif p["mark"] == "cactus":
+            if kind == 0:
+                out.append(line(f"M{x - 4:.1f} {y:.1f} Q{x:.1f} {y - 2:.1f} {x + 4:.1f} {y:.1f}", dark, 1))
+            elif kind == 1:
+                out.append(ellipse(x, y, 2.2, 1.6, "#b07a48", 0.8, light=False))
+            else:
+                out.append(ellipse(x, y, 3.6, 2.6, mix(ground, "#3a1f5c", 0.12), 0, light=False))
+        else:
+            if kind == 0:
+                out.append(line(f"M{x - 3:.1f} {y - 2:.1f} L{x:.1f} {y:.1f} L{x + 3:.1f} {y - 1:.1f} M{x:.1f} {y:.1f} L{x + 0.5:.1f} {y + 3:.1f}", dark, 0.8))
+            elif kind == 1:
+                out.append(ellipse(x, y, 4, 2.6, "#f4fbff", 0, light=False))
+            else:
+                out.append(star(x, y, 1.6, WHITE, 0, 0.4, 4))
+    return "".join(out)
 
 
 def landmark(kind):
