@@ -142,8 +142,8 @@ void Debriefing::Start()
 		match->highscore = data.highscore;
 	}
 
-	// 5. The three-runner layout.
-	if (data.TotalScore() < Threshold()) {
+	// 5. The three-runner layout, for a match of three runners (a PvP match has five whatever the total).
+	if (match->startEnemyCount < 5) {
 		for (const auto &row : hiddenPlayers)
 			if (Engine::Object *object = row.Get())
 				object->SetActive(false);

@@ -192,7 +192,9 @@ void PlayerController::Die(ProjectileController &killer)
 		match->ShowDebriefing();
 		return;
 	}
-	if (killer.owner && killer.owner.Get() == match->player.Get())
+	// The owner counts by identity, alive or not: the player's runner may be out before its last
+	// projectile lands.
+	if (!(killer.owner == Engine::Handle<Engine::Object>()) && killer.owner == match->player)
 		match->AddKill();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/match/ControllerPvE.h"
 
 namespace Game {
 
@@ -45,8 +46,12 @@ void Scoreboard::Awake()
 
 void Scoreboard::OnEnable()
 {
+	// The layout follows the match's runner count (a PvP match has five runners whatever the total
+	// score); without a match, the total score tells which match the lobby starts.
 	DataController &data = DataController::Instance();
-	if (data.TotalScore() >= data.Constants().allPlayersThreshold)
+	const ControllerPvE *match = ControllerPvE::Instance();
+	const bool fiveRunners = match ? match->startEnemyCount >= 5 : data.TotalScore() >= data.Constants().allPlayersThreshold;
+	if (fiveRunners)
 		return;
 	// A three-runner match: slots 3 and 4 go, and the board narrows.
 	for (int slot : {3, 4})

@@ -101,6 +101,21 @@ TEST_F(RunnerCombat, OnlyThePlayersProjectilesCountAsItsKills)
 	EXPECT_EQ(match->currentKills, 0);
 	HitWith(b, ProjectileType::Egg, "Untagged", &player);
 	EXPECT_EQ(match->currentKills, 1);
+
+	// The player's last egg still counts once the player is out.
+	PlayerController &c = Armed(true, 240);
+	Step();
+	const Engine::Handle<Engine::Object> playerObject(player.GetObject());
+	const std::string playerName = player.playerName;
+	HitWith(player, ProjectileType::Egg, "Untagged", &other);
+	ASSERT_FALSE(playerObject) << "the player's runner is gone";
+	Engine::Handle<PlayerController> last(c);
+	ProjectileController &egg = MakeHazard(ProjectileType::Egg, c.GetTransform().Position(), "Untagged");
+	egg.ownerName = playerName;
+	egg.owner = playerObject;
+	StepSeconds(ProjectileController::ColliderDelay + 2 * frame);
+	ASSERT_FALSE(last) << "the bot is hit";
+	EXPECT_EQ(match->currentKills, 2);
 }
 
 TEST_F(RunnerCombat, TheShieldIsTakenLostAndLeftForOthers)

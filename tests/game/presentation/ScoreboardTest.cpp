@@ -1,3 +1,4 @@
+#include "tests/game/GameWorld.h"
 #include "tests/game/progression/PresentationWorld.h"
 
 #include "data/DataController.h"
@@ -49,6 +50,28 @@ TEST_F(ScoreboardFixture, ThreeRunnerMatchesHideSlotsThreeAndFourAndNarrowTheBoa
 		const Engine::Vec2 size = Engine::RectTransform::Of(fresh.board->GetObject()).sizeDelta;
 		EXPECT_EQ(size.x, c.size.x);
 		EXPECT_EQ(size.y, c.size.y);
+	}
+}
+
+using BoardInMatch = GameTest::GameWorld;
+
+// A new player in a PvP match plays five runners, and the board shows all five.
+TEST_F(BoardInMatch, ThePvPMatchOfANewPlayerShowsFiveSlotsOnTheBoard)
+{
+	Game::MatchScreenContent::AddToGameScene(world);
+	for (const int mode : {0, 2}) {
+		SCOPED_TRACE(mode);
+		Data().SetTotalScore(0);
+		Data().currentMode = mode;
+		LoadGame();
+		const Game::ControllerPvE *match = Game::ControllerPvE::Instance();
+		const Game::Scoreboard *board = Game::Scoreboard::Instance();
+		ASSERT_TRUE(match && board);
+		int shown = 0;
+		for (const auto &avatar : board->AvatarsArray)
+			shown += avatar->GetObject().ActiveInHierarchy();
+		EXPECT_EQ(match->startEnemyCount, mode == 2 ? 5 : 3);
+		EXPECT_EQ(shown, match->startEnemyCount);
 	}
 }
 

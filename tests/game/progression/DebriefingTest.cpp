@@ -112,14 +112,15 @@ TEST_F(DebriefingFixture, TheTableFillsUpwardAsTheBotsDieBehindTheWindow)
 	EXPECT_EQ(results.repaintCounter, 5);
 }
 
-TEST_F(DebriefingFixture, BelowTheThresholdRowsFourAndFiveAreHiddenAndTheTableIsShorter)
+TEST_F(DebriefingFixture, AThreeRunnerMatchHidesRowsFourAndFiveAndShortensTheTable)
 {
+	// The layout follows the match's runners: a five-runner PvP match below the threshold shows all five.
 	const struct {
 		float total;
 		bool five;
-	} cases[] = {{2499, false}, {2500, true}};
+	} cases[] = {{2499, false}, {2500, true}, {0, true}};
 	for (const auto &c : cases) {
-		SCOPED_TRACE(c.total);
+		SCOPED_TRACE(testing::Message() << c.total << (c.five ? " five" : " three"));
 		ResultsWorld w;
 		w.data.SetTotalScore(c.total);
 		w.SetMatch(c.five ? 5 : 3, 3, 10, c.five ? std::vector<std::string>{"B", "C", "Player"} : std::vector<std::string>{"Player"});
