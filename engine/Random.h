@@ -12,7 +12,12 @@ class Random {
 public:
 	explicit Random(std::uint64_t seed = 1) { Seed(seed); }
 
-	void Seed(std::uint64_t seed) { engine.seed(static_cast<std::uint32_t>(seed ^ (seed >> 32))); }
+	// Seeds the generator with all 64 bits of the seed: different seeds give different runs.
+	void Seed(std::uint64_t seed)
+	{
+		std::seed_seq words{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32)};
+		engine.seed(words);
+	}
 	// An integer in [min, max); min when the range is empty.
 	int Range(int min, int max);
 	// A float in [min, max], both ends possible.

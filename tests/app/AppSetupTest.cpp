@@ -46,6 +46,17 @@ TEST(PlayOptions, AnOptionTakesItsValueAfterAnEqualsSignOrAsTheNextArgument)
 	EXPECT_FALSE(Parse({"--data-dir="}, error));
 }
 
+TEST(PlayOptions, TheSeedTakesAll64Bits)
+{
+	std::string error;
+	const auto top = Parse({"--seed", "18446744073709551615"}, error);
+	ASSERT_TRUE(top) << error;
+	EXPECT_EQ(top->seed, 18446744073709551615ull);
+	EXPECT_EQ(Parse({"--seed=4294967297"}, error)->seed, 4294967297ull);
+	for (const char *bad : {"18446744073709551616", "-1", "1.5", ""})
+		EXPECT_FALSE(Parse({"--seed", bad}, error)) << bad;
+}
+
 TEST(PlayOptions, FrameTimesOutsideTheSaneRangeAreRefusedInOneLine)
 {
 	std::string error;

@@ -57,6 +57,22 @@ TEST(Random, SameSeedSameDrawsWithinTheirBounds)
 	EXPECT_EQ(a.Range(5, 5), 5);
 }
 
+TEST(Random, EveryBitOfTheSeedCounts)
+{
+	auto draws = [](std::uint64_t seed) {
+		Engine::Random r(seed);
+		std::vector<int> out;
+		for (int i = 0; i < 8; ++i)
+			out.push_back(r.Range(0, 1 << 30));
+		return out;
+	};
+	// Seeds that agree in their low or their folded 32 bits play different runs.
+	const std::uint64_t seeds[] = {0, 1, 4294967296ull, 4294967297ull, 0x8000000000000000ull, 0xffffffffffffffffull, 0xffffffff00000000ull};
+	for (std::size_t i = 0; i < std::size(seeds); ++i)
+		for (std::size_t j = i + 1; j < std::size(seeds); ++j)
+			EXPECT_NE(draws(seeds[i]), draws(seeds[j])) << seeds[i] << " and " << seeds[j];
+}
+
 TEST(Resources, MissingAndEscapingPathsAreLoggedAndYieldNothing)
 {
 	const auto root = std::filesystem::temp_directory_path() / "orbit-resources-test";

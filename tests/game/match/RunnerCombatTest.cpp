@@ -168,7 +168,8 @@ TEST_F(RunnerCombat, BlinkingProtectsForASecondExceptFromBombs)
 	const Case cases[] = {{"Untagged", 0, true}, {"bomb", 0, false}, {"Untagged", 1.1, false}};
 	float degrees = 0;
 	for (const Case &c : cases) {
-		PlayerController &runner = Armed(true, degrees += 40);
+		// The player's runner, which never jumps by itself (a bot might jump clear of the hazard).
+		PlayerController &runner = Armed(false, degrees += 40);
 		Step();
 		runner.ActivateShield(true);
 		runner.DisableShield(true, false);
