@@ -54,12 +54,12 @@ std::optional<PlayOptions> PlayOptions::Parse(const std::vector<std::string> &ar
 			return std::nullopt;
 		};
 		std::string v;
-		if (arg == "--headless" || arg == "--help" || arg == "-h") {
+		if (arg == "--headless" || arg == "--help" || arg == "-h" || arg == "--verbose") {
 			if (inlineValue) {
 				error = arg + " takes no value";
 				return std::nullopt;
 			}
-			(arg == "--headless" ? options.headless : options.help) = true;
+			(arg == "--headless" ? options.headless : arg == "--verbose" ? options.verbose : options.help) = true;
 		} else if (arg == "--frames") {
 			if (!value(v) || !ParseNumber(v, options.frames) || options.frames < 0)
 				return fail("--frames takes a whole number of 0 or more");

@@ -11,6 +11,8 @@ namespace App {
 struct PlayOptions {
 	bool headless = false;
 	bool help = false;
+	// Whether the whole debug log is printed (else warnings and errors only).
+	bool verbose = false;
 	// Frames after which a match still undecided is given up (0: only the built-in limit).
 	int frames = 0;
 	std::uint64_t seed = 1;

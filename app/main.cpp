@@ -6,7 +6,9 @@
 #include "data/DataController.h"
 #include "data/DataFolderLock.h"
 #include "data/SaveManager.h"
+#include "engine/Log.h"
 #include "engine/World.h"
+#include "game/ContentCheck.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "progression/PresentationContent.h"
 #include "sim/GameSession.h"
@@ -64,6 +66,7 @@ int main(int argc, char **argv)
 	worldOptions.appName = App::GameIdentity::AppName;
 	worldOptions.dataDirVariable = App::GameIdentity::DataDirVariable;
 	Engine::World world(worldOptions);
+	world.GetLog().SetEchoLevel(options->verbose ? Engine::Log::Level::Info : Engine::Log::Level::Warning);
 	// One running game per data folder, and never over a settings file that cannot be read.
 	const Game::DataFolderLock folderLock(world.DataDir());
 	if (!folderLock.Held()) {
@@ -83,6 +86,14 @@ int main(int argc, char **argv)
 	Sim::GameSession session(world, driver, sessionOptions);
 	// The match screen's scoreboard and banners, the results window and its progress bar.
 	Game::PresentationContent::AddToGameScene(world);
+	// Without its content the game would play an empty world: stop and say what is missing.
+	if (const std::vector<std::string> problems = Game::ContentCheck::Problems(world); !problems.empty()) {
+		std::string list;
+		for (const std::string &problem : problems)
+			list += (list.empty() ? "" : "; ") + problem;
+		std::fprintf(stderr, "orbit_runners: cannot play with the assets in %s: %s\n", assets.string().c_str(), list.c_str());
+		return 1;
+	}
 	Game::DataController &data = Game::DataController::Instance();
 
 	int placeSum = 0;
@@ -134,5 +145,10 @@ int main(int argc, char **argv)
 	summary["game_seconds"] = Millis(gameSeconds);
 	summary["wall_seconds"] = Millis(wall);
 	PrintLine({{"summary", summary}});
+	// The matches were played, but a player would have lost them: say so in the exit status.
+	if (Game::SaveManager::SaveFailure()) {
+		std::fprintf(stderr, "orbit_runners: the player's progress could not be saved (see the error above)\n");
+		return 1;
+	}
 	return 0;
 }

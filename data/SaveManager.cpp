@@ -112,8 +112,10 @@ Json SaveManager::LoadJson()
 	SafeFile::RemoveLeftovers(path);
 	if (!present) {
 		std::string error;
-		if (!SafeFile::Write(path, "{}", error))
-			world.GetLog().Error("Could not create the settings file: " + error);
+		if (!SafeFile::Write(path, "{}", error)) {
+			data.saveFailure = "Could not create the settings file: " + error;
+			world.GetLog().Error(data.saveFailure);
+		}
 		return Json::object();
 	}
 	std::string readError;
@@ -155,8 +157,24 @@ void SaveManager::SaveJson()
 		return;
 	const std::string text = SettingsWriter::Indented(data.jObject);
 	std::string error;
-	if (!SafeFile::Write(data.jsonPath, text, error))
+	if (SafeFile::Write(data.jsonPath, text, error)) {
+		data.saveFailure.clear();
+		return;
+	}
+	// Said once while the writes keep failing; the run's end reports that progress was not saved.
+	if (data.saveFailure.empty())
 		GetLog().Error("Could not save the settings file: " + error);
+	data.saveFailure = "Could not save the settings file: " + error;
+}
+
+std::optional<std::string> SaveManager::SaveFailure()
+{
+	const Data &data = State();
+	if (!data.unusable.empty())
+		return data.unusable;
+	if (data.saveFailure.empty())
+		return std::nullopt;
+	return data.saveFailure;
 }
 
 void SaveManager::AddJson(const std::string &key, Json value)

@@ -25,6 +25,8 @@ public:
 		std::string jsonPath;
 		// Why the settings file cannot be used although it exists (it cannot be read); empty when it can.
 		std::string unusable;
+		// Why the last write of the settings file failed; empty once a write succeeds.
+		std::string saveFailure;
 		bool loaded = false;
 	};
 
@@ -40,8 +42,12 @@ public:
 	// Why the settings file exists but cannot be read (no permission, ...), or nothing. While there is
 	// a reason, nothing is written to the file; a frontend stops instead of starting the player over.
 	static std::optional<std::string> Unusable();
-	// Writes the document, indented by two spaces, over the whole file.
+	// Writes the document, indented by two spaces, over the whole file. A failure is logged once until
+	// a write succeeds again.
 	static void SaveJson();
+	// Why the player's progress is not on disk as it stands: the last write failed (or the file could
+	// not be created), or the file cannot be used at all; nothing when the last write succeeded.
+	static std::optional<std::string> SaveFailure();
 	// Replaces the value of key in its place, or appends it; then writes the file.
 	template <class T>
 	static void Add(const std::string &key, const T &value)

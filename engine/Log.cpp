@@ -6,7 +6,7 @@ namespace Engine {
 
 void Log::Write(Level level, const std::string &text)
 {
-	if (echo) {
+	if (echo && level >= echoLevel && (level == Level::Info || echoed.insert(text).second)) {
 		static constexpr const char *prefix[] = {"info", "warning", "error"};
 		std::fprintf(stderr, "[%s] %s\n", prefix[static_cast<int>(level)], text.c_str());
 	}

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace Engine {
 
-// The debug log: info, warnings and errors, echoed to standard error and capturable by tests.
+// The debug log: info, warnings and errors, echoed to standard error and capturable by tests. Only
+// warnings and errors are echoed unless told otherwise, and a warning or an error that was echoed
+// once is not echoed again (a failing save retried every match says so once).
 class Log {
 public:
 	enum class Level { Info, Warning, Error };
@@ -21,6 +24,8 @@ public:
 
 	// Whether entries are printed to standard error (on by default).
 	void SetEcho(bool value) { echo = value; }
+	// The lowest level printed (warnings by default; Info prints the whole debug log).
+	void SetEchoLevel(Level lowest) { echoLevel = lowest; }
 	// Whether entries are kept for Entries() (off by default).
 	void SetCapture(bool value) { capture = value; }
 	const std::vector<Entry> &Entries() const { return entries; }
@@ -30,6 +35,9 @@ public:
 
 private:
 	std::vector<Entry> entries;
+	// Warnings and errors already printed.
+	std::unordered_set<std::string> echoed;
+	Level echoLevel = Level::Warning;
 	bool echo = true;
 	bool capture = false;
 };

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A start that must not play: it says why on one line and exits with status 1, leaving the data as it was.
-# Usage: refused-start.sh GAME_EXECUTABLE in-use|unreadable
+# Usage: refused-start.sh GAME_EXECUTABLE in-use|unreadable|no-content
 set -uo pipefail
 game=$1
 case_name=$2
@@ -22,6 +22,13 @@ unreadable)
   status=$?
   expected="exists but cannot be read"
   [ -d "$dir/data/SettingsData.json" ] || { echo "the unreadable settings file was moved" >&2; exit 1; }
+  ;;
+no-content)
+  # An assets folder without the game's records, lists and texts.
+  mkdir -p "$dir/assets"
+  "$game" --headless --assets-dir "$dir/assets" --data-dir "$dir/data" --frames 10 >"$dir/out" 2>"$dir/err"
+  status=$?
+  expected="cannot play with the assets in"
   ;;
 *)
   echo "unknown case $case_name" >&2

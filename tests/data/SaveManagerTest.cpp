@@ -451,6 +451,25 @@ TEST_F(SettingsStore, AFailedWriteIsLoggedAndKeepsTheOldFile)
 	EXPECT_EQ(SaveManager::GetValue<int>("coins", 0), 200);
 }
 
+TEST_F(SettingsStore, WritesThatKeepFailingAreSaidOnceAndReportedUntilOneSucceeds)
+{
+	SaveManager::Add("coins", 100);
+	EXPECT_FALSE(SaveManager::SaveFailure());
+	// The data folder turns into a file under the running game.
+	std::filesystem::remove_all(Dir());
+	WriteText(Dir(), "not a folder");
+	for (int coins : {200, 300, 400})
+		SaveManager::Add("coins", coins);
+	EXPECT_EQ(Log().Count("Could not save the settings file", Engine::Log::Level::Error), 1);
+	ASSERT_TRUE(SaveManager::SaveFailure());
+	EXPECT_NE(SaveManager::SaveFailure()->find("Could not save"), std::string::npos);
+	std::filesystem::remove(Dir());
+	std::filesystem::create_directories(Dir());
+	SaveManager::Add("coins", 500);
+	EXPECT_FALSE(SaveManager::SaveFailure());
+	EXPECT_EQ(ReadText(File()), "{\n  \"coins\": 500\n}");
+}
+
 }  // namespace
 
 namespace {

@@ -73,6 +73,27 @@ TEST(Random, EveryBitOfTheSeedCounts)
 			EXPECT_NE(draws(seeds[i]), draws(seeds[j])) << seeds[i] << " and " << seeds[j];
 }
 
+TEST(Log, WarningsAndErrorsByDefaultEachSaidOnceAndEveryEntryKept)
+{
+	Engine::Log log;
+	log.SetCapture(true);
+	testing::internal::CaptureStderr();
+	log.Info("a detail");
+	log.Error("cannot save");
+	log.Error("cannot save");
+	log.Warning("odd value");
+	log.Error("another problem");
+	EXPECT_EQ(testing::internal::GetCapturedStderr(), "[error] cannot save\n[warning] odd value\n[error] another problem\n");
+	EXPECT_EQ(log.Count("cannot save"), 2) << "the log keeps every entry";
+
+	log.SetEchoLevel(Engine::Log::Level::Info);
+	testing::internal::CaptureStderr();
+	log.Info("a detail");
+	log.Info("a detail");
+	log.Error("cannot save");
+	EXPECT_EQ(testing::internal::GetCapturedStderr(), "[info] a detail\n[info] a detail\n");
+}
+
 TEST(Resources, MissingAndEscapingPathsAreLoggedAndYieldNothing)
 {
 	const auto root = std::filesystem::temp_directory_path() / "orbit-resources-test";
