@@ -4,7 +4,7 @@ stacks (tail, lower body, upper body, hair, eyes, nose) plus two portraits per l
 Coordinates are in hundredths of a world unit, y downward, origin between the runner's feet.
 Every part shows the same whole drawing through its own window, so the parts meet without seams."""
 
-from svg import OUTLINE, WHITE, circle, doc, ellipse, flat, line, mix, path, rrect, shaded, star, uid
+from svg import OUTLINE, WHITE, circle, doc, ellipse, flat, line, mix, path, rrect, shaded, text, uid
 
 # Part windows (x, y, w, h) in character space: where the game places each part on the runner.
 PARTS = {
@@ -119,7 +119,7 @@ def scarecrow(p, mystery):
     d = {}
     d["tail"] = "".join(line(f"M-38 -50 L{-62 + k * 2} {-62 + k * 8}", straw, 4.5) for k in range(4)) \
         + "".join(line(f"M-38 -50 L{-62 + k * 2} {-62 + k * 8}", mix(straw, "#5b3a10", 0.4), 1.4) for k in range(4))
-    boots = "".join(rrect(x - 10, -10, 20, 10, 4, "#6b4a2b", 2.6) for x in (-13, 13))
+    boots = "".join(rrect(x - 10, -10, 20, 10, 4, straw if mystery else "#6b4a2b", 2.6) for x in (-13, 13))
     body = path("M-40 -58 L40 -58 L42 -20 Q42 -8 28 -8 L-28 -8 Q-42 -8 -42 -20 Z", overall, 4, bbox=(-42, -58, 84, 50))
     straps = "" if mystery else (line("M-22 -58 L-22 -40 M22 -58 L22 -40", mix(overall, "#1b1226", 0.3), 4)
                                  + flat('<circle cx="-22" cy="-42" r="3"/>', "#ffd23f", 1.6) + flat('<circle cx="22" cy="-42" r="3"/>', "#ffd23f", 1.6)
@@ -134,9 +134,10 @@ def scarecrow(p, mystery):
     rope = rrect(-30, -60, 60, 7, 3.5, mix(straw, "#6b4a2b", 0.5), 2.6, light=False)
     d["bodyTop"] = head + stitches + rope
     d["hair"] = p["hat"] or (path("M-24 -109 Q0 -115 24 -109 Q25 -111 14 -113 Q12 -131 0 -131 Q-12 -131 -14 -113 Q-25 -111 -24 -109 Z",
-                                  "#d9a441", 3, bbox=(-25, -131, 50, 22)) + line("M-13 -116 Q0 -119 13 -116", "#c0392b", 3))
+                                  sack if mystery else "#d9a441", 3, bbox=(-25, -131, 50, 22))
+                          + ("" if mystery else line("M-13 -116 Q0 -119 13 -116", "#c0392b", 3)))
     d["eyes"] = eyes(mystery)
-    d["nose"] = path("M28 -83 L44.5 -79.5 L28 -76 Z", "#f28a1a", 2.2, bbox=(28, -83, 16, 7)) + line("M33 -82 L34 -77", OUTLINE, 1)
+    d["nose"] = path("M28 -83 L44.5 -79.5 L28 -76 Z", straw if mystery else "#f28a1a", 2.2, bbox=(28, -83, 16, 7)) + line("M33 -82 L34 -77", OUTLINE, 1)
     return d
 
 
@@ -145,7 +146,7 @@ def astronaut(p, mystery):
     d = {}
     d["tail"] = rrect(-62, -63, 24, 26, 6, mix(suit, "#3a1f5c", 0.15), 2.6) + (
         "" if mystery else flat('<rect x="-58" y="-57" width="6" height="14" rx="2"/>', trim, 1.5))
-    boots = "".join(rrect(x - 11, -12, 22, 12, 5, "#5a6274", 2.6) for x in (-13, 13))
+    boots = "".join(rrect(x - 11, -12, 22, 12, 5, trim if mystery else "#5a6274", 2.6) for x in (-13, 13))
     body = rrect(-40, -58, 80, 48, 18, suit, 4)
     gear = "" if mystery else (rrect(-4, -46, 22, 16, 3, "#5a6274", 2.4, light=False)
                                + flat('<circle cx="2" cy="-38" r="2.4"/>', "#e8452c") + flat('<circle cx="10" cy="-38" r="2.4"/>', "#7cff6b")
@@ -238,10 +239,10 @@ def clipped(part, content):
     return f'<clipPath id="{cid}"><rect x="{x}" y="{y}" width="{w}" height="{h}" shape-rendering="crispEdges"/></clipPath><g clip-path="url(#{cid})">{content}</g>'
 
 
-def composite(drawing, view, size, badge=None):
+def composite(drawing, view, size, badge=None, overlay=""):
     """The whole runner, every part through its window, in a square view; with a badge colour,
-    inside a round badge."""
-    body = "".join(clipped(p, drawing[p]) for p in ORDER)
+    inside a round badge; overlay is drawn on top."""
+    body = "".join(clipped(p, drawing[p]) for p in ORDER) + overlay
     if badge:
         x, y, w, _ = view
         cx, cy, r = x + w / 2, y + w / 2, w / 2 - 3
@@ -269,6 +270,11 @@ def sprites():
             out[f"{prefix}_avatar"] = (composite(drawing, (-80, -145, 160, 160), 160), 160, 160)
             # The scoreboard's picture: the head in a round badge.
             out[f"{prefix}_avatarUI"] = (composite(drawing, (-56, -136, 112, 112), 112, "#7fb2ff" if slot else "#2a2140"), 112, 112)
+    # The characters' pictures on the way to their unlock: the mystery look with a question mark.
+    for c in CHARACTERS + ["Mystery"]:
+        drawing = look(c if c != "Mystery" else "Chicken", 0)
+        mark = circle(34, -112, 17, "#ffc83a", 4) + text("?", 34, -123, 22, WHITE)
+        out[c] = (composite(drawing, (-80, -145, 160, 160), 160, overlay=mark), 160, 160)
     # The padlock over a mystery look.
     lock = (line("M-10 -4 L-10 -14 C-10 -28 10 -28 10 -14 L10 -4", OUTLINE, 10) + line("M-10 -4 L-10 -14 C-10 -28 10 -28 10 -14 L10 -4", "#c9ced8", 5)
             + rrect(-18, -6, 36, 28, 6, "#ffc83a", 4) + circle(0, 5, 4, OUTLINE, 0) + flat('<rect x="-1.6" y="6" width="3.2" height="8"/>', OUTLINE))
@@ -277,9 +283,8 @@ def sprites():
 
 
 def aliases():
-    """Names that show another frame: the characters' pictures, and the lobby's unknown character."""
-    a = {c: f"{c}_Skin1_avatar" for c in CHARACTERS}
-    a["Mystery"] = "Chicken_Mystery_avatar"
+    """Names that show another frame: the looks of the lobby's unknown character."""
+    a = {}
     for slot in ["Mystery"] + [f"Skin{j}" for j in range(1, 6)]:
         for part in ORDER + ["avatar", "avatarUI"]:
             a[f"Mystery_{slot}_{part}"] = f"Chicken_Mystery_{part}"
