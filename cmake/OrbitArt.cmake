@@ -1,4 +1,4 @@
-# The game's art: texture atlases and application icons drawn by scripts/art, rasterised with
+# The game's art: texture atlases and application icons drawn by tools/art, rasterised with
 # rsvg-convert, packed with Pillow and reduced with pngquant. They land in the staged runtime
 # assets folder (Atlas/, Icons/) and are redrawn only when the art's sources change.
 find_program(ORBIT_RSVG_CONVERT rsvg-convert)
@@ -14,11 +14,11 @@ if(NOT ORBIT_RSVG_CONVERT OR NOT ORBIT_ART_PYTHON)
 endif()
 
 set(ORBIT_ATLAS_DIR "${ORBIT_ASSETS_OUTPUT_DIR}/Atlas")
-file(GLOB ORBIT_ART_SOURCES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/scripts/art/*.py")
+file(GLOB ORBIT_ART_SOURCES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tools/art/*.py")
 set(ORBIT_ART_STAMP "${CMAKE_BINARY_DIR}/art.stamp")
 add_custom_command(
   OUTPUT "${ORBIT_ART_STAMP}"
-  COMMAND "${ORBIT_ART_PYTHON}" "${CMAKE_SOURCE_DIR}/scripts/art/build_atlas.py" "${ORBIT_ATLAS_DIR}"
+  COMMAND "${ORBIT_ART_PYTHON}" "${CMAKE_SOURCE_DIR}/tools/art/build_atlas.py" "${ORBIT_ATLAS_DIR}"
           --icons "${ORBIT_ASSETS_OUTPUT_DIR}/Icons" --work "${CMAKE_BINARY_DIR}/art-work" --jobs 2
   COMMAND "${CMAKE_COMMAND}" -E touch "${ORBIT_ART_STAMP}"
   DEPENDS ${ORBIT_ART_SOURCES}
