@@ -2,7 +2,7 @@
 
 #include "engine/Template.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
 #include <map>

@@ -7,6 +7,8 @@
 #include "engine/World.h"
 #include "engine/ui/WorldLabel.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Game {
 
 PlayerInfo::Shared &PlayerInfo::State()

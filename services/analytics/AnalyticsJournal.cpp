@@ -4,6 +4,8 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 #include <system_error>
 

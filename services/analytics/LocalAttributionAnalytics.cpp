@@ -1,5 +1,7 @@
 #include "services/analytics/LocalAttributionAnalytics.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Game {
 
 void LocalAttributionAnalytics::TrackEvent(const std::string &eventName, const Values &values)

@@ -2,6 +2,8 @@
 
 #include "engine/NumberText.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 
 namespace Game {

@@ -1,5 +1,7 @@
 #include "services/analytics/LocalSocialSdk.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Game {
 
 void LocalSocialSdk::Init(std::function<void()> onInitComplete, std::function<void(bool shown)>)
