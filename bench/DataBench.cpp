@@ -1,6 +1,7 @@
 // The settings store's writes against the bare cost of writing the same bytes the same safe way
 // (temporary file, flush, rename). Set ORBIT_BENCH_DATA_DIR to measure on another disk.
 #include "AllocationCounter.h"
+#include "BenchFolder.h"
 #include "BenchWorld.h"
 
 #include "data/DataController.h"
@@ -13,10 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
@@ -25,15 +24,6 @@ class BenchLooks : public Engine::Component, public Game::LookSource {
 public:
 	int LookCount() const override { return 4; }
 };
-
-std::filesystem::path BenchFolder(const char *name)
-{
-	const char *root = std::getenv("ORBIT_BENCH_DATA_DIR");
-	const std::filesystem::path folder =
-		(root && *root ? std::filesystem::path(root) : std::filesystem::temp_directory_path()) / ("orbit-bench-" + std::to_string(::getpid()) + "-" + name);
-	std::filesystem::remove_all(folder);
-	return folder;
-}
 
 std::unique_ptr<Engine::World> MakeWorld(const std::filesystem::path &dataDir)
 {
@@ -58,8 +48,8 @@ void Fill40(const std::string &savedData)
 
 void SaveManagerAdd40(benchmark::State &state)
 {
-	const auto folder = BenchFolder("add");
-	auto world = MakeWorld(folder);
+	const Bench::BenchFolder folder("add");
+	auto world = MakeWorld(folder.Path());
 	Fill40(std::string(380, 'x'));
 	int value = 0;
 	const std::uint64_t allocations = Bench::AllocationCount();
@@ -67,22 +57,20 @@ void SaveManagerAdd40(benchmark::State &state)
 		Game::SaveManager::Add("Language", ++value % 2 ? "French" : "German");
 	state.counters["allocs"] = benchmark::Counter(double(Bench::AllocationCount() - allocations), benchmark::Counter::kAvgIterations);
 	world.reset();
-	std::filesystem::remove_all(folder);
 }
 BENCHMARK(SaveManagerAdd40)->Unit(benchmark::kMicrosecond);
 
 void BareSafeWrite40(benchmark::State &state)
 {
-	const auto folder = BenchFolder("bare-add");
-	auto world = MakeWorld(folder);
+	const Bench::BenchFolder folder("bare-add");
+	auto world = MakeWorld(folder.Path());
 	Fill40(std::string(380, 'x'));
 	const std::string bytes = Game::SaveManager::State().jObject.dump(2);
-	const std::filesystem::path file = folder / Game::SaveManager::FileName;
+	const std::filesystem::path file = folder.Path() / Game::SaveManager::FileName;
 	std::string error;
 	for (auto _ : state)
 		benchmark::DoNotOptimize(Game::SafeFile::Write(file, bytes, error));
 	world.reset();
-	std::filesystem::remove_all(folder);
 }
 BENCHMARK(BareSafeWrite40)->Unit(benchmark::kMicrosecond);
 
@@ -100,8 +88,8 @@ void RegisterRunners(Engine::World &world)
 // A hub with five characters of four looks; SaveProgress writes the file twice (the record, then the document).
 void SaveProgress(benchmark::State &state)
 {
-	const auto folder = BenchFolder("progress");
-	auto world = MakeWorld(folder);
+	const Bench::BenchFolder folder("progress");
+	auto world = MakeWorld(folder.Path());
 	RegisterRunners(*world);
 	Game::DataController &hub = Game::DataController::Instance();
 	world->Step(1.0f / 60);
@@ -115,29 +103,27 @@ void SaveProgress(benchmark::State &state)
 	}
 	state.counters["allocs"] = benchmark::Counter(double(Bench::AllocationCount() - allocations), benchmark::Counter::kAvgIterations);
 	world.reset();
-	std::filesystem::remove_all(folder);
 }
 BENCHMARK(SaveProgress)->Unit(benchmark::kMicrosecond);
 
 // The same two writes of the same bytes, done bare.
 void BareSafeWriteTwice(benchmark::State &state)
 {
-	const auto folder = BenchFolder("bare-progress");
-	auto world = MakeWorld(folder);
+	const Bench::BenchFolder folder("bare-progress");
+	auto world = MakeWorld(folder.Path());
 	RegisterRunners(*world);
 	Game::DataController &hub = Game::DataController::Instance();
 	world->Step(1.0f / 60);
 	Fill40("");
 	hub.SaveProgress();
 	const std::string bytes = Game::SaveManager::State().jObject.dump(2);
-	const std::filesystem::path file = folder / Game::SaveManager::FileName;
+	const std::filesystem::path file = folder.Path() / Game::SaveManager::FileName;
 	std::string error;
 	for (auto _ : state) {
 		benchmark::DoNotOptimize(Game::SafeFile::Write(file, bytes, error));
 		benchmark::DoNotOptimize(Game::SafeFile::Write(file, bytes, error));
 	}
 	world.reset();
-	std::filesystem::remove_all(folder);
 }
 BENCHMARK(BareSafeWriteTwice)->Unit(benchmark::kMicrosecond);
 

@@ -3,6 +3,7 @@
 // busiest frame takes. Argument 0: the match alone;
 // 1: with the presentation's scoreboard, banners and results window.
 #include "AllocationCounter.h"
+#include "BenchFolder.h"
 #include "BenchWorld.h"
 
 #include "data/DataController.h"
@@ -20,7 +21,6 @@
 #include <filesystem>
 #include <string>
 #include <ctime>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -33,16 +33,9 @@ double ThreadSeconds()
 	return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// A data folder of its own for the benchmark, removed at the end.
-struct BenchFolder {
-	std::filesystem::path path = std::filesystem::temp_directory_path() / ("orbit-match-bench-" + std::to_string(::getpid()));
-	BenchFolder() { std::filesystem::remove_all(path); }
-	~BenchFolder() { std::filesystem::remove_all(path); }
-};
-
 void BM_FiveRunnerMatch(benchmark::State &state)
 {
-	BenchFolder folder;
+	const Bench::BenchFolder folder("match");
 	double gameSeconds = 0;
 	double wallSeconds = 0;
 	double busiest = 0;
@@ -53,7 +46,7 @@ void BM_FiveRunnerMatch(benchmark::State &state)
 	int decided = 0;
 	for (auto _ : state) {
 		state.PauseTiming();
-		Engine::World world(Bench::WorldOptions(seed++, folder.path));
+		Engine::World world(Bench::WorldOptions(seed++, folder.Path()));
 		world.GetLog().SetEcho(false);
 		Platform::HeadlessDriver driver(world);
 		Sim::GameSession session(world, driver, {});
