@@ -30,5 +30,6 @@ function(orbit_test_suite name folder)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE ORBIT_ASSETS_DIR="${ORBIT_ASSETS_OUTPUT_DIR}" ORBIT_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
   add_dependencies(${name} orbit_assets)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  # Cases are named by their generator (or their index), never by the bytes of their parameter.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()

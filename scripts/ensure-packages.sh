@@ -26,8 +26,8 @@ ensure_packages() {
     || { echo "Could not install: ${missing[*]}" >&2; exit 1; }
 }
 
-# What every build needs.
-BUILD_PACKAGES=(g++ cmake ninja-build nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev)
+# What every build needs; ccache and lld only make it faster (the build works without them).
+BUILD_PACKAGES=(g++ cmake ninja-build ccache lld nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev)
 # What the sound synthesiser needs: python3 runs it, oggenc (vorbis-tools) encodes its clips.
 BUILD_PACKAGES+=(python3 vorbis-tools)
 # What the game font needs: it is cut from Debian's Noto fonts with fontTools at build time.
