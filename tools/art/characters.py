@@ -81,8 +81,9 @@ def chicken(p, mystery):
                         for k in range(3))
     legs = line("M-12 -14 L-13 -3 M12 -14 L13 -3", beak if not mystery else body, 4)
     feet = "".join(path(f"M{x - 8} -1 Q{x} -8 {x + 9} -1 Z", beak, 2.4) for x in (-13, 13))
-    blob = ellipse(0, -61, 44, 52, body, 4)
-    wing = path("M-22 -50 Q-34 -30 -8 -24 Q4 -30 -4 -44 Z", mix(body, "#3a1f5c", 0.12), 2.8, bbox=(-30, -50, 34, 26))
+    blob = ellipse(0, -61, 42.5, 52, body, 4)
+    wing = path("M-24 -50 Q-38 -34 -26 -22 Q-20 -26 -16 -21 Q-10 -26 -5 -22 Q0 -32 -6 -44 Q-14 -54 -24 -50 Z",
+                mix(body, "#d9a066", 0.22), 2.8, bbox=(-34, -52, 34, 31))
     bellyp = flat('<ellipse cx="10" cy="-29" rx="20" ry="14"/>', belly, opacity=0.9) if not mystery else ""
     d["bodyDown"] = legs + feet + blob + bellyp + wing
     d["bodyTop"] = blob + ("" if mystery else blush() + blush(10, -73))
@@ -101,7 +102,7 @@ def pigeon(p, mystery):
         + ("" if mystery else line("M-59 -60 Q-63 -52 -59 -43", "#2b2f3a", 3.4))
     legs = line("M-10 -14 L-11 -3 M12 -14 L13 -3", feet_c, 4)
     feet = "".join(path(f"M{x - 8} -1 Q{x} -7 {x + 9} -1 Z", feet_c, 2.4) for x in (-11, 13))
-    blob = ellipse(0, -60, 45, 52, body, 4)
+    blob = ellipse(0, -60, 42.5, 52, body, 4)
     band = "" if mystery else (flat('<path d="M-42 -78 Q0 -48 42 -78 L44 -62 Q0 -34 -44 -62 Z"/>', neck, opacity=0.85)
                                + flat('<path d="M-43 -70 Q0 -44 43 -70 L44 -64 Q0 -38 -44 -64 Z"/>', mix(neck, "#7a3fb0", 0.6), opacity=0.7))
     wing = path("M-26 -46 Q-36 -22 -2 -20 Q10 -30 -4 -46 Z", mix(body, "#3a1f5c", 0.15), 2.8, bbox=(-34, -46, 40, 26))

@@ -273,6 +273,8 @@ def background_sprites():
     s = {}
     for i in range(3):
         s[f"Background_{i}"] = (doc(432, 768, (0, 0, 540, 960), sky(*SKIES[i], seed=i)), 432, 768, None)
+    lights = "".join(f'<path d="M{x} 0 L{x - 90} 960 L{x + 90} 960 Z" fill="white" fill-opacity="0.07"/>' for x in (90, 270, 450))
+    s["Lobby_background"] = (doc(432, 768, (0, 0, 540, 960), sky("#3a2a7a", "#c06ad0", seed=4) + lights), 432, 768, None)
     s["Load_screen"] = (doc(432, 768, (0, 0, 540, 960), sky(*SKIES[3], seed=9, title=True)), 432, 768, None)
     return s
 
@@ -281,11 +283,15 @@ def icon_art(maskable):
     """The application's icon: the chicken runner on its planet."""
     drawing = characters.look("Chicken", 1)
     runner = "".join(characters.clipped(p, drawing[p]) for p in characters.ORDER)
-    bg = '<rect x="0" y="0" width="512" height="512" fill="#3f8fe0"/>' if maskable else '<rect x="16" y="16" width="480" height="480" rx="104" fill="#3f8fe0" stroke="#2b1d3a" stroke-width="16"/>'
+    # A maskable icon fills its square (the launcher cuts its own shape); the plain one is a rounded tile.
+    tile = '<rect x="0" y="0" width="512" height="512"/>' if maskable else '<rect x="16" y="16" width="480" height="480" rx="104"/>'
+    cid = uid("t")
     scale = 2.2 if maskable else 2.8
-    return (bg + star(110, 120, 14, WHITE, 0, 0.45, 4) + star(400, 100, 10, WHITE, 0, 0.45, 4)
-            + f'<g transform="translate(256 {700 if maskable else 720})">{circle(0, 0, 330, "#6cc24a", 10, light=False)}</g>'
-            + f'<g transform="translate(256 {398 if maskable else 408}) scale({scale})">{runner}</g>')
+    inside = (tile.replace("/>", ' fill="#3f8fe0"/>') + star(110, 120, 14, WHITE, 0, 0.45, 4) + star(400, 100, 10, WHITE, 0, 0.45, 4)
+              + f'<g transform="translate(256 {700 if maskable else 720})">{circle(0, 0, 330, "#6cc24a", 10, light=False)}</g>'
+              + f'<g transform="translate(256 {398 if maskable else 408}) scale({scale})">{runner}</g>')
+    edge = "" if maskable else tile.replace("/>", ' fill="none" stroke="#2b1d3a" stroke-width="16"/>')
+    return f'<clipPath id="{cid}">{tile}</clipPath><g clip-path="url(#{cid})">{inside}</g>{edge}'
 
 
 def icons():

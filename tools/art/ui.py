@@ -132,6 +132,27 @@ def confetti():
     return "".join(out)
 
 
+def ribbon():
+    """A title ribbon: folded tails at both ends around a straight middle that stretches."""
+    dark = mix(RED, "#1b1226", 0.35)
+    return (path("M4 40 L40 34 L40 98 L4 104 L18 72 Z", dark, 5) + path("M252 40 L216 34 L216 98 L252 104 L238 72 Z", dark, 5)
+            + rrect(26, 14, 204, 74, 10, RED, 6, light=False)
+            + flat('<rect x="40" y="22" width="176" height="16" rx="8"/>', WHITE, opacity=0.25))
+
+
+def coin_stack():
+    return "".join(f'<g transform="translate(0 {y})">' + ellipse(0, 0, 34, 11, "#c98a10", 4, light=False)
+                   + ellipse(0, -5, 34, 11, "#ffc83a", 4, light=False) + "</g>" for y in (30, 18, 6, -6)) + \
+        f'<g transform="translate(22 -20) scale(0.55)">{coin()}</g>' + f'<g transform="translate(-22 -24) scale(0.5)">{coin()}</g>'
+
+
+def gift_box():
+    return (rrect(-36, -10, 72, 50, 6, "#ff5fa0", 5) + rrect(-42, -26, 84, 20, 5, "#ff7ab4", 5, light=False)
+            + flat('<rect x="-7" y="-26" width="14" height="66"/>', YELLOW, 3.5)
+            + path("M0 -26 Q-34 -56 -24 -26 Z", YELLOW, 4) + path("M0 -26 Q34 -56 24 -26 Z", YELLOW, 4)
+            + star(30, -40, 7, WHITE, 0, 0.4, 4) + star(-34, 4, 5, WHITE, 0, 0.4, 4))
+
+
 def sprites():
     """The interface's sprites: name -> (svg, w, h, border)."""
     s = {
@@ -175,6 +196,9 @@ def sprites():
         "Tip_hold": icon(256, circle(0, 0, 46, "#ff8a1f", 5, light=False) + '<circle cx="0" cy="-20" r="18" fill="none" stroke="white" stroke-width="6" stroke-dasharray="70 200"/>' + f'<g transform="translate(0 12) scale(0.8)">{hand(1.0)}</g>'),
         "Tip_release": icon(256, circle(0, 0, 46, GREEN, 5, light=False) + glyph_line("M0 -14 L0 -36 M-10 -26 L0 -36 L10 -26", 5) + f'<g transform="translate(0 16) scale(0.7)">{hand(0.0)}</g>'),
         "Tip_go": icon(256, circle(0, 0, 46, BLUE, 5, light=False) + text("GO", 0, -16, 32, WHITE)),
+        "Title_ribbon": nine(256, 112, ribbon(), [64, 28, 64, 28]),
+        "Coin_stack": icon(192, coin_stack()),
+        "Gift_box": icon(256, gift_box()),
         "Confetti": (doc(540, 450, (0, 0, 540, 450), confetti()), 540, 450, None),
         "Lobby_stage": (doc(800, 320, (0, 0, 800, 320), stage()), 800, 320, None),
     }
