@@ -6,6 +6,8 @@
 
 namespace Engine {
 
+class ContentNode;
+
 // Art data: how an object changes over a clip's normalised time (0 to 1).
 struct AnimationClip {
 	enum class Property { PositionX, PositionY, PositionZ, ScaleX, ScaleY, ScaleZ, UniformScale, RotationZ, Alpha, Sprite };
@@ -30,6 +32,10 @@ struct AnimationClip {
 	bool loop = false;
 	float speed = 1;
 	std::vector<Track> tracks;
+
+	// A clip from its content record: {"name", "length", "loop", "speed", "tracks": [{"property",
+	// "path", "keys": [[time, value or sprite name], ...]}]}; throws a ContentError on a bad field.
+	static std::shared_ptr<const AnimationClip> Read(const ContentNode &record);
 };
 
 using AnimationClipRef = std::shared_ptr<const AnimationClip>;

@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ContentLoader.h"
 #include "game/GameContent.h"
 #include "game/match/ControllerPvE.h"
 #include "game/match/EndlessController.h"
@@ -226,16 +227,9 @@ void MakeCamera(World &world)
 
 void MakeAudio(World &world)
 {
-	AudioController &audio = AudioController::Create(world, "GameMusic_Intro", "GameMusic_Loop");
-	auto clip = [](const char *name) { return Engine::AudioClip{name, {}, 0}; };
-	audio.clipPlayerJump = clip("PlayerJump");
-	audio.clipShieldDown = clip("ShieldDown");
-	audio.clipShieldUp = clip("ShieldUp");
-	audio.clipEnemyJump = clip("EnemyJump");
-	audio.clipPlayerDeath = clip("PlayerDeath");
-	audio.clipEnemyDeath = clip("EnemyDeath");
-	audio.clipPlayerLose = clip("PlayerLose");
-	audio.clipPlayerWin = clip("PlayerWin");
+	// The hub's clips, the music's included, come from the audio record.
+	AudioController &audio = AudioController::Create(world, "", "");
+	ContentLoader::Of(world).SetHubClips(audio, GameScene::sceneName);
 }
 
 }  // namespace

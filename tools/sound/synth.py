@@ -556,9 +556,9 @@ CLIPS = {
     'Chest_open': (fx_chest_open, 0),
     'FreeGift': (fx_free_gift, 0),
     'Character_unlock': (fx_unlock, 0),
-    'Music_Lobby': (music_lobby, -1),
-    'Music_Match_Intro': (music_match_intro, -1),
-    'Music_Match_Loop': (music_match_loop, -1),
+    'LobbyMusic': (music_lobby, -1),
+    'GameMusic_Intro': (music_match_intro, -1),
+    'GameMusic_Loop': (music_match_loop, -1),
 }
 
 

@@ -32,7 +32,7 @@ TEST_F(GameWorld, IdentityShippedListsHaveAFlagForEveryTagAndVariedNames)
 	EXPECT_EQ(world.GetLog().Count("", Engine::Log::Level::Error), 0);
 }
 
-// A world whose assets hold only the given lists and flags.
+// A world whose assets hold only the given lists and flags, beside the game's content records.
 class IdentityDraw : public ::testing::Test {
 protected:
 	TempFolder data{"data"};
@@ -47,6 +47,9 @@ protected:
 		std::ofstream(assets.path / "MockPlayerInfo" / "generic_names.json") << names;
 		for (const char *flag : flags)
 			std::ofstream(assets.path / "Sprites" / "CountryFlags" / (std::string(flag) + ".json")) << R"({"color": "#808080"})";
+		for (const char *records : {"Content", "Layouts"})
+			if (std::filesystem::exists(std::filesystem::path(ORBIT_ASSETS_DIR) / records))
+				std::filesystem::copy(std::filesystem::path(ORBIT_ASSETS_DIR) / records, assets.path / records, std::filesystem::copy_options::recursive);
 		world = GameTest::GameWorld::Make(data.path, 3, assets.path);
 	}
 };
