@@ -1,7 +1,7 @@
 #include "game/GameContent.h"
 
 #include "engine/content/ContentError.h"
-#include "game/ContentLoader.h"
+#include "shell/ContentLoader.h"
 
 #include "data/Skin.h"
 #include "engine/AnimationPlayer.h"
@@ -23,7 +23,9 @@
 #include "game/presentation/PlayerInfo.h"
 #include "shell/AutoDestroy.h"
 
+#include <array>
 #include <map>
+#include <utility>
 
 namespace Game {
 
@@ -34,6 +36,24 @@ using Engine::Vec2;
 using Engine::Vec3;
 using Engine::World;
 using ProjectileType = ProjectileController::Type;
+
+// The kinds a record may name for a projectile and for a trap.
+constexpr std::array<std::pair<const char *, ProjectileType>, 10> ProjectileTypes{{
+	{"Egg", ProjectileType::Egg},
+	{"Shit", ProjectileType::Shit},
+	{"Pumpkin", ProjectileType::Pumpkin},
+	{"Rocket", ProjectileType::Rocket},
+	{"Ghost", ProjectileType::Ghost},
+	{"Grave", ProjectileType::Grave},
+	{"Obstacle", ProjectileType::Obstacle},
+	{"Shield", ProjectileType::Shield},
+	{"Endless", ProjectileType::Endless},
+	{"Snowball", ProjectileType::Snowball},
+}};
+constexpr std::array<std::pair<const char *, EnemyController::Type>, 2> TrapTypes{{
+	{"Runner", EnemyController::Type::Runner},
+	{"Jumper", EnemyController::Type::Jumper},
+}};
 
 // A runner's body collider, in its own units: it covers the runner from just above its feet to its head.
 constexpr Vec2 RunnerColliderOffset{0, 0.6f};
@@ -200,12 +220,12 @@ Object &BuildDisplay(World &world, const GameContent::Character &c)
 }
 
 // A projectile object of a kind; its collider starts disabled (it is enabled after its start-up).
-Object &BuildProjectile(World &world, const ContentLoader::Hazard &kind)
+Object &BuildProjectile(World &world, const ContentLoader::Hazard &kind, ProjectileType type)
 {
 	Object &root = world.CreateObject(kind.name);
 	root.SetTag(kind.tag);
 	auto &projectile = root.AddComponent<ProjectileController>();
-	projectile.type = kind.type;
+	projectile.type = type;
 	projectile.ownerName = kind.ownerName;
 	projectile.FxDeath = Find(world, "Fx_Hit");
 	projectile.collider = AddCollider(root, kind.shape, Layers::Hazard, false);
@@ -217,7 +237,7 @@ Object &BuildProjectile(World &world, const ContentLoader::Hazard &kind)
 }
 
 // An endless trap: lethal as a projectile object, moved as a trap.
-Object &BuildTrap(World &world, const ContentLoader::Trap &kind)
+Object &BuildTrap(World &world, const ContentLoader::Trap &kind, EnemyController::Type type)
 {
 	const ContentLoader &content = ContentLoader::Of(world);
 	const Shape &shape = content.TrapShape();
@@ -228,7 +248,7 @@ Object &BuildTrap(World &world, const ContentLoader::Trap &kind)
 	projectile.type = ProjectileType::Endless;
 	projectile.collider = AddCollider(root, shape, Layers::Hazard, false);
 	auto &trap = root.AddComponent<EnemyController>();
-	trap.type = kind.type;
+	trap.type = type;
 	trap.fxDeath = Find(world, "Fx_Hit");
 	const float d = shape.radius * 2;
 	Object &picture = SpriteChild(world, root, "Sprite", kind.sprite, {d, d}, kind.color, 15, {shape.offset.x, shape.offset.y, 0});
@@ -331,9 +351,9 @@ void GameContent::Register(World &world)
 	}
 	add(content.Mystery().templateName + "_UI", [c = content.Mystery()](World &w) -> Object & { return BuildDisplay(w, c); });
 	for (const ContentLoader::Hazard &kind : content.Hazards())
-		add(kind.name, [kind](World &w) -> Object & { return BuildProjectile(w, kind); });
+		add(kind.name, [kind, type = kind.type->OneOf(ProjectileTypes)](World &w) -> Object & { return BuildProjectile(w, kind, type); });
 	for (const ContentLoader::Trap &kind : content.Traps())
-		add(kind.name, [kind](World &w) -> Object & { return BuildTrap(w, kind); });
+		add(kind.name, [kind, type = kind.type->OneOf(TrapTypes)](World &w) -> Object & { return BuildTrap(w, kind, type); });
 	for (const ContentLoader::Effect &kind : content.Effects())
 		add(kind.name, [kind](World &w) -> Object & { return BuildEffect(w, kind); });
 	add("Crown", [](World &w) -> Object & { return BuildCrown(w); });

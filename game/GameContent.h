@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/AnimationClip.h"
-#include "game/ContentLoader.h"
+#include "shell/ContentLoader.h"
 
 #include <string>
 #include <vector>

@@ -12,7 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ContentLoader.h"
+#include "shell/ContentLoader.h"
 #include "game/GameContent.h"
 #include "game/match/ControllerPvE.h"
 #include "game/match/EndlessController.h"

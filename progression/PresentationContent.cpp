@@ -11,6 +11,7 @@
 #include "progression/CharacterInfoWindow.h"
 #include "progression/Debriefing.h"
 #include "progression/ProgressController.h"
+#include "shell/ContentLoader.h"
 #include "shell/PopUpNotifyWindow.h"
 #include "shell/ReallyQuitWindow.h"
 #include "shell/UiBuilder.h"
@@ -69,7 +70,7 @@ Object &BuildResults(World &world)
 	progress.milestonePreview = UI::Picture(world, bar, "NextCharacter", "", {-340, 0}, {110, 110});
 	progress.progressBarScore = UI::Words(world, bar, "Points", "", {60, 0}, {650, 60}, 36);
 	auto &fillSound = bar.AddComponent<Engine::AudioSource>();
-	fillSound.clip = Engine::AudioClip{"ProgressBar_fill", {}, 1.2f};
+	fillSound.clip = ContentLoader::Of(world).RoleSound("progressFill");
 	fillSound.loop = true;
 	progress.progressBarFillSound = fillSound;
 

@@ -19,6 +19,7 @@
 #include "shell/AudioController.h"
 #include "shell/ButtonBounceEffect.h"
 #include "shell/CanvasSafeArea.h"
+#include "shell/ContentLoader.h"
 #include "shell/LobbyController.h"
 #include "shell/PlayerInputController.h"
 #include "shell/RateManager.h"
@@ -125,7 +126,7 @@ void MakeCarousel(World &world, LobbyController &lobby)
 		lobby.SkinPositions.push_back(place.GetTransform());
 	}
 	auto &click = pivot.AddComponent<Engine::AudioSource>();
-	click.clip = Engine::AudioClip{"Lobby_click", {}, 0};
+	click.clip = ContentLoader::Of(world).RoleSound("carouselStep");
 	lobby.characterSelect = click;
 }
 
@@ -201,13 +202,7 @@ void MakeInterface(World &world, LobbyController &lobby, Object &swiper)
 	Engine::Button &collection = LobbyButton(world, safe, "CollectionButton", "collection", Layout::CollectionPos, Layout::SideButton, Colour(Layout::Orange), self,
 		[](LobbyController &l) { l.ShowCollection(); });
 	Object &collectionObject = collection.GetObject();
-	auto &dingDong = collectionObject.AddComponent<Engine::AnimationPlayer>();
-	auto clip = std::make_shared<Engine::AnimationClip>();
-	clip->name = "Ding_dong";
-	clip->length = 1.2f;
-	clip->loop = true;
-	clip->tracks.push_back({Engine::AnimationClip::Property::RotationZ, "", {{0, 0, {}}, {0.1f, 12, {}}, {0.2f, -12, {}}, {0.3f, 8, {}}, {0.4f, -8, {}}, {0.5f, 0, {}}, {1, 0, {}}}});
-	dingDong.AddClip(clip);
+	collectionObject.AddComponent<Engine::AnimationPlayer>().AddClip(ContentLoader::Of(world).Clip("Ding_dong"));
 	lobby.collectionButton = collectionObject;
 	Object &marker = B::Picture(world, collectionObject, "Notify", "notify", {60, 60}, {56, 56}, Colour(Layout::Warning)).GetObject();
 	marker.SetActive(false);
@@ -231,7 +226,7 @@ void LobbyScene::Build(World &world)
 	MakeCamera(world);
 	MakeBackdrop(world);
 	Object &swiper = WorldSprite(world, "SwipeIndicator", "swipe_hint", Layout::SwiperHome, {0.5f, 0.5f}, Engine::Color::White().WithAlpha(0.7f), 30);
-	AudioController::Create(world, "LobbyMusic_Intro", "LobbyMusic_Loop");
+	ContentLoader::Of(world).SetHubClips(AudioController::Create(world, "", ""), "Lobby");
 
 	// The controller is made before the carousel and the interface refer to it; it starts after them.
 	Object &holder = world.CreateObject("LobbyController");

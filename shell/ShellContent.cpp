@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayout.h"
 #include "shell/ButtonBounceEffect.h"
+#include "shell/ContentLoader.h"
 #include "shell/FlagButton.h"
 #include "shell/LoadingScreen.h"
 #include "shell/RateAppWindow.h"
@@ -67,19 +68,8 @@ Engine::Color Colour(unsigned rgb, float alpha = 1)
 	return B::Rgb(rgb, alpha);
 }
 
-Engine::AnimationClip::Track Track(Engine::AnimationClip::Property property, const std::string &path, std::vector<std::pair<float, float>> keys)
-{
-	Engine::AnimationClip::Track track;
-	track.property = property;
-	track.path = path;
-	for (const auto &[t, v] : keys)
-		track.keys.push_back({t, v, {}});
-	return track;
-}
-
 Object &BuildLoadScreen(World &world)
 {
-	using Property = Engine::AnimationClip::Property;
 	Object &root = world.CreateObject(ShellContent::LoadScreen);
 	root.AddComponent<Engine::Canvas>();
 	Engine::RectTransform::Of(root).Stretch();
@@ -92,25 +82,15 @@ Object &BuildLoadScreen(World &world)
 	B::Picture(world, screen, "Planet", "loading_planet", {0, 520}, {420, 420});
 	loading.textInformer = B::Words(world, screen, "Text", "", Layout::LoadTextPos, Layout::LoadTextSize, Layout::LoadTextFont);
 	Object &dots = B::Box(world, screen, "Dots", {0, Layout::DotsY}, {3 * Layout::DotSpacing, 120});
-	auto bounce = std::make_shared<Engine::AnimationClip>();
-	bounce->name = "DotsBounce";
-	bounce->length = 0.9f;
-	bounce->loop = true;
-	auto flash = std::make_shared<Engine::AnimationClip>();
-	flash->name = "DotsFlash";
-	flash->length = 0.5f;
-	flash->loop = true;
 	for (int i = 0; i < 3; ++i) {
 		const std::string name = "Dot" + std::to_string(i);
 		Engine::Image &dot = B::Picture(world, dots, name, "loading_dot", {(static_cast<float>(i) - 1) * Layout::DotSpacing, 0}, Layout::DotSize, Colour(Layout::Gold));
 		loading.dots.push_back(dot.GetRectTransform());
-		const float start = static_cast<float>(i) * 0.2f;
-		bounce->tracks.push_back(Track(Property::PositionY, name, {{0, 0}, {start, 0}, {start + 0.15f, 30}, {start + 0.3f, 0}, {1, 0}}));
-		flash->tracks.push_back(Track(Property::UniformScale, name, {{0, 1}, {0.5f, 1.4f}, {1, 1}}));
 	}
+	// The dots' clips move the children "Dot0" to "Dot2".
 	auto &anim = dots.AddComponent<Engine::AnimationPlayer>();
-	anim.AddClip(bounce);
-	anim.AddClip(flash);
+	for (const char *clip : {"DotsBounce", "DotsFlash"})
+		anim.AddClip(ContentLoader::Of(world).Clip(clip));
 	loading.anim = anim;
 	return root;
 }

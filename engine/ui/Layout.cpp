@@ -103,11 +103,9 @@ Layout::Node ReadNode(const ContentNode &record, const LayoutHooks &hooks)
 		node.soundLoop = sound->Bool("loop", false);
 	}
 	if (const auto behaviours = record.Find("behaviours"))
-		for (const ContentNode &name : behaviours->Items()) {
-			if (!hooks.behaviours.count(name.String()))
-				name.Fail("no behaviour \"" + name.String() + "\"");
+		for (const ContentNode &name : behaviours->Items())
 			node.behaviours.push_back(name.String());
-		}
+	node.where = record.File() + ": " + (record.Path().empty() ? std::string("top") : record.Path());
 	if (const auto children = record.Find("children"))
 		for (const ContentNode &child : children->Items())
 			node.children.push_back(ReadNode(child, hooks));
@@ -159,8 +157,12 @@ Object &BuildNode(World &world, Object *parent, const Layout::Node &node, const 
 		source.clip = hooks.sound ? hooks.sound(node.sound) : AudioClip{node.sound, {}, 0};
 		source.loop = node.soundLoop;
 	}
-	for (const std::string &name : node.behaviours)
-		hooks.behaviours.find(name)->second(object);
+	for (const std::string &name : node.behaviours) {
+		const auto behaviour = hooks.behaviours.find(name);
+		if (behaviour == hooks.behaviours.end())
+			throw ContentError(node.where + ".behaviours: no behaviour \"" + name + "\" where this layout is built");
+		behaviour->second(object);
+	}
 	for (const Layout::Node &child : node.children)
 		BuildNode(world, &object, child, hooks);
 	if (!node.active)

@@ -62,6 +62,8 @@ public:
 		std::vector<AnimationClipRef> clips;
 		std::string defaultClip;
 		std::vector<std::string> behaviours;
+		// Where the node stands in its file, for errors found while building ("<file>: children[2]").
+		std::string where;
 		// An audio source with this clip when set.
 		std::string sound;
 		bool soundLoop = false;
@@ -72,11 +74,12 @@ public:
 	std::string file;
 	Node root;
 
-	// Reads a layout record (its top is the root node); clip and behaviour names are checked against
-	// the hooks. Throws a ContentError naming the file and the field.
+	// Reads a layout record (its top is the root node); clip names are checked against the hooks.
+	// Throws a ContentError naming the file and the field.
 	static Layout Read(const ContentNode &record, const LayoutHooks &hooks);
 
-	// Builds the tree under parent (a root object when null) and returns its root.
+	// Builds the tree under parent (a root object when null) and returns its root; a behaviour that
+	// the hooks do not hold throws a ContentError naming the file and the node.
 	Object &Build(World &world, Object *parent, const LayoutHooks &hooks) const;
 
 	// The object at a path of child names below a built root ("Panel/Row_kills/Value"); throws a

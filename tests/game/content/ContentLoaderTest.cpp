@@ -3,7 +3,8 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/content/ContentError.h"
-#include "game/ContentLoader.h"
+#include "game/GameContent.h"
+#include "shell/ContentLoader.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -50,11 +51,12 @@ protected:
 		std::ofstream(path) << json.dump(1);
 	}
 
-	// The message of the content error that reading the content throws, or "" when it reads.
+	// The message of the content error that reading the content and making the match's templates
+	// throws, or "" when they read.
 	std::string ErrorOf(Engine::World &world)
 	{
 		try {
-			ContentLoader content(world);
+			Game::GameContent::Register(world);
 		} catch (const Engine::ContentError &error) {
 			EXPECT_EQ(world.GetLog().Count(error.what(), Engine::Log::Level::Error), 1) << "the error is also logged";
 			return error.what();

@@ -3,11 +3,12 @@
 #include "engine/AnimationClip.h"
 #include "engine/Math.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/content/ContentNode.h"
 #include "engine/ui/Layout.h"
-#include "game/match/EnemyController.h"
-#include "game/match/ProjectileController.h"
+#include "shell/ContentBehaviours.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,11 +41,11 @@ public:
 		Engine::Vec2 offset;
 		float radius = 0.5f;
 	};
-	// An object on the planet that runners collide with: template name, kind, collider, picture, clips,
-	// tag and the killer name it reports.
+	// An object on the planet that runners collide with: template name, kind (its record field, read
+	// by the match, which knows the kinds), collider, picture, clips, tag and the killer name it reports.
 	struct Hazard {
 		std::string name;
-		ProjectileController::Type type = ProjectileController::Type::Obstacle;
+		std::optional<Engine::ContentNode> type;
 		Shape shape;
 		std::string sprite;
 		Engine::Color color;
@@ -52,10 +53,10 @@ public:
 		std::string tag;
 		std::string ownerName;
 	};
-	// An endless trap: template name, how it moves, picture and colour.
+	// An endless trap: template name, how it moves (its record field, as for a hazard), picture and colour.
 	struct Trap {
 		std::string name;
-		EnemyController::Type type = EnemyController::Type::Runner;
+		std::optional<Engine::ContentNode> type;
 		std::string sprite;
 		Engine::Color color;
 	};
@@ -118,8 +119,10 @@ public:
 	const Engine::Layout &Layout(const std::string &name) const;
 	// Every layout, by name.
 	const std::map<std::string, Engine::Layout, std::less<>> &Layouts() const { return layouts; }
-	// Builds a layout under parent (a root object when null) and returns its root.
-	Engine::Object &Build(Engine::World &world, const std::string &layout, Engine::Object *parent = nullptr) const;
+	// Builds a layout under parent (a root object when null) and returns its root. Behaviours that
+	// its nodes name come from the common set (ContentBehaviours) or from the extra ones given.
+	Engine::Object &Build(Engine::World &world, const std::string &layout, Engine::Object *parent = nullptr,
+		const ContentBehaviours::Set &extra = {}) const;
 
 	// Every sprite name the content draws (hazards, traps, effects, layouts and clips); the runner
 	// looks' sprites are named by the look lists.

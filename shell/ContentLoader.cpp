@@ -1,11 +1,10 @@
-#include "game/ContentLoader.h"
+#include "shell/ContentLoader.h"
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentNode.h"
-#include "game/ContentBehaviours.h"
 #include "services/LocalizationSystem.h"
 #include "shell/AudioController.h"
 
@@ -21,25 +20,6 @@ namespace Game {
 namespace {
 
 using Engine::ContentNode;
-using ProjectileType = ProjectileController::Type;
-
-constexpr std::array<std::pair<const char *, ProjectileType>, 10> ProjectileTypes{{
-	{"Egg", ProjectileType::Egg},
-	{"Shit", ProjectileType::Shit},
-	{"Pumpkin", ProjectileType::Pumpkin},
-	{"Rocket", ProjectileType::Rocket},
-	{"Ghost", ProjectileType::Ghost},
-	{"Grave", ProjectileType::Grave},
-	{"Obstacle", ProjectileType::Obstacle},
-	{"Shield", ProjectileType::Shield},
-	{"Endless", ProjectileType::Endless},
-	{"Snowball", ProjectileType::Snowball},
-}};
-constexpr std::array<std::pair<const char *, EnemyController::Type>, 2> TrapTypes{{
-	{"Runner", EnemyController::Type::Runner},
-	{"Jumper", EnemyController::Type::Jumper},
-}};
-
 // Every clip name of a list must be a loaded clip.
 std::vector<std::string> ClipNames(const ContentNode &node, const std::map<std::string, Engine::AnimationClipRef, std::less<>> &clips)
 {
@@ -143,7 +123,8 @@ ContentLoader::ContentLoader(Engine::World &world) : world(world)
 	for (const ContentNode &node : hazardRecord["projectiles"].Items()) {
 		Hazard hazard;
 		hazard.name = node["name"].String();
-		hazard.type = node["type"].OneOf(ProjectileTypes);
+		hazard.type = node["type"];
+		hazard.type->String();
 		hazard.shape = ReadShape(node["collider"]);
 		hazard.sprite = node["sprite"].String();
 		hazard.color = node["color"].Colour();
@@ -158,7 +139,7 @@ ContentLoader::ContentLoader(Engine::World &world) : world(world)
 	if (trapClips.empty())
 		hazardRecord["trapClips"].Fail("a trap needs its idle clip first");
 	for (const ContentNode &node : hazardRecord["traps"].Items())
-		traps.push_back({node["name"].String(), node["type"].OneOf(TrapTypes), node["sprite"].String(), node["color"].Colour()});
+		traps.push_back({node["name"].String(), node["type"], node["sprite"].String(), node["color"].Colour()});
 	for (const ContentNode &node : hazardRecord["effects"].Items()) {
 		Effect effect{node["name"].String(), node["sprite"].String(), node["color"].Colour(), node["size"].Number(), node.Number("lifetime", 0)};
 		if (effect.size <= 0 || effect.lifetime < 0)
@@ -190,7 +171,7 @@ ContentLoader::ContentLoader(Engine::World &world) : world(world)
 	hooks.localize = [](const std::string &key) { return LocalizationSystem::Localize(key); };
 	hooks.clip = [this](const std::string &name) { return Clip(name); };
 	hooks.sound = [this](const std::string &name) { return Sound(name); };
-	hooks.behaviours = ContentBehaviours::All();
+	hooks.behaviours = ContentBehaviours::Common();
 	std::error_code ec;
 	std::vector<std::filesystem::path> files;
 	for (const auto &entry : std::filesystem::directory_iterator(resources.Root() / "Layouts", ec))
@@ -252,9 +233,13 @@ const Engine::Layout &ContentLoader::Layout(const std::string &name) const
 	return it->second;
 }
 
-Engine::Object &ContentLoader::Build(Engine::World &into, const std::string &layout, Engine::Object *parent) const
+Engine::Object &ContentLoader::Build(Engine::World &into, const std::string &layout, Engine::Object *parent, const ContentBehaviours::Set &extra) const
 {
-	return Layout(layout).Build(into, parent, hooks);
+	if (extra.empty())
+		return Layout(layout).Build(into, parent, hooks);
+	Engine::LayoutHooks withExtra = hooks;
+	withExtra.behaviours.insert(extra.begin(), extra.end());
+	return Layout(layout).Build(into, parent, withExtra);
 }
 
 std::vector<std::string> ContentLoader::SpriteNames() const
