@@ -8,9 +8,11 @@
 #include "data/SaveManager.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/content/ContentError.h"
 #include "game/ContentCheck.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "progression/PresentationContent.h"
+#include "shell/ContentLoader.h"
 #include "sim/GameSession.h"
 
 #include <nlohmann/json.hpp>
@@ -75,6 +77,15 @@ int main(int argc, char **argv)
 	}
 	if (const auto problem = Game::SaveManager::Unusable()) {
 		std::fprintf(stderr, "orbit_runners: %s; not starting, so that the saved progress stays as it is\n", problem->c_str());
+		return 1;
+	}
+
+	// The content records (characters, hazards, clips, layouts): a missing or bad one stops the start
+	// with its file and field named.
+	try {
+		Game::ContentLoader::Of(world);
+	} catch (const Engine::ContentError &error) {
+		std::fprintf(stderr, "orbit_runners: cannot play with the assets in %s: %s\n", assets.string().c_str(), error.what());
 		return 1;
 	}
 
