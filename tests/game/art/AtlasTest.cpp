@@ -2,6 +2,7 @@
 #include "../GameWorld.h"
 
 #include "data/CharacterList.h"
+#include "engine/AnimationPlayer.h"
 #include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/Image.h"
@@ -122,6 +123,12 @@ protected:
 					Name(s->name);
 			if (auto *p = object->GetComponent<Game::PlayerController>())
 				Name(p->Avatar.name);
+			// Clips that swap pictures name them in their keys.
+			if (auto *a = object->GetComponent<Engine::AnimationPlayer>())
+				for (const auto &clip : a->clips)
+					for (const auto &track : clip->tracks)
+						for (const auto &key : track.keys)
+							Name(key.sprite);
 		}
 	}
 };
