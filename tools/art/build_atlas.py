@@ -44,6 +44,7 @@ def collect():
     aliases = {}
     aliases.update(characters.aliases())
     aliases.update(ui.aliases())
+    aliases.update(items.aliases())
     return pages, aliases
 
 

@@ -271,12 +271,18 @@ def sky(top, bottom, seed, title=False):
 
 def background_sprites():
     s = {}
+    s["loading_background"] = (doc(432, 768, (0, 0, 540, 960), sky("#16204a", "#3a4a9a", seed=12)), 432, 768, None)
     for i in range(3):
         s[f"Background_{i}"] = (doc(432, 768, (0, 0, 540, 960), sky(*SKIES[i], seed=i)), 432, 768, None)
     lights = "".join(f'<path d="M{x} 0 L{x - 90} 960 L{x + 90} 960 Z" fill="white" fill-opacity="0.07"/>' for x in (90, 270, 450))
     s["Lobby_background"] = (doc(432, 768, (0, 0, 540, 960), sky("#3a2a7a", "#c06ad0", seed=4) + lights), 432, 768, None)
     s["Load_screen"] = (doc(432, 768, (0, 0, 540, 960), sky(*SKIES[3], seed=9, title=True)), 432, 768, None)
     return s
+
+
+def aliases():
+    """The lobby's world pictures drawn once for the match."""
+    return {"lobby_background": "Lobby_background", "lobby_planet": "Planet_0"}
 
 
 def icon_art(maskable):

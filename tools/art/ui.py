@@ -153,6 +153,39 @@ def gift_box():
             + star(30, -40, 7, WHITE, 0, 0.4, 4) + star(-34, 4, 5, WHITE, 0, 0.4, 4))
 
 
+def arrow(direction):
+    d = "M-14 0 L16 0 M2 -16 L-16 0 L2 16" if direction < 0 else "M14 0 L-16 0 M-2 -16 L16 0 L-2 16"
+    return round_button(YELLOW, glyph_line(d, 11))
+
+
+def person():
+    return glyph_fill('<circle cx="0" cy="-12" r="12"/>') + glyph_fill('<path d="M-24 26 Q-24 2 0 2 Q24 2 24 26 Z"/>')
+
+
+def flag_icon():
+    return (line("M-18 28 L-18 -30", OUTLINE, 10) + line("M-18 28 L-18 -30", WHITE, 5)
+            + path("M-16 -28 Q0 -34 10 -26 Q20 -20 28 -24 L28 2 Q18 6 10 0 Q0 -8 -16 -2 Z", RED, 4.5))
+
+
+def globe():
+    return (circle(0, 0, 28, WHITE, 5, light=False)
+            + line("M-28 0 L28 0 M0 -28 L0 28", BLUE, 3.5) + '<ellipse cx="0" cy="0" rx="12" ry="28" fill="none" stroke="%s" stroke-width="3.5"/>' % BLUE)
+
+
+def loading_planet():
+    import characters
+    out = [circle(0, 16, 28, "#6cc24a", 4)]
+    for c, a in (("Pigeon", -40), ("Chicken", 0), ("Ghost", 40)):
+        drawing = characters.look(c, 1)
+        runner = "".join(characters.clipped(q, drawing[q]) for q in characters.ORDER)
+        out.append(f'<g transform="translate(0 16) rotate({a}) translate(0 -27) scale(0.22)">{runner}</g>')
+    return "".join(out)
+
+
+def stars_row():
+    return "".join(star(-256 + 128 * k, 4, 50, YELLOW, 6, 0.48) + star(-256 + 128 * k - 10, -10, 14, WHITE, 0, 0.4, 4) for k in range(5))
+
+
 def sprites():
     """The interface's sprites: name -> (svg, w, h, border)."""
     s = {
@@ -164,8 +197,24 @@ def sprites():
         "ProgressBar_fill": nine(96, 50, rrect(2, 2, 92, 46, 23, "#e8e8e8", 3, light=False) + flat('<rect x="12" y="8" width="72" height="10" rx="5"/>', WHITE), [25, 24, 25, 24]),
         "Skin_cell": nine(128, 128, rrect(4, 4, 120, 120, 26, "#4a5d9a", 6, light=False), [40, 40, 40, 40]),
         "Skin_cell_selected": nine(128, 128, rrect(4, 4, 120, 120, 26, "#4a5d9a", 6, light=False) + '<rect x="10" y="10" width="108" height="108" rx="22" fill="none" stroke="#ffe45c" stroke-width="8"/>', [40, 40, 40, 40]),
-        "Switch_on": (doc(200, 96, (0, 0, 200, 96), rrect(5, 5, 190, 86, 43, GREEN, 6, light=False) + circle(146, 48, 34, WHITE, 5)), 200, 96, None),
-        "Switch_off": (doc(200, 96, (0, 0, 200, 96), rrect(5, 5, 190, 86, 43, GREY, 6, light=False) + circle(54, 48, 34, WHITE, 5)), 200, 96, None),
+        "Switch_on": (doc(200, 80, (0, 0, 200, 80), rrect(5, 5, 190, 70, 35, GREEN, 6, light=False) + circle(154, 40, 27, WHITE, 5)), 200, 80, None),
+        "Switch_off": (doc(200, 80, (0, 0, 200, 80), rrect(5, 5, 190, 70, 35, GREY, 6, light=False) + circle(46, 40, 27, WHITE, 5)), 200, 80, None),
+        "Pill_panel": nine(160, 120, rrect(4, 4, 152, 112, 40, PANEL, 6, light=False) + flat('<rect x="24" y="14" width="112" height="14" rx="7"/>', WHITE, opacity=0.14), [56, 56, 56, 56]),
+        "warning_panel": nine(160, 120, rrect(4, 4, 152, 112, 40, RED, 6, light=False) + flat('<rect x="24" y="14" width="112" height="14" rx="7"/>', WHITE, opacity=0.25), [56, 56, 56, 56]),
+        "input_field": nine(120, 80, rrect(4, 4, 112, 72, 18, "#1d2748", 5, light=False) + flat('<rect x="12" y="12" width="96" height="8" rx="4"/>', "#000000", opacity=0.25), [32, 32, 32, 32]),
+        "arrow_left": icon(144, arrow(-1)),
+        "arrow_right": icon(144, arrow(1)),
+        "notify": icon(64, circle(0, 0, 42, RED, 8, light=False) + glyph_line("M0 -20 L0 6", 10) + glyph_fill('<circle cx="0" cy="22" r="6"/>')),
+        "name": icon(96, round_button(BLUE, person())),
+        "flag": icon(96, round_button(BLUE, flag_icon())),
+        "language": icon(96, round_button(BLUE, globe())),
+        "loading_dot": icon(64, circle(0, 0, 40, YELLOW, 8, light=False) + flat('<ellipse cx="-12" cy="-16" rx="12" ry="7"/>', WHITE, opacity=0.6)),
+        "loading_planet": icon(420, loading_planet()),
+        "rate_stars": (doc(640, 130, (-320, -65, 640, 130), stars_row()), 640, 130, None),
+        "swipe_hint": icon(128, glyph_line("M-40 -30 L-26 -30 M26 -30 L40 -30", 5) + glyph_line("M-34 -40 L-44 -30 L-34 -20 M34 -40 L44 -30 L34 -20", 5)
+                             + f'<g transform="translate(0 8) scale(0.9)">{hand(0.3)}</g>'),
+        "lobby_podium": (doc(520, 140, (0, 100, 800, 216), stage()), 520, 140, None),
+        "chest": (doc(256, 224, (-50, -48, 100, 92), chest("#c98a10", star(0, -26, 9, WHITE, 3))), 256, 224, None),
         "Button_retry": icon(144, round_button(YELLOW, glyph_line("M20 -16 A24 24 0 1 0 24 8", 8) + glyph_fill('<path d="M8 -22 L30 -26 L26 -4 Z"/>'))),
         "Button_cog": icon(144, round_button(BLUE, cog())),
         "Button_info": icon(128, round_button(BLUE, glyph_line("M0 -2 L0 22", 10) + glyph_fill('<circle cx="0" cy="-20" r="7"/>'))),
@@ -200,7 +249,6 @@ def sprites():
         "Coin_stack": icon(192, coin_stack()),
         "Gift_box": icon(256, gift_box()),
         "Confetti": (doc(540, 450, (0, 0, 540, 450), confetti()), 540, 450, None),
-        "Lobby_stage": (doc(800, 320, (0, 0, 800, 320), stage()), 800, 320, None),
     }
     for colour, fill in (("green", GREEN), ("red", RED), ("blue", BLUE), ("yellow", YELLOW), ("grey", GREY)):
         s[f"Button_{colour}"] = nine(176, 112, button(fill), [44, 48, 44, 44])
@@ -218,5 +266,13 @@ def aliases():
     a = {f"{w}_panel": "Window_panel" for w in ("Results", "Notice", "Question", "Collection", "Reveal", "Settings", "Gift", "Rate")}
     a.update({f"Button_{k}": "Button_green" for k in ("continue", "ok", "no", "play", "claim", "use_now")})
     a.update({"Button_yes": "Button_red", "Button_buy": "Button_yellow", "Button_buy_grey": "Button_grey",
-              "Icon_settings": "Button_cog"})
+              "Icon_settings": "Button_cog", "Lobby_stage": "lobby_podium"})
+    # The lobby's and the settings window's names.
+    a.update({"button_red": "Button_red", "button_green": "Button_green", "button_blue": "Button_blue",
+              "language_button": "Button_blue", "link_privacy": "Button_blue", "link_site": "Button_blue",
+              "play": "Button_green", "info": "Button_info", "settings": "Button_cog", "back": "Icon_back",
+              "collection": "Icon_collection", "sound": "Icon_sound", "music": "Icon_music", "coin": "Coin",
+              "switch_on": "Switch_on", "switch_off": "Switch_off", "settings_row": "Table_row",
+              "settings_panel": "Window_panel", "rate_panel": "Window_panel", "progress_panel": "Window_panel",
+              "coins_panel": "Pill_panel", "mode_panel": "Pill_panel"})
     return a

@@ -12,6 +12,7 @@
 #include "game/presentation/Scoreboard.h"
 #include "progression/Debriefing.h"
 #include "progression/PresentationContent.h"
+#include "shell/LobbyScene.h"
 
 #include <nlohmann/json.hpp>
 
@@ -138,6 +139,11 @@ TEST_F(AtlasTest, EverySpriteTheContentNamesHasAFrame)
 	std::map<std::string, Rect> frames;
 	LoadFrames(AtlasDir(), frames);
 	Game::PresentationContent::AddToGameScene(world);
+	Game::LobbyScene::Register(world);
+	// Both scenes as they are built, then a copy of every template.
+	world.Scenes().LoadNow(Game::LobbyScene::sceneName);
+	world.Step(Frame);
+	NameWorldSprites();
 	LoadGame();
 	for (const std::string &name : world.GetResources().TemplateNames())
 		if (auto templ = world.GetResources().FindTemplate(name))
