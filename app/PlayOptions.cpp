@@ -1,5 +1,7 @@
 #include "app/PlayOptions.h"
 
+#include "app/GameIdentity.h"
+
 #include <charconv>
 
 namespace App {
@@ -96,16 +98,27 @@ std::optional<PlayOptions> PlayOptions::Parse(const std::vector<std::string> &ar
 
 std::string PlayOptions::Usage()
 {
-	return "Usage: orbit_runners [--headless] [options]\n"
+	const std::string app = GameIdentity::AppName;
+	const std::string variable = GameIdentity::DataDirVariable;
+	return "Usage: orbit_runners [--headless] [options]     (--option=value works as well as --option value)\n"
 		   "  --headless          run without a window\n"
 		   "  --matches N         matches to play one after the other (default 1)\n"
 		   "  --mode MODE         pve (against bots, the default) or endless\n"
 		   "  --player WHO        auto (the automatic player, the default) or idle (nobody touches the screen)\n"
-		   "  --seed S            seed of the random source (default 1): the same seed plays the same matches\n"
-		   "  --data-dir DIR      folder of the player's saved data (loaded and saved as the game does)\n"
-		   "  --assets-dir DIR    the game's data files (default: assets/ beside or above the executable's folder)\n"
+		   "  --seed S            seed of the random source, 0 to 2^64-1 (default 1)\n"
+		   "  --data-dir DIR      folder of the player's saved data (default: $" + variable + ", else\n"
+		   "                      $XDG_DATA_HOME/" + app + ", else ~/.local/share/" + app + ")\n"
+		   "  --assets-dir DIR    the game's data files (default: assets/ above, else beside the executable's folder)\n"
 		   "  --frame-time SEC    fixed frame time of a headless run, 0.001 to 0.1 (default 1/60)\n"
-		   "  --frames N          give up a match still undecided after N frames (default: after 900 s of game time)\n";
+		   "  --frames N          give up a match still undecided after N frames (default: after 900 s of game time)\n"
+		   "  --verbose           print the whole debug log (analytics events, ...), not only warnings and errors\n"
+		   "\n"
+		   "The progress (score, coins, characters) is saved in the data folder and carries over to the next\n"
+		   "run, so the matches depend on the seed and on that folder: to replay a run, give the same seed and\n"
+		   "the same --data-dir holding the same saved data (for instance a fresh folder each time).\n"
+		   "Each match prints one JSON line; \"bonusText\" and \"scoreText\" are the results window's bonus and\n"
+		   "score labels as shown, which are the doubled values (\"x10\" for a bonus of 5).\n"
+		   "Exit status: 0 played; 1 could not start or could not save the progress; 2 a bad option.\n";
 }
 
 }  // namespace App

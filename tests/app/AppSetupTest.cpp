@@ -43,6 +43,9 @@ TEST(PlayOptions, AnOptionTakesItsValueAfterAnEqualsSignOrAsTheNextArgument)
 	ASSERT_TRUE(Parse({"--data-dir=a=b"}, error));
 	EXPECT_EQ(Parse({"--data-dir=a=b"}, error)->dataDir, "a=b");
 	EXPECT_FALSE(Parse({"--headless=yes"}, error));
+	EXPECT_FALSE(Parse({"--verbose=1"}, error));
+	EXPECT_TRUE(Parse({"--verbose"}, error)->verbose);
+	EXPECT_FALSE(Parse({}, error)->verbose);
 	EXPECT_FALSE(Parse({"--data-dir="}, error));
 }
 
