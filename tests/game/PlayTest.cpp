@@ -86,6 +86,31 @@ TEST(PlayHeadless, AnOutsideLoopTicksOneFramePerCallThroughTheResultsContinue)
 	EXPECT_EQ(session.CurrentPhase(), GameSession::Phase::Playing);
 }
 
+TEST(PlayHeadless, EveryWaitOfTheLoopEndsWithinItsFramesEvenWhenGameTimeStands)
+{
+	TempFolder data;
+	auto world = GameWorld::Make(data.path, 2);
+	Platform::HeadlessDriver driver(*world, 0.01f);
+	GameSession::Options options;
+	options.maxMatchSeconds = 2;
+	options.afterMatchSeconds = 1;
+	options.resultsSeconds = 1;
+	GameSession session(*world, driver, options);
+	Game::PresentationContent::AddToGameScene(*world);
+	// A clock that stands still (time scale 0) must not hold the loop: the match is given up and the
+	// waits after it end after their seconds' worth of frames.
+	world->GetTime().timeScale = 0;
+	std::optional<GameSession::MatchResult> result;
+	int ticks = 0;
+	while (!result && ticks < 1000) {
+		result = session.Tick();
+		++ticks;
+	}
+	ASSERT_TRUE(result) << "still waiting after " << ticks << " frames";
+	EXPECT_FALSE(result->decided);
+	EXPECT_LE(ticks, (2 + 1 + 1) * 100 + 10);
+}
+
 TEST(PlayOptions, MatchesModeAndPlayerAreReadAndBadValuesRefused)
 {
 	std::string error;
