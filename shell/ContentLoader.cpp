@@ -32,9 +32,12 @@ std::vector<std::string> ClipNames(const ContentNode &node, const std::map<std::
 	return names;
 }
 
-ContentLoader::Character ReadCharacter(const ContentNode &node)
+// The body's colour is the one of the character's sprite colour file ({"color": "#rrggbb"}), where it is kept.
+ContentLoader::Character ReadCharacter(const Engine::Resources &resources, Engine::Log &log, const ContentNode &node)
 {
-	return {node["template"].String(), node["name"].String(), node.String("projectile", ""), node["body"].Colour(), node["accent"].Colour()};
+	const std::string templateName = node["template"].String();
+	const Engine::Color body = ContentNode::Load(resources, log, ContentLoader::CharacterSprites + templateName + ".json")["color"].Colour();
+	return {templateName, node["name"].String(), node.String("projectile", ""), body, node["accent"].Colour()};
 }
 
 ContentLoader::Shape ReadShape(const ContentNode &node)
@@ -106,10 +109,10 @@ ContentLoader::ContentLoader(Engine::World &world) : world(world)
 
 	const ContentNode characterRecord = load("Content/Characters.json");
 	for (const ContentNode &node : characterRecord["characters"].Items())
-		characters.push_back(ReadCharacter(node));
+		characters.push_back(ReadCharacter(resources, log, node));
 	if (characters.empty())
 		characterRecord["characters"].Fail("at least one character is needed");
-	mystery = ReadCharacter(characterRecord["mystery"]);
+	mystery = ReadCharacter(resources, log, characterRecord["mystery"]);
 	runnerClips = ClipNames(characterRecord["runnerClips"], clips);
 	displayClips = ClipNames(characterRecord["displayClips"], clips);
 	runnerDefaultClip = characterRecord["defaultClip"].String();

@@ -27,8 +27,11 @@ class AudioController;
 // Engine::ContentError (also logged) that names the file and the field; C++ keeps the behaviour.
 class ContentLoader {
 public:
+	// Where the characters' sprites and their sprite colour files are.
+	static constexpr const char *CharacterSprites = "Sprites/Characters/";
+
 	// A playable character (or the mystery stand-in): its template name, shown name, dropped
-	// projectile's template and the colours of its body and accents.
+	// projectile's template and the colours of its body (from its sprite colour file) and accents.
 	struct Character {
 		std::string templateName;
 		std::string characterName;

@@ -1,0 +1,57 @@
+// The characters' sprite colour files are where their colours are kept: the runners follow them.
+#include "GameWorld.h"
+
+#include "engine/Resources.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/content/ContentError.h"
+
+#include <fstream>
+
+namespace {
+
+using GameTest::GameWorld;
+using GameTest::TempFolder;
+
+struct ColourFiles : ::testing::Test {
+	TempFolder assets{"assets"};
+	TempFolder data;
+	ColourFiles()
+	{
+		std::filesystem::copy(ORBIT_ASSETS_DIR, assets.path, std::filesystem::copy_options::recursive);
+	}
+	void Write(const char *character, const char *text)
+	{
+		std::ofstream(assets.path / "Sprites" / "Characters" / (std::string(character) + ".json"), std::ios::trunc) << text;
+	}
+};
+
+TEST_F(ColourFiles, ARunnersBodyWearsItsCharactersFileColour)
+{
+	Write("Chicken", R"({"color": "#123456"})");
+	auto world = GameWorld::Make(data.path, 1, assets.path);
+	auto bodyOf = [&](const char *templateName) {
+		Engine::Object &runner = world->Instantiate(*world->GetResources().FindTemplate(templateName));
+		return runner.GetComponentInChildren<Engine::SpriteRenderer>(true)->color;
+	};
+	EXPECT_EQ(bodyOf("Chicken"), (Engine::Color{0x12 / 255.0f, 0x34 / 255.0f, 0x56 / 255.0f, 1}));
+	EXPECT_EQ(bodyOf("Chicken_UI"), bodyOf("Chicken"));
+}
+
+TEST_F(ColourFiles, AMissingOrBadColourFileStopsTheContentWithTheFileNamed)
+{
+	for (const char *text : {R"({"color": "blue"})", "{}", nullptr}) {
+		SCOPED_TRACE(text ? text : "no file");
+		if (text)
+			Write("Pigeon", text);
+		else
+			std::filesystem::remove(assets.path / "Sprites" / "Characters" / "Pigeon.json");
+		try {
+			GameWorld::Make(data.path, 1, assets.path);
+			ADD_FAILURE() << "the content loaded";
+		} catch (const Engine::ContentError &error) {
+			EXPECT_NE(std::string(error.what()).find("Sprites/Characters/Pigeon.json"), std::string::npos) << error.what();
+		}
+	}
+}
+
+}  // namespace
