@@ -3,6 +3,7 @@
 
 #include "game/ContentCheck.h"
 #include "progression/PresentationContent.h"
+#include "tests/support/TestWorld.h"
 
 #include <fstream>
 
@@ -16,9 +17,7 @@ std::vector<std::string> ProblemsAfter(const std::string &file, const char *cont
 {
 	TempFolder assets("assets");
 	TempFolder data;
-	for (const char *folder : {"records", "MockPlayerInfo", "Localization", "Content", "Layouts"})
-		if (std::filesystem::exists(std::filesystem::path(ORBIT_ASSETS_DIR) / folder))
-			std::filesystem::copy(std::filesystem::path(ORBIT_ASSETS_DIR) / folder, assets.path / folder, std::filesystem::copy_options::recursive);
+	TestSupport::CopyAssets(assets.path, {"records", "MockPlayerInfo", "Localization"});
 	if (!file.empty()) {
 		if (contents)
 			std::ofstream(assets.path / file, std::ios::binary | std::ios::trunc) << contents;

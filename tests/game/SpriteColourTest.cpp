@@ -4,6 +4,7 @@
 #include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/content/ContentError.h"
+#include "tests/support/TestWorld.h"
 
 #include <fstream>
 
@@ -17,7 +18,7 @@ struct ColourFiles : ::testing::Test {
 	TempFolder data;
 	ColourFiles()
 	{
-		std::filesystem::copy(ORBIT_ASSETS_DIR, assets.path, std::filesystem::copy_options::recursive);
+		TestSupport::CopyAssets(assets.path, {"records"});
 	}
 	void Write(const char *character, const char *text)
 	{
@@ -39,7 +40,7 @@ TEST_F(ColourFiles, ARunnersBodyWearsItsCharactersFileColour)
 
 TEST_F(ColourFiles, AMissingOrBadColourFileStopsTheContentWithTheFileNamed)
 {
-	for (const char *text : {R"({"color": "blue"})", "{}", nullptr}) {
+	for (const char *text : std::initializer_list<const char *>{R"({"color": "blue"})", "{}", nullptr}) {
 		SCOPED_TRACE(text ? text : "no file");
 		if (text)
 			Write("Pigeon", text);

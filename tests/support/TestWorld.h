@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 
 namespace TestSupport {
 
@@ -15,6 +16,27 @@ inline Engine::WorldOptions AssetsWorld(const std::filesystem::path &dataDir, st
 	options.assetsDir = ORBIT_ASSETS_DIR;
 	options.dataDir = dataDir;
 	return options;
+}
+
+// The folders of the staged assets that the game's content is read from at start: the content
+// records, the screens' layouts and the characters' sprite colour files.
+inline constexpr std::initializer_list<const char *> ContentFolders = {"Content", "Layouts", "Sprites/Characters"};
+
+// Copies folders of the staged assets (and the content's, when asked) into a test's own assets folder.
+inline void CopyAssets(const std::filesystem::path &to, std::initializer_list<const char *> folders, bool withContent = true)
+{
+	auto copy = [&to](const char *folder) {
+		const std::filesystem::path from = std::filesystem::path(ORBIT_ASSETS_DIR) / folder;
+		if (!std::filesystem::exists(from))
+			return;
+		std::filesystem::create_directories((to / folder).parent_path());
+		std::filesystem::copy(from, to / folder, std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+	};
+	for (const char *folder : folders)
+		copy(folder);
+	if (withContent)
+		for (const char *folder : ContentFolders)
+			copy(folder);
 }
 
 }  // namespace TestSupport

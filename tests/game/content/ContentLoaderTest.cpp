@@ -5,6 +5,7 @@
 #include "engine/content/ContentError.h"
 #include "game/GameContent.h"
 #include "shell/ContentLoader.h"
+#include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -38,9 +39,7 @@ protected:
 
 	void CopyContent()
 	{
-		for (const char *records : {"Content", "Layouts"})
-			if (std::filesystem::exists(std::filesystem::path(ORBIT_ASSETS_DIR) / records))
-				std::filesystem::copy(std::filesystem::path(ORBIT_ASSETS_DIR) / records, assets.path / records, std::filesystem::copy_options::recursive);
+		TestSupport::CopyAssets(assets.path, {});
 	}
 
 	void Edit(const std::string &file, const std::function<void(Json &)> &change)
@@ -104,7 +103,7 @@ TEST_F(BrokenContent, ABadFieldIsNamedWithItsFile)
 			"assets/Content/Clips.json: clips[1].tracks[0].keys[1][0]: key times run from 0 to 1 in order"},
 		{"Content/Clips.json", [](Json &j) { j["clips"][0].erase("length"); }, "assets/Content/Clips.json: clips[0].length: missing"},
 		{"Content/Clips.json", [](Json &j) { j["clips"][2]["name"] = j["clips"][0]["name"]; }, "clips[2].name: a second clip named"},
-		{"Content/Characters.json", [](Json &j) { j["characters"][1]["body"] = "#12"; }, "assets/Content/Characters.json: characters[1].body: expected a colour"},
+		{"Content/Characters.json", [](Json &j) { j["characters"][1]["accent"] = "#12"; }, "assets/Content/Characters.json: characters[1].accent: expected a colour"},
 		{"Content/Characters.json", [](Json &j) { j["characters"][0]["projectile"] = "Projectile_Anvil"; }, "drops \"Projectile_Anvil\""},
 		{"Content/Characters.json", [](Json &j) { j["runnerClips"].push_back("Moonwalk"); }, "runnerClips[8]: no animation clip \"Moonwalk\""},
 		{"Content/Hazards.json", [](Json &j) { j["projectiles"][3]["collider"]["radius"] = -1; },

@@ -6,6 +6,7 @@
 #include "engine/Resources.h"
 #include "engine/ui/WorldLabel.h"
 #include "game/presentation/PlayerInfo.h"
+#include "tests/support/TestWorld.h"
 
 #include <fstream>
 #include <map>
@@ -47,9 +48,7 @@ protected:
 		std::ofstream(assets.path / "MockPlayerInfo" / "generic_names.json") << names;
 		for (const char *flag : flags)
 			std::ofstream(assets.path / "Sprites" / "CountryFlags" / (std::string(flag) + ".json")) << R"({"color": "#808080"})";
-		for (const char *records : {"Content", "Layouts"})
-			if (std::filesystem::exists(std::filesystem::path(ORBIT_ASSETS_DIR) / records))
-				std::filesystem::copy(std::filesystem::path(ORBIT_ASSETS_DIR) / records, assets.path / records, std::filesystem::copy_options::recursive);
+		TestSupport::CopyAssets(assets.path, {});
 		world = GameTest::GameWorld::Make(data.path, 3, assets.path);
 	}
 };
