@@ -16,14 +16,50 @@ if(NOT EMSCRIPTEN)
   endif()
 endif()
 
-# Sources are compiled in batches of a few files each, so that the headers they share (the engine,
-# the JSON library, GoogleTest) are parsed and instantiated once per batch instead of once per file.
-# This halves the build's CPU time. A file must still include what it uses: configure with
-# -DORBIT_UNITY_BUILD=OFF to compile every file on its own.
+# Sources are compiled in batches of up to eight files of one folder, so that the headers they share
+# (the engine, the JSON library, GoogleTest) are parsed and instantiated once per batch instead of
+# once per file; this halves the build's CPU time. Batches never mix folders, so a file added to one
+# folder regroups only that folder's files. Within a batch, what a file's anonymous namespace holds
+# is visible to the files after it: names there must not repeat within a folder. A file must still
+# include what it uses: configure with -DORBIT_UNITY_BUILD=OFF to compile every file on its own.
 option(ORBIT_UNITY_BUILD "Compile sources in batches" ON)
+set(ORBIT_UNITY_BATCH 8)
+
+# Puts the C++ sources of every target below dir into batches of one folder each.
+function(orbit_unity_batches dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "UTILITY")
+      continue()
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    list(FILTER sources INCLUDE REGEX "\\.(cpp|cc|cxx)$")
+    list(SORT sources)
+    set(previous "")
+    set(count 0)
+    set(batch 0)
+    foreach(source IN LISTS sources)
+      get_filename_component(folder ${source} DIRECTORY)
+      if(NOT folder STREQUAL previous OR count EQUAL ORBIT_UNITY_BATCH)
+        math(EXPR batch "${batch} + 1")
+        set(count 0)
+        set(previous ${folder})
+      endif()
+      math(EXPR count "${count} + 1")
+      set_property(SOURCE ${source} TARGET_DIRECTORY ${target} PROPERTY UNITY_GROUP "batch${batch}")
+    endforeach()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdir IN LISTS subdirs)
+    orbit_unity_batches(${subdir})
+  endforeach()
+endfunction()
+
 if(ORBIT_UNITY_BUILD)
-  set(CMAKE_UNITY_BUILD ON)
-  set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+  # Once every target of the project is defined.
+  cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL orbit_unity_batches ${CMAKE_SOURCE_DIR})
   # GCC takes a batched .cpp for a header and flags the file's own anonymous-namespace types (in
   # coroutine frames, for one) as if they leaked from a header. Builds of single files still check it.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

@@ -42,7 +42,7 @@ using B = UiBuilder;
 using Align = Engine::TextAlignment;
 
 // The layout values of the lobby, together.
-namespace Layout {
+namespace LobbyLayout {
 // The world: camera, backdrop and the carousel ring (world units; the camera shows 10 units of height).
 constexpr Vec3 CameraPosition{0, 0, -10};
 constexpr float CameraSize = 5;
@@ -75,12 +75,7 @@ constexpr unsigned Gold = 0xffd23f;
 constexpr unsigned Sky = 0x4aa3ff;
 constexpr unsigned Orange = 0xff8c2b;
 constexpr unsigned Warning = 0xe3342f;
-}  // namespace Layout
-
-Engine::Color Colour(unsigned rgb, float alpha = 1)
-{
-	return B::Rgb(rgb, alpha);
-}
+}  // namespace LobbyLayout
 
 Object &WorldSprite(World &world, const std::string &name, const std::string &sprite, Vec3 at, Vec2 size, Engine::Color color, int order, Object *parent = nullptr)
 {
@@ -98,15 +93,15 @@ void MakeCamera(World &world)
 {
 	Object &camera = world.CreateObject("Main Camera");
 	camera.SetTag(Engine::Camera::MainTag);
-	camera.GetTransform().SetPosition(Layout::CameraPosition);
-	camera.AddComponent<Engine::Camera>().orthographicSize = Layout::CameraSize;
+	camera.GetTransform().SetPosition(LobbyLayout::CameraPosition);
+	camera.AddComponent<Engine::Camera>().orthographicSize = LobbyLayout::CameraSize;
 }
 
 void MakeBackdrop(World &world)
 {
-	WorldSprite(world, "Background", "lobby_background", {0, 0, 5}, {6, 10.6f}, Colour(0x5b8def), -100);
-	WorldSprite(world, "Planet", "lobby_planet", Layout::RingCentre + Vec3{0, 0, 1}, {2 * Layout::RingRadius - 1.2f, 2 * Layout::RingRadius - 1.2f}, Colour(0x7ccf5a), -50);
-	WorldSprite(world, "Podium", "lobby_podium", Layout::RingCentre + Vec3{0, Layout::RingRadius - 0.1f, 0.5f}, {2.6f, 0.7f}, Colour(0xffe08a), -40);
+	WorldSprite(world, "Background", "lobby_background", {0, 0, 5}, {6, 10.6f}, B::Rgb(0x5b8def), -100);
+	WorldSprite(world, "Planet", "lobby_planet", LobbyLayout::RingCentre + Vec3{0, 0, 1}, {2 * LobbyLayout::RingRadius - 1.2f, 2 * LobbyLayout::RingRadius - 1.2f}, B::Rgb(0x7ccf5a), -50);
+	WorldSprite(world, "Podium", "lobby_podium", LobbyLayout::RingCentre + Vec3{0, LobbyLayout::RingRadius - 0.1f, 0.5f}, {2.6f, 0.7f}, B::Rgb(0xffe08a), -40);
 }
 
 // The carousel: a pivot at the ring's centre and nine places around it; place i is at the top when the
@@ -114,15 +109,15 @@ void MakeBackdrop(World &world)
 void MakeCarousel(World &world, LobbyController &lobby)
 {
 	Object &pivot = world.CreateObject("CharacterSelect");
-	pivot.GetTransform().SetLocalPosition(Layout::RingCentre);
+	pivot.GetTransform().SetLocalPosition(LobbyLayout::RingCentre);
 	lobby.CharacterSelect = pivot.GetTransform();
 	for (int i = 0; i < LobbyScene::PlaceCount; ++i) {
 		const float angle = 90.0f - static_cast<float>(i * lobby.angleStep);
 		const float a = angle * Engine::DegToRad;
 		Object &place = world.CreateObject("SkinPosition" + std::to_string(i), &pivot);
-		place.GetTransform().SetLocalPosition({Layout::RingRadius * std::cos(a), Layout::RingRadius * std::sin(a), 0});
+		place.GetTransform().SetLocalPosition({LobbyLayout::RingRadius * std::cos(a), LobbyLayout::RingRadius * std::sin(a), 0});
 		place.GetTransform().SetLocalRotation(Engine::Quat::AboutZ(angle - 90));
-		place.GetTransform().SetLocalScale({Layout::CharacterScale, Layout::CharacterScale, 1});
+		place.GetTransform().SetLocalScale({LobbyLayout::CharacterScale, LobbyLayout::CharacterScale, 1});
 		lobby.SkinPositions.push_back(place.GetTransform());
 	}
 	auto &click = pivot.AddComponent<Engine::AudioSource>();
@@ -153,19 +148,19 @@ void MakeInterface(World &world, LobbyController &lobby, Object &swiper)
 	safe.AddComponent<CanvasSafeArea>();
 
 	// The drag area lies first, so the buttons over the carousel take their own presses.
-	Engine::Image &drag = B::Picture(world, safe, "DragArea", "", Layout::DragAreaPos, Layout::DragAreaSize, Engine::Color::White().WithAlpha(0));
+	Engine::Image &drag = B::Picture(world, safe, "DragArea", "", LobbyLayout::DragAreaPos, LobbyLayout::DragAreaSize, Engine::Color::White().WithAlpha(0));
 	drag.raycastTarget = true;
 	drag.GetObject().AddComponent<SwipeInput>().swiper = swiper.GetTransform();
 
 	// Top bar: the coins and the settings button.
-	Object &coins = B::Picture(world, safe, "CoinsPanel", "coins_panel", Layout::CoinsPanelPos, Layout::CoinsPanelSize, Colour(Layout::Panel, 0.9f)).GetObject();
-	B::Picture(world, coins, "Coin", "coin", {-140, 0}, {90, 90}, Colour(Layout::Gold));
-	lobby.coinsCount = B::Words(world, coins, "CoinsCount", "0", {40, 0}, {250, 100}, 60, Align::MiddleLeft, Colour(Layout::Gold));
-	LobbyButton(world, safe, "SettingsButton", "settings", Layout::SettingsPos, Layout::IconButton, Engine::Color::White(), self,
+	Object &coins = B::Picture(world, safe, "CoinsPanel", "coins_panel", LobbyLayout::CoinsPanelPos, LobbyLayout::CoinsPanelSize, B::Rgb(LobbyLayout::Panel, 0.9f)).GetObject();
+	B::Picture(world, coins, "Coin", "coin", {-140, 0}, {90, 90}, B::Rgb(LobbyLayout::Gold));
+	lobby.coinsCount = B::Words(world, coins, "CoinsCount", "0", {40, 0}, {250, 100}, 60, Align::MiddleLeft, B::Rgb(LobbyLayout::Gold));
+	LobbyButton(world, safe, "SettingsButton", "settings", LobbyLayout::SettingsPos, LobbyLayout::IconButton, Engine::Color::White(), self,
 		[](LobbyController &l) { l.ShowSettingsMenu(); });
 
 	// The progress preview toward the next character.
-	Engine::Image &progress = B::Picture(world, safe, "ProgressPreview", "progress_panel", Layout::ProgressPos, Layout::ProgressSize, Colour(Layout::Panel, 0.9f));
+	Engine::Image &progress = B::Picture(world, safe, "ProgressPreview", "progress_panel", LobbyLayout::ProgressPos, LobbyLayout::ProgressSize, B::Rgb(LobbyLayout::Panel, 0.9f));
 	progress.raycastTarget = true;
 	progress.GetObject().AddComponent<Engine::Button>().onClick.AddPersistentListener([self] {
 		if (LobbyController *l = self.Get())
@@ -173,42 +168,42 @@ void MakeInterface(World &world, LobbyController &lobby, Object &swiper)
 	});
 	lobby.progressImagePreview = B::Picture(world, progress.GetObject(), "NextCharacter", "", {-250, 0}, {150, 150});
 	B::Label(world, progress.GetObject(), "next_reward", {70, 40}, {460, 70}, 44, Align::MiddleLeft);
-	lobby.progressInfoText = B::Words(world, progress.GetObject(), "ProgressInfo", "", {70, -40}, {460, 70}, 48, Align::MiddleLeft, Colour(Layout::Gold));
-	Engine::Image &chest = B::Picture(world, safe, "ChestPreview", "chest", Layout::ChestPos, {220, 220});
+	lobby.progressInfoText = B::Words(world, progress.GetObject(), "ProgressInfo", "", {70, -40}, {460, 70}, 48, Align::MiddleLeft, B::Rgb(LobbyLayout::Gold));
+	Engine::Image &chest = B::Picture(world, safe, "ChestPreview", "chest", LobbyLayout::ChestPos, {220, 220});
 	lobby.chestPreview = chest.GetObject();
 	chest.GetObject().SetActive(false);
 
 	// The locked-character warning.
-	Object &warning = B::Picture(world, safe, "NoSkinWarning", "warning_panel", Layout::WarningPos, {760, 120}, Colour(Layout::Warning)).GetObject();
+	Object &warning = B::Picture(world, safe, "NoSkinWarning", "warning_panel", LobbyLayout::WarningPos, {760, 120}, B::Rgb(LobbyLayout::Warning)).GetObject();
 	B::Label(world, warning, "runner_locked", {0, 0}, {720, 110}, 48);
 	warning.GetTransform().SetLocalScale({0, 0, 0});
 	warning.SetActive(false);
 	lobby.NoSkinWarning = warning;
 
 	// Carousel steps.
-	LobbyButton(world, safe, "PrevButton", "arrow_left", {-Layout::ArrowsX, Layout::ArrowsY}, Layout::IconButton, Engine::Color::White(), self,
+	LobbyButton(world, safe, "PrevButton", "arrow_left", {-LobbyLayout::ArrowsX, LobbyLayout::ArrowsY}, LobbyLayout::IconButton, Engine::Color::White(), self,
 		[](LobbyController &l) { l.PrevCharacter(); });
-	LobbyButton(world, safe, "NextButton", "arrow_right", {Layout::ArrowsX, Layout::ArrowsY}, Layout::IconButton, Engine::Color::White(), self,
+	LobbyButton(world, safe, "NextButton", "arrow_right", {LobbyLayout::ArrowsX, LobbyLayout::ArrowsY}, LobbyLayout::IconButton, Engine::Color::White(), self,
 		[](LobbyController &l) { l.NextCharacter(); });
 
 	// The mode switch.
-	Object &mode = B::Picture(world, safe, "ModeSwitch", "mode_panel", Layout::ModePos, {620, 130}, Colour(Layout::Panel, 0.9f)).GetObject();
+	Object &mode = B::Picture(world, safe, "ModeSwitch", "mode_panel", LobbyLayout::ModePos, {620, 130}, B::Rgb(LobbyLayout::Panel, 0.9f)).GetObject();
 	B::Label(world, mode, "game_mode", {0, 95}, {400, 60}, 36);
 	LobbyButton(world, mode, "ModePrev", "arrow_left", {-250, 0}, {100, 100}, Engine::Color::White(), self, [](LobbyController &l) { l.SwitchNextMode(-1); });
 	lobby.changeModeText = B::Words(world, mode, "ModeText", "PvE", {0, 0}, {380, 110}, 60);
 	LobbyButton(world, mode, "ModeNext", "arrow_right", {250, 0}, {100, 100}, Engine::Color::White(), self, [](LobbyController &l) { l.SwitchNextMode(1); });
 
 	// The bottom row: collection, play, character info.
-	Engine::Button &collection = LobbyButton(world, safe, "CollectionButton", "collection", Layout::CollectionPos, Layout::SideButton, Colour(Layout::Orange), self,
+	Engine::Button &collection = LobbyButton(world, safe, "CollectionButton", "collection", LobbyLayout::CollectionPos, LobbyLayout::SideButton, B::Rgb(LobbyLayout::Orange), self,
 		[](LobbyController &l) { l.ShowCollection(); });
 	Object &collectionObject = collection.GetObject();
 	collectionObject.AddComponent<Engine::AnimationPlayer>().AddClip(ContentLoader::Of(world).Clip("Ding_dong"));
 	lobby.collectionButton = collectionObject;
-	Object &marker = B::Picture(world, collectionObject, "Notify", "notify", {60, 60}, {56, 56}, Colour(Layout::Warning)).GetObject();
+	Object &marker = B::Picture(world, collectionObject, "Notify", "notify", {60, 60}, {56, 56}, B::Rgb(LobbyLayout::Warning)).GetObject();
 	marker.SetActive(false);
 	lobby.collectionNotify = marker;
-	LobbyButton(world, safe, "PlayButton", "play", Layout::PlayPos, Layout::PlaySize, Colour(Layout::Green), self, [](LobbyController &l) { l.Play(); }, "play", 80);
-	LobbyButton(world, safe, "InfoButton", "info", Layout::InfoPos, Layout::SideButton, Colour(Layout::Sky), self, [](LobbyController &l) { l.ShowCharacterInfo(); });
+	LobbyButton(world, safe, "PlayButton", "play", LobbyLayout::PlayPos, LobbyLayout::PlaySize, B::Rgb(LobbyLayout::Green), self, [](LobbyController &l) { l.Play(); }, "play", 80);
+	LobbyButton(world, safe, "InfoButton", "info", LobbyLayout::InfoPos, LobbyLayout::SideButton, B::Rgb(LobbyLayout::Sky), self, [](LobbyController &l) { l.ShowCharacterInfo(); });
 	canvas.AddComponent<ButtonBounceEffect>();
 }
 
@@ -225,7 +220,7 @@ void LobbyScene::Build(World &world)
 	Engine::Resources &resources = world.GetResources();
 	MakeCamera(world);
 	MakeBackdrop(world);
-	Object &swiper = WorldSprite(world, "SwipeIndicator", "swipe_hint", Layout::SwiperHome, {0.5f, 0.5f}, Engine::Color::White().WithAlpha(0.7f), 30);
+	Object &swiper = WorldSprite(world, "SwipeIndicator", "swipe_hint", LobbyLayout::SwiperHome, {0.5f, 0.5f}, Engine::Color::White().WithAlpha(0.7f), 30);
 	ContentLoader::Of(world).SetHubClips(AudioController::Create(world, "", ""), "Lobby");
 
 	// The controller is made before the carousel and the interface refer to it; it starts after them.

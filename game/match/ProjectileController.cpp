@@ -8,7 +8,6 @@
 #include "engine/World.h"
 #include "game/match/ControllerPvE.h"
 #include "game/match/EndlessController.h"
-#include "game/match/Layers.h"
 
 namespace Game {
 
@@ -29,15 +28,6 @@ bool ProjectileController::DropHeight(Type type, float &height)
 	}
 }
 
-void ProjectileController::Awake()
-{
-	thisTransform = GetTransform();
-	Engine::Object &object = GetObject();
-	if (object.Layer() == Layers::Default)
-		object.SetLayer(Layers::Hazard);
-	Layers::Configure(GetWorld().Contacts());
-}
-
 BaseController *ProjectileController::Controller() const
 {
 	if (type == Type::Endless)
@@ -46,12 +36,6 @@ BaseController *ProjectileController::Controller() const
 		return match;
 	// Graves and the like outside a match against bots lie on the endless planet.
 	return EndlessController::Instance();
-}
-
-void ProjectileController::Ride(Engine::Transform *parent)
-{
-	if (Engine::Transform *own = thisTransform.Get(); own && parent)
-		own->SetParent(parent, true);
 }
 
 void ProjectileController::Start()
@@ -157,22 +141,13 @@ void ProjectileController::TintOwnProjectile()
 
 void ProjectileController::Update()
 {
-	if (type == Type::Grave)
-		return;
-	const ControllerPvE *match = gameController.Get();
-	if (!match || !DataController::Instance().isGameFinished)
-		return;
-	if (static_cast<std::size_t>(match->startEnemyCount) == match->winnerIds.size() + 1)
-		GetWorld().Destroy(GetObject());
+	if (type != Type::Grave)
+		DestroyWhenDecided(gameController.Get());
 }
 
 void ProjectileController::OnDestroy()
 {
-	if (!FxDeath)
-		return;
-	Engine::World &world = GetWorld();
-	Engine::Object &fx = world.Instantiate(*FxDeath, GetTransform().Position(), Engine::Quat::Identity());
-	world.Destroy(fx, FxLifetime);
+	LeaveEffect(FxDeath);
 }
 
 }  // namespace Game

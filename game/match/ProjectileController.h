@@ -1,11 +1,9 @@
 #pragma once
 
-#include "engine/AnimationPlayer.h"
 #include "engine/CircleCollider.h"
-#include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Template.h"
-#include "engine/Transform.h"
+#include "game/match/MatchHazard.h"
 
 #include <string>
 
@@ -16,7 +14,7 @@ class ControllerPvE;
 
 // Anything on the planet a runner can touch other than another runner: dropped projectiles,
 // obstacles, graves, shield pick-ups and bombs. It rides one of the match's turning transforms.
-class ProjectileController : public Engine::Component {
+class ProjectileController : public MatchHazard {
 public:
 	// What the object is; decides its movement, its animation and where runners drop it.
 	enum class Type {
@@ -42,10 +40,6 @@ public:
 	Engine::Handle<Engine::CircleCollider> collider;
 	// Effect made where the object is destroyed, if set.
 	Engine::TemplateRef FxDeath;
-	// The object's animation player.
-	Engine::Handle<Engine::AnimationPlayer> anim;
-	// The object's own transform.
-	Engine::Handle<Engine::Transform> thisTransform;
 	// The PvE match controller, taken at start-up; empty in an endless match.
 	Engine::Handle<ControllerPvE> gameController;
 	Type type = Type::Egg;
@@ -58,22 +52,17 @@ public:
 	// The two phases of an egg's cycle (rolling, resting) and of a ghost's.
 	static constexpr float EggPhase = 0.8f;
 	static constexpr float GhostPhase = 0.6f;
-	// Seconds the destruction effect lives.
-	static constexpr float FxLifetime = 0.5f;
 
 	// The local height above a runner's slot at which a runner drops this type; false for types
 	// dropped at the runner's own position.
 	static bool DropHeight(Type type, float &height);
 
 protected:
-	void Awake() override;
 	void Start() override;
 	void Update() override;
 	void OnDestroy() override;
 
 private:
-	// Re-parents the object (keeping its world placement) to the transform, if it exists.
-	void Ride(Engine::Transform *parent);
 	// Alternates a fast phase on the rocket transform with a resting phase on the planet.
 	Engine::Routine Cycle(float phase, const char *clip);
 	// The controller whose transforms this object rides: the PvE one, else the endless one.
