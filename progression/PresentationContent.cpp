@@ -14,7 +14,6 @@
 #include "shell/ContentLoader.h"
 #include "shell/PopUpNotifyWindow.h"
 #include "shell/ReallyQuitWindow.h"
-#include "shell/UiBuilder.h"
 
 #include <string>
 
@@ -23,77 +22,51 @@ namespace Game {
 namespace {
 using Engine::Object;
 using Engine::World;
-using Align = Engine::TextAlignment;
-using UI = UiBuilder;
+
+using B = ContentBehaviours;
 
 Object &BuildResults(World &world)
 {
-	Object &root = UI::WindowRoot(world, PresentationContent::ResultsWindow);
-	auto &window = root.AddComponent<Debriefing>();
+	const ContentLoader &content = ContentLoader::Of(world);
+	const Engine::Layout &layout = content.Layout(PresentationContent::ResultsWindow);
+	Object &root = content.Build(world, PresentationContent::ResultsWindow, nullptr,
+		{{"Debriefing", B::Adds<Debriefing>()}, {"ProgressController", B::Adds<ProgressController>()}});
+	auto &window = layout.Get<Debriefing>(root, "");
 	window.closePanel = false;
-	UI::Backdrop(world, root);
-	Object &panel = UI::Picture(world, root, "Panel", "Results_panel", {0, 0}, {960, 1640}, UI::Rgb(0x2b3a67)).GetObject();
-	UI::Label(world, panel, "results_title", {0, 740}, {800, 100}, 72);
 
 	// Place badge and the three result rows.
-	Engine::Image &badge = UI::Picture(world, panel, "PlaceBadge", "Place_1", {-280, 540}, {220, 220});
-	window.resultPlace = badge;
-	for (int place = 1; place <= 5; ++place)
-		window.placeImage.push_back({"Place_" + std::to_string(place), {}});
-	UI::Label(world, badge.GetObject(), "place", {0, -130}, {220, 50}, 36);
-
-	auto row = [&](const std::string &key, float y) -> Engine::Text & {
-		Object &line = UI::Box(world, panel, "Row_" + key, {150, y}, {560, 80});
-		UI::Label(world, line, key, {-140, 0}, {280, 80}, 44, Align::MiddleLeft);
-		return UI::Words(world, line, "Value", "0", {140, 0}, {280, 80}, 48, Align::MiddleRight);
-	};
-	window.resultCurrentKills = row("kills", 620);
-	window.resultMaxDistance = row("record", 530);
-	window.resultDistance = row("score", 440);
-	Object &bonusRow = UI::Box(world, panel, "Row_bonus", {-280, 380}, {220, 80});
-	UI::Label(world, bonusRow, "bonus", {0, 50}, {220, 50}, 32);
-	Engine::Text &bonus = UI::Words(world, bonusRow, "Multiplier", "x1", {0, -10}, {220, 80}, 60, Align::MiddleCenter, UI::Rgb(0xffd23f));
-	bonus.GetObject().SetActive(false);
-	window.resultBonus = bonus;
+	window.resultPlace = layout.Get<Engine::Image>(root, "Panel/PlaceBadge");
+	for (const std::string &sprite : layout.Sprites("Panel/PlaceBadge", "places"))
+		window.placeImage.push_back({sprite, {}});
+	window.resultCurrentKills = layout.Get<Engine::Text>(root, "Panel/Row_kills/Value");
+	window.resultMaxDistance = layout.Get<Engine::Text>(root, "Panel/Row_record/Value");
+	window.resultDistance = layout.Get<Engine::Text>(root, "Panel/Row_score/Value");
+	window.resultBonus = layout.Get<Engine::Text>(root, "Panel/Row_bonus/Multiplier");
 
 	// The progress bar toward the next character.
-	Object &bar = UI::Box(world, panel, "ProgressBar", {0, 250}, {820, 120});
+	Object &bar = layout.Find(root, "Panel/ProgressBar");
 	window.progressBar = bar;
-	auto &progress = bar.AddComponent<ProgressController>();
-	UI::Picture(world, bar, "Frame", "ProgressBar_frame", {60, 0}, {660, 60}, UI::Rgb(0x101830));
-	Engine::Image &bright = UI::Picture(world, bar, "BrightFill", "ProgressBar_fill", {60, 0}, {650, 50}, UI::Rgb(0x7cff6b));
-	bright.type = Engine::Image::Type::Filled;
-	Engine::Image &dark = UI::Picture(world, bar, "DarkFill", "ProgressBar_fill", {60, 0}, {650, 50}, UI::Rgb(0x2fa84f));
-	dark.type = Engine::Image::Type::Filled;
-	progress.brighterFill = bright;
-	progress.darkerFill = dark;
-	progress.milestonePreview = UI::Picture(world, bar, "NextCharacter", "", {-340, 0}, {110, 110});
-	progress.progressBarScore = UI::Words(world, bar, "Points", "", {60, 0}, {650, 60}, 36);
-	auto &fillSound = bar.AddComponent<Engine::AudioSource>();
-	fillSound.clip = ContentLoader::Of(world).RoleSound("progressFill");
-	fillSound.loop = true;
-	progress.progressBarFillSound = fillSound;
+	auto &progress = layout.Get<ProgressController>(root, "Panel/ProgressBar");
+	progress.brighterFill = layout.Get<Engine::Image>(bar, "BrightFill");
+	progress.darkerFill = layout.Get<Engine::Image>(bar, "DarkFill");
+	progress.milestonePreview = layout.Get<Engine::Image>(bar, "NextCharacter");
+	progress.progressBarScore = layout.Get<Engine::Text>(bar, "Points");
+	progress.progressBarFillSound = layout.Get<Engine::AudioSource>(bar, "");
 
-	// The table of every runner with the coins of each place.
-	Object &table = UI::Box(world, panel, "PlayerTable", {0, -220}, {820, 620});
+	// The table of every runner with the coins of each place; rows below the third show in five-runner matches.
+	Object &table = layout.Find(root, "Panel/PlayerTable");
 	window.playerTable = Engine::RectTransform::Of(table);
-	for (int k = 0; k < 5; ++k) {
-		const float y = 240 - 120.0f * static_cast<float>(k);
-		Object &line = UI::Picture(world, table, "Place" + std::to_string(k + 1), "Table_row", {0, y}, {800, 104}, UI::Rgb(0x3d4f8a)).GetObject();
-		UI::Words(world, line, "Number", std::to_string(k + 1), {-350, 0}, {80, 100}, 48);
-		window.playerName.push_back(UI::Words(world, line, "Name", "", {-60, 0}, {480, 100}, 44, Align::MiddleLeft));
-		Object &coins = UI::Box(world, line, "Coins", {290, 0}, {200, 90});
-		UI::Picture(world, coins, "Coin", "Coin", {-60, 0}, {64, 64});
-		UI::Words(world, coins, "Amount", "0", {40, 0}, {120, 90}, 44, Align::MiddleLeft, UI::Rgb(0xffd23f));
-		coins.SetActive(false);
+	for (std::size_t k = 0; k < table.Children().size(); ++k) {
+		Object &line = *table.Children()[k];
+		window.playerName.push_back(layout.Get<Engine::Text>(line, "Name"));
 		window.playerNameBlock.push_back(line);
-		window.playerCoinsBlock.push_back(coins);
+		window.playerCoinsBlock.push_back(layout.Find(line, "Coins"));
 		if (k >= 3)
 			window.hiddenPlayers.push_back(line);
 	}
 
 	// The continue button grows in and leaves the results.
-	Engine::Button &go = UI::Control(world, panel, "ContinueButton", "continue", {0, -700}, {520, 150}, UI::Rgb(0x38c172));
+	auto &go = layout.Get<Engine::Button>(root, "Panel/ContinueButton");
 	Engine::Handle<Debriefing> self(window);
 	go.onClick.AddPersistentListener([self] {
 		if (Debriefing *w = self.Get())
@@ -104,59 +77,53 @@ Object &BuildResults(World &world)
 	return root;
 }
 
+// A button's click calls a method of the window, while the window lives.
+template <class W, class Base>
+void OnClick(Engine::Button &button, W &window, void (Base::*method)())
+{
+	button.onClick.AddPersistentListener([self = Engine::Handle<W>(window), method] {
+		if (W *w = self.Get())
+			(w->*method)();
+	});
+}
+
 Object &BuildNotice(World &world)
 {
-	Object &root = UI::WindowRoot(world, PresentationContent::NoticeWindow);
-	auto &notice = root.AddComponent<PopUpNotifyWindow>();
-	Engine::Handle<PopUpNotifyWindow> self(notice);
-	UI::Backdrop(world, root).GetObject().AddComponent<Engine::Button>().onClick.AddPersistentListener([self] {
-		if (PopUpNotifyWindow *w = self.Get())
-			w->ClosePanel();
-	});
-	Object &panel = UI::Picture(world, root, "Panel", "Notice_panel", {0, 0}, {820, 360}, UI::Rgb(0x2b3a67)).GetObject();
-	notice.notifyLabel = UI::Words(world, panel, "Message", "", {0, 40}, {760, 200}, 48);
-	UI::Control(world, panel, "CloseButton", "ok", {0, -120}, {300, 100}, UI::Rgb(0x38c172)).onClick.AddPersistentListener([self] {
-		if (PopUpNotifyWindow *w = self.Get())
-			w->Back();
-	});
+	const ContentLoader &content = ContentLoader::Of(world);
+	const Engine::Layout &layout = content.Layout(PresentationContent::NoticeWindow);
+	Object &root = content.Build(world, PresentationContent::NoticeWindow, nullptr, {{"PopUpNotifyWindow", B::Adds<PopUpNotifyWindow>()}});
+	auto &notice = layout.Get<PopUpNotifyWindow>(root, "");
+	OnClick(layout.Get<Engine::Button>(root, "Back"), notice, &PopUpNotifyWindow::ClosePanel);
+	notice.notifyLabel = layout.Get<Engine::Text>(root, "Panel/Message");
+	OnClick(layout.Get<Engine::Button>(root, "Panel/CloseButton"), notice, &PopUpNotifyWindow::Back);
 	return root;
 }
 
 Object &BuildQuitQuestion(World &world)
 {
-	Object &root = UI::WindowRoot(world, PresentationContent::QuitWindow);
-	auto &question = root.AddComponent<ReallyQuitWindow>();
+	const ContentLoader &content = ContentLoader::Of(world);
+	const Engine::Layout &layout = content.Layout(PresentationContent::QuitWindow);
+	Object &root = content.Build(world, PresentationContent::QuitWindow, nullptr, {{"ReallyQuitWindow", B::Adds<ReallyQuitWindow>()}});
+	auto &question = layout.Get<ReallyQuitWindow>(root, "");
 	question.uniqueWindow = true;
-	Engine::Handle<ReallyQuitWindow> self(question);
-	UI::Backdrop(world, root).GetObject().AddComponent<Engine::Button>().onClick.AddPersistentListener([self] {
-		if (ReallyQuitWindow *w = self.Get())
-			w->RestartClose();
-	});
-	Object &panel = UI::Picture(world, root, "Panel", "Question_panel", {0, 0}, {880, 520}, UI::Rgb(0x2b3a67)).GetObject();
-	question.tipText = UI::Label(world, panel, "sure_quit", {0, 90}, {800, 240}, 48);
-	question.quitButton = UI::Control(world, panel, "YesButton", "yes", {-200, -160}, {320, 120}, UI::Rgb(0xe3342f));
-	UI::Control(world, panel, "NoButton", "no", {200, -160}, {320, 120}, UI::Rgb(0x38c172)).onClick.AddPersistentListener([self] {
-		if (ReallyQuitWindow *w = self.Get())
-			w->RestartClose();
-	});
+	OnClick(layout.Get<Engine::Button>(root, "Back"), question, &ReallyQuitWindow::RestartClose);
+	question.tipText = layout.Get<Engine::Text>(root, "Panel/Label_sure_quit");
+	question.quitButton = layout.Get<Engine::Button>(root, "Panel/YesButton");
+	OnClick(layout.Get<Engine::Button>(root, "Panel/NoButton"), question, &ReallyQuitWindow::RestartClose);
 	return root;
 }
 
 // The skin collection as far as an unlock shows it; the collection's full views come with the lobby.
 Object &BuildSkinCollection(World &world)
 {
-	Object &root = UI::WindowRoot(world, CharacterInfoWindow::TemplateName);
-	auto &window = root.AddComponent<CharacterInfoWindow>();
+	const ContentLoader &content = ContentLoader::Of(world);
+	const Engine::Layout &layout = content.Layout(CharacterInfoWindow::TemplateName);
+	Object &root = content.Build(world, CharacterInfoWindow::TemplateName, nullptr, {{"CharacterInfoWindow", B::Adds<CharacterInfoWindow>()}});
+	auto &window = layout.Get<CharacterInfoWindow>(root, "");
 	window.uniqueWindow = true;
-	Engine::Handle<CharacterInfoWindow> self(window);
-	UI::Backdrop(world, root);
-	Object &panel = UI::Picture(world, root, "Panel", "Collection_panel", {0, 0}, {960, 1400}, UI::Rgb(0x2b3a67)).GetObject();
-	window.title = UI::Words(world, panel, "Title", "", {0, 600}, {800, 100}, 72);
-	window.characterName = UI::Words(world, panel, "CharacterName", "", {0, -150}, {800, 90}, 56);
-	UI::Control(world, panel, "CloseButton", "continue", {0, -560}, {480, 140}, UI::Rgb(0x38c172)).onClick.AddPersistentListener([self] {
-		if (CharacterInfoWindow *w = self.Get())
-			w->Close();
-	});
+	window.title = layout.Get<Engine::Text>(root, "Panel/Title");
+	window.characterName = layout.Get<Engine::Text>(root, "Panel/CharacterName");
+	OnClick(layout.Get<Engine::Button>(root, "Panel/CloseButton"), window, &CharacterInfoWindow::Close);
 	return root;
 }
 }  // namespace

@@ -32,8 +32,8 @@ constexpr std::array<std::pair<const char *, TextAlignment>, 9> Alignments{{
 }};
 
 // Members a node may have; any other is a typing mistake worth stopping for.
-constexpr std::array<const char *, 15> NodeMembers{
-	"name", "pos", "size", "anchorMin", "anchorMax", "stretch", "scale", "active", "image", "text", "button", "canvasGroup", "animation", "behaviours", "sound"};
+constexpr std::array<const char *, 16> NodeMembers{"name", "pos", "size", "anchorMin", "anchorMax", "stretch", "scale", "active", "image",
+	"text", "button", "canvasGroup", "animation", "behaviours", "sound", "sprites"};
 
 Layout::Node ReadNode(const ContentNode &record, const LayoutHooks &hooks)
 {
@@ -105,6 +105,10 @@ Layout::Node ReadNode(const ContentNode &record, const LayoutHooks &hooks)
 	if (const auto behaviours = record.Find("behaviours"))
 		for (const ContentNode &name : behaviours->Items())
 			node.behaviours.push_back(name.String());
+	if (const auto lists = record.Find("sprites"))
+		for (const auto &[list, names] : lists->Members())
+			for (const ContentNode &sprite : names.Items())
+				node.sprites[list].push_back(sprite.String());
 	node.where = record.File() + ": " + (record.Path().empty() ? std::string("top") : record.Path());
 	if (const auto children = record.Find("children"))
 		for (const ContentNode &child : children->Items())
@@ -152,16 +156,16 @@ Object &BuildNode(World &world, Object *parent, const Layout::Node &node, const 
 			player.AddClip(clip);
 		player.defaultClip = node.defaultClip;
 	}
-	if (!node.sound.empty()) {
-		auto &source = object.AddComponent<AudioSource>();
-		source.clip = hooks.sound ? hooks.sound(node.sound) : AudioClip{node.sound, {}, 0};
-		source.loop = node.soundLoop;
-	}
 	for (const std::string &name : node.behaviours) {
 		const auto behaviour = hooks.behaviours.find(name);
 		if (behaviour == hooks.behaviours.end())
 			throw ContentError(node.where + ".behaviours: no behaviour \"" + name + "\" where this layout is built");
 		behaviour->second(object);
+	}
+	if (!node.sound.empty()) {
+		auto &source = object.AddComponent<AudioSource>();
+		source.clip = hooks.sound ? hooks.sound(node.sound) : AudioClip{node.sound, {}, 0};
+		source.loop = node.soundLoop;
 	}
 	for (const Layout::Node &child : node.children)
 		BuildNode(world, &object, child, hooks);
@@ -192,6 +196,26 @@ Object &Layout::Find(Object &from, const std::string &path) const
 	if (!at)
 		Missing(path, "is not in the layout");
 	return *at;
+}
+
+const std::vector<std::string> &Layout::Sprites(const std::string &path, const std::string &list) const
+{
+	const Node *at = &root;
+	std::istringstream parts(path);
+	std::string part;
+	while (at && std::getline(parts, part, '/')) {
+		const Node *next = nullptr;
+		for (const Node &child : at->children)
+			if (child.name == part)
+				next = &child;
+		at = next;
+	}
+	if (!at)
+		Missing(path, "is not in the layout");
+	const auto it = at->sprites.find(list);
+	if (it == at->sprites.end())
+		Missing(path, "has no sprite list \"" + list + "\"");
+	return it->second;
 }
 
 void Layout::Missing(const std::string &path, const std::string &what) const

@@ -29,8 +29,8 @@ struct LayoutHooks {
 };
 
 // An interface object tree read from a layout record: every node is an object with a rectangle and,
-// when asked for, an image, a text, a button, a canvas group, an animation player, an audio source
-// and behaviours. The components of a node are added in that order, before its children are made.
+// when asked for, an image, a text, a button, a canvas group, an animation player, behaviours and an
+// audio source. The components of a node are added in that order, before its children are made.
 class Layout {
 public:
 	struct ImagePart {
@@ -62,6 +62,8 @@ public:
 		std::vector<AnimationClipRef> clips;
 		std::string defaultClip;
 		std::vector<std::string> behaviours;
+		// Named lists of sprite names that the code building the layout hands to its behaviours.
+		std::map<std::string, std::vector<std::string>, std::less<>> sprites;
 		// Where the node stands in its file, for errors found while building ("<file>: children[2]").
 		std::string where;
 		// An audio source with this clip when set.
@@ -85,6 +87,9 @@ public:
 	// The object at a path of child names below a built root ("Panel/Row_kills/Value"); throws a
 	// ContentError naming the layout file when there is none.
 	Object &Find(Object &root, const std::string &path) const;
+	// A named sprite list of the node at a path of child names below the root; throws a ContentError
+	// naming the layout file when there is no such node or list.
+	const std::vector<std::string> &Sprites(const std::string &path, const std::string &list) const;
 	// The component T of the object at a path; throws like Find when it is missing.
 	template <class T>
 	T &Get(Object &root, const std::string &path) const;

@@ -13,7 +13,7 @@
 #include "game/presentation/AnnouncerManager.h"
 #include "game/presentation/KillAnnouncer.h"
 #include "game/presentation/Scoreboard.h"
-#include "shell/UiBuilder.h"
+#include "shell/ContentLoader.h"
 #include "shell/UiManager.h"
 
 #include <string>
@@ -23,67 +23,56 @@ namespace Game {
 namespace {
 using Engine::Object;
 using Engine::World;
-using Align = Engine::TextAlignment;
-using UI = UiBuilder;
+
+using B = ContentBehaviours;
 
 Object &BuildScoreboard(World &world)
 {
-	Object &root = world.CreateObject(MatchScreenContent::ScoreboardName);
-	Engine::RectTransform &rect = Engine::RectTransform::Of(root);
-	rect.anchorMin = rect.anchorMax = {0.5f, 1};
-	rect.sizeDelta = {600, 160};
-	rect.SetAnchoredPosition({0, -120});
-	auto &board = root.AddComponent<Scoreboard>();
+	const ContentLoader &content = ContentLoader::Of(world);
+	const Engine::Layout &layout = content.Layout(MatchScreenContent::ScoreboardName);
+	Object &root = content.Build(world, MatchScreenContent::ScoreboardName, nullptr, {{"Scoreboard", B::Adds<Scoreboard>()}});
+	auto &board = layout.Get<Scoreboard>(root, "");
 	// Enabled by the match when it starts.
 	board.SetEnabled(false);
 	for (int id = 0; id < 5; ++id) {
-		const float x = -240 + 120.0f * static_cast<float>(id);
-		Object &slot = UI::Box(world, root, "Slot" + std::to_string(id), {x, 0}, {110, 150});
-		board.AvatarsArray.push_back(UI::Picture(world, slot, "Avatar", "", {0, 20}, {100, 100}));
-		board.Nicknames.push_back(UI::Words(world, slot, "Nickname", "", {0, -55}, {110, 36}, 22));
-		Object &grave = UI::Picture(world, slot, "Grave", "Grave_mark", {0, 20}, {100, 100}, UI::Rgb(0x333333, 0.7f)).GetObject();
-		grave.GetTransform().SetLocalScale({0, 0, 0});
-		board.graves.push_back(Engine::RectTransform::Of(grave));
-		board.crosses.push_back(UI::Picture(world, slot, "Cross", "Cross", {0, 20}, {100, 100}, UI::Rgb(0xe3342f, 0)));
+		Object &slot = layout.Find(root, "Slot" + std::to_string(id));
+		board.AvatarsArray.push_back(layout.Get<Engine::Image>(slot, "Avatar"));
+		board.Nicknames.push_back(layout.Get<Engine::Text>(slot, "Nickname"));
+		board.graves.push_back(layout.Get<Engine::RectTransform>(slot, "Grave"));
+		board.crosses.push_back(layout.Get<Engine::Image>(slot, "Cross"));
 	}
-	Engine::Image &badge = UI::Picture(world, root, "KillBadge", "Kill_1", {0, -200}, {260, 120});
-	badge.GetTransform().SetLocalScale({0, 0, 0});
-	board.announcer = badge;
-	for (int n = 1; n <= MatchScreenContent::KillBadgeCount; ++n)
-		board.sprites.push_back({"Kill_" + std::to_string(n), {}});
+	board.announcer = layout.Get<Engine::Image>(root, "KillBadge");
+	for (const std::string &sprite : layout.Sprites("KillBadge", "badges"))
+		board.sprites.push_back({sprite, {}});
 	return root;
 }
 
 Object &BuildKillBanner(World &world)
 {
-	Object &root = world.CreateObject(MatchScreenContent::KillBanner);
-	Engine::RectTransform &rect = Engine::RectTransform::Of(root);
-	rect.sizeDelta = {620, 80};
-	auto &banner = root.AddComponent<KillAnnouncer>();
+	const ContentLoader &content = ContentLoader::Of(world);
+	const Engine::Layout &layout = content.Layout(MatchScreenContent::KillBanner);
+	Object &root = content.Build(world, MatchScreenContent::KillBanner, nullptr, {{"KillAnnouncer", B::Adds<KillAnnouncer>()}});
+	auto &banner = layout.Get<KillAnnouncer>(root, "");
 	banner.closePanel = false;
-	banner.canvasGroup = root.AddComponent<Engine::CanvasGroup>();
-	banner.canvasGroup->blocksRaycasts = false;
-	UI::Picture(world, root, "Back", "Banner_back", {0, 0}, {620, 80}, UI::Rgb(0x000000, 0.5f));
-	banner.leftText = UI::Words(world, root, "Killer", "", {-180, 0}, {250, 70}, 30, Align::MiddleRight);
-	banner.icon = UI::Picture(world, root, "Icon", "Icon_target", {0, 0}, {70, 70});
-	banner.rightText = UI::Words(world, root, "Victim", "", {180, 0}, {250, 70}, 30, Align::MiddleLeft);
-	banner.cross = {"Icon_cross", {}};
-	banner.targetLock = {"Icon_target", {}};
-	banner.disconnectIcon = {"Icon_disconnect", {}};
+	banner.canvasGroup = layout.Get<Engine::CanvasGroup>(root, "");
+	banner.leftText = layout.Get<Engine::Text>(root, "Killer");
+	banner.icon = layout.Get<Engine::Image>(root, "Icon");
+	banner.rightText = layout.Get<Engine::Text>(root, "Victim");
+	banner.cross = {layout.Sprites("Icon", "cross").at(0), {}};
+	banner.targetLock = {layout.Sprites("Icon", "targetLock").at(0), {}};
+	banner.disconnectIcon = {layout.Sprites("Icon", "disconnect").at(0), {}};
 	return root;
 }
 
 Object &BuildAnnouncerManager(World &world)
 {
-	Object &root = world.CreateObject(MatchScreenContent::AnnouncerManagerName);
-	Engine::RectTransform &rect = Engine::RectTransform::Of(root);
-	rect.anchorMin = rect.anchorMax = {0.5f, 1};
-	rect.sizeDelta = {620, 200};
-	rect.SetAnchoredPosition({0, -330});
-	auto &manager = root.AddComponent<AnnouncerManager>();
+	const ContentLoader &content = ContentLoader::Of(world);
+	const Engine::Layout &layout = content.Layout(MatchScreenContent::AnnouncerManagerName);
+	Object &root = content.Build(world, MatchScreenContent::AnnouncerManagerName, nullptr, {{"AnnouncerManager", B::Adds<AnnouncerManager>()}});
+	auto &manager = layout.Get<AnnouncerManager>(root, "");
 	manager.announcer = world.GetResources().FindTemplate(MatchScreenContent::KillBanner);
-	manager.announcerTransform.push_back(UI::Box(world, root, "Top", {0, 45}, {10, 10}).GetTransform());
-	manager.announcerTransform.push_back(UI::Box(world, root, "Lower", {0, -45}, {10, 10}).GetTransform());
+	for (const char *place : {"Top", "Lower"})
+		manager.announcerTransform.push_back(layout.Find(root, place).GetTransform());
 	return root;
 }
 }  // namespace
