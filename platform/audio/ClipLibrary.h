@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/audio/SoftwareMixer.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace Engine {
+class Log;
+}
+
+namespace Platform {
+
+// The game's sounds decoded from "<folder>/<clip name>.ogg" on first use and kept. A clip that is
+// missing or does not decode is logged once and plays as silence.
+class ClipLibrary {
+public:
+	ClipLibrary(std::filesystem::path folder, Engine::Log &log) : folder(std::move(folder)), log(log) {}
+
+	// The decoded clip, or null when there is none to play.
+	std::shared_ptr<const PcmClip> Get(const std::string &clip);
+	// Decodes an Ogg Vorbis file; null when it cannot.
+	static std::shared_ptr<const PcmClip> Decode(const std::filesystem::path &file);
+
+private:
+	std::filesystem::path folder;
+	Engine::Log &log;
+	std::unordered_map<std::string, std::shared_ptr<const PcmClip>> clips;
+};
+
+}  // namespace Platform

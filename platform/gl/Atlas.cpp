@@ -1,0 +1,117 @@
+#include "platform/gl/Atlas.h"
+
+#include "engine/Log.h"
+#include "platform/gl/ImageFile.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+
+namespace Platform {
+
+Atlas Atlas::LoadFolder(const std::filesystem::path &folder, Engine::Log &log)
+{
+	Atlas atlas;
+	std::error_code error;
+	if (!std::filesystem::is_directory(folder, error))
+		return atlas;
+	std::vector<std::filesystem::path> descriptions;
+	for (const auto &entry : std::filesystem::directory_iterator(folder, error))
+		if (entry.path().extension() == ".json")
+			descriptions.push_back(entry.path());
+	// Sorted, so a sprite found on two pages always comes from the same one.
+	std::sort(descriptions.begin(), descriptions.end());
+	for (const auto &json : descriptions)
+		atlas.AddPage(json, log);
+	return atlas;
+}
+
+bool Atlas::AddPage(const std::filesystem::path &json, Engine::Log &log)
+{
+	const std::string where = "Atlas page " + json.string();
+	nlohmann::json doc;
+	try {
+		std::ifstream in(json);
+		doc = nlohmann::json::parse(in);
+	} catch (const nlohmann::json::exception &e) {
+		log.Error(where + ": not readable JSON (" + e.what() + ")");
+		return false;
+	}
+	if (!doc.is_object() || !doc.contains("image") || !doc["image"].is_string() || !doc.contains("frames") || !doc["frames"].is_object()) {
+		log.Error(where + ": needs an \"image\" name and a \"frames\" object");
+		return false;
+	}
+	const std::string imageName = doc["image"].get<std::string>();
+	// The image must sit beside its description: a name with folders in it is refused.
+	if (std::filesystem::path(imageName).filename().string() != imageName) {
+		log.Error(where + ": image \"" + imageName + "\" is not a file name in the same folder");
+		return false;
+	}
+	Page page;
+	page.name = json.stem().string();
+	std::string error;
+	if (!ReadPng(json.parent_path() / imageName, page.width, page.height, page.rgba, error)) {
+		log.Error(where + ": " + error);
+		return false;
+	}
+	std::unordered_map<std::string, Frame> found;
+	for (const auto &[name, f] : doc["frames"].items()) {
+		Frame frame;
+		try {
+			frame.x = f.at("x").get<int>();
+			frame.y = f.at("y").get<int>();
+			frame.width = f.at("w").get<int>();
+			frame.height = f.at("h").get<int>();
+			if (f.contains("border")) {
+				const auto &b = f["border"];
+				if (!b.is_array() || b.size() != 4)
+					throw std::runtime_error("border is not four numbers");
+				for (int i = 0; i < 4; ++i)
+					frame.border[i] = std::max(0.0f, b[static_cast<std::size_t>(i)].get<float>());
+				frame.sliced = true;
+			}
+		} catch (const std::exception &e) {
+			log.Warning(where + ": frame \"" + name + "\" skipped (" + e.what() + ")");
+			continue;
+		}
+		if (frame.x < 0 || frame.y < 0 || frame.width <= 0 || frame.height <= 0 || frame.x + frame.width > page.width || frame.y + frame.height > page.height) {
+			log.Warning(where + ": frame \"" + name + "\" lies outside its page; skipped");
+			continue;
+		}
+		found.emplace(name, frame);
+	}
+	AddPage(std::move(page), found);
+	return true;
+}
+
+int Atlas::AddPage(Page page, const std::unordered_map<std::string, Frame> &pageFrames)
+{
+	const int index = static_cast<int>(pages.size());
+	pages.push_back(std::move(page));
+	for (auto [name, frame] : pageFrames) {
+		frame.page = index;
+		frames.emplace(name, frame);
+	}
+	return index;
+}
+
+const Atlas::Frame *Atlas::Find(const std::string &sprite) const
+{
+	if (sprite.empty())
+		return nullptr;
+	auto it = frames.find(sprite);
+	return it == frames.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> Atlas::SpriteNames() const
+{
+	std::vector<std::string> names;
+	names.reserve(frames.size());
+	for (const auto &entry : frames)
+		names.push_back(entry.first);
+	std::sort(names.begin(), names.end());
+	return names;
+}
+
+}  // namespace Platform

@@ -1,0 +1,69 @@
+#include "platform/gl/FontTextPainter.h"
+
+#include "engine/render/DrawList.h"
+#include "engine/ui/TextLayout.h"
+#include "platform/font/Font.h"
+#include "platform/font/FontAtlas.h"
+#include "platform/gl/SpriteBatch.h"
+
+namespace Platform {
+
+FontTextPainter::FontTextPainter(std::unique_ptr<FontAtlas> fontAtlas) : atlas(std::move(fontAtlas)) {}
+
+FontTextPainter::~FontTextPainter() = default;
+
+void FontTextPainter::Prepare(const Engine::DrawList &list)
+{
+	// A page cleared to make room drops glyphs found before: then every text is made resident again.
+	for (int pass = 0; pass < 2; ++pass) {
+		bool kept = true;
+		for (const Engine::DrawItem &item : list.Items())
+			if (item.kind == Engine::DrawKind::Text && !item.text.empty() && item.fontSize > 0)
+				kept = atlas->Prepare(item.text, item.fontSize) && kept;
+		if (kept)
+			return;
+	}
+}
+
+void FontTextPainter::Paint(const Engine::DrawItem &item, SpriteBatch &batch)
+{
+	if (item.fontSize <= 0)
+		return;
+	const Engine::TextLayout layout = Engine::TextLayout::Lay(item.text, item.fontSize, item.wrap, item.rect.width, atlas->GetFont());
+	const float top = layout.Top(item.rect, item.alignment);
+	const float pageWidth = static_cast<float>(atlas->Width()), pageHeight = static_cast<float>(atlas->Height());
+	for (const Engine::TextLayout::Glyph &g : layout.Glyphs()) {
+		if (g.space)
+			continue;
+		const FontAtlas::Glyph *glyph = atlas->Find(g.codePoint, item.fontSize);
+		if (!glyph || glyph->width <= 0 || glyph->height <= 0 || glyph->pixelSize <= 0)
+			continue;
+		const float scale = item.fontSize / glyph->pixelSize;
+		const float baseline = top - layout.Ascent() - static_cast<float>(g.line) * layout.LineHeight();
+		const float x = layout.LineLeft(g.line, item.rect, item.alignment) + g.left + glyph->offsetX * scale;
+		const float yTop = baseline - glyph->offsetY * scale;
+		const float w = static_cast<float>(glyph->width) * scale, h = static_cast<float>(glyph->height) * scale;
+		const Engine::Vec2 uvMin{static_cast<float>(glyph->x) / pageWidth, static_cast<float>(glyph->y) / pageHeight};
+		const Engine::Vec2 uvMax{static_cast<float>(glyph->x + glyph->width) / pageWidth, static_cast<float>(glyph->y + glyph->height) / pageHeight};
+		batch.Quad({x, yTop - h, w, h}, uvMin, uvMax, SpriteBatch::Mode::Glyph, -1);
+	}
+}
+
+TextPainter::GlyphPage FontTextPainter::Page() const
+{
+	GlyphPage page;
+	page.width = atlas->Width();
+	page.height = atlas->Height();
+	page.alpha = atlas->Pixels().data();
+	page.resized = atlas->Resized();
+	page.dirtyTop = atlas->DirtyTop();
+	page.dirtyBottom = atlas->DirtyBottom();
+	return page;
+}
+
+void FontTextPainter::MarkUploaded()
+{
+	atlas->MarkUploaded();
+}
+
+}  // namespace Platform

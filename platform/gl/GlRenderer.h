@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/Math.h"
+#include "engine/render/Renderer.h"
+#include "platform/gl/Atlas.h"
+#include "platform/gl/SpriteBatch.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Platform {
+
+class TextPainter;
+
+// Draws the draw list with OpenGL ES 2.0 (WebGL 1 in a browser): one streamed vertex buffer, the atlas
+// pages as textures, the glyph page beside them, and one draw call per batch of the sprite batch.
+class GlRenderer : public Engine::Renderer {
+public:
+	// Needs a current ES 2 context; uploads the atlas pages. Throws std::runtime_error when the shaders fail.
+	explicit GlRenderer(Atlas atlas);
+	~GlRenderer() override;
+	GlRenderer(const GlRenderer &) = delete;
+	GlRenderer &operator=(const GlRenderer &) = delete;
+
+	void Present(const Engine::DrawList &list, const Engine::Screen &screen) override;
+
+	// The drawable's size in pixels (a high-density window has more pixels than the screen it maps).
+	// Zero or less: the screen's size.
+	void SetViewport(int width, int height);
+	// What shows where nothing draws.
+	void SetClearColor(Engine::Color color) { clearColor = color; }
+	// Draws texts through a painter (null: no texts).
+	void SetTextPainter(TextPainter *painter);
+
+	const Atlas &GetAtlas() const { return atlas; }
+	// Draw calls of the last frame and the most in any frame.
+	int LastDrawCalls() const { return lastDrawCalls; }
+	int MaxDrawCalls() const { return maxDrawCalls; }
+	// The geometry of the last frame.
+	const SpriteBatch &Batch() const { return batch; }
+	// The drawn frame (before it is shown), RGBA with rows from the top; width and height are set.
+	std::vector<std::uint8_t> ReadPixels(int &width, int &height) const;
+
+private:
+	void UploadGlyphs();
+
+	Atlas atlas;
+	SpriteBatch batch;
+	TextPainter *painter = nullptr;
+	std::vector<unsigned> pageTextures;
+	unsigned blankTexture = 0;
+	unsigned glyphTexture = 0;
+	unsigned program = 0;
+	unsigned vertexBuffer = 0;
+	unsigned indexBuffer = 0;
+	int uScreen = -1;
+	int aPosition = 0, aUv = 0, aColor = 0, aMode = 0;
+	int viewWidth = 0, viewHeight = 0;
+	int lastWidth = 0, lastHeight = 0;
+	Engine::Color clearColor{0.05f, 0.07f, 0.16f, 1};
+	int lastDrawCalls = 0;
+	int maxDrawCalls = 0;
+};
+
+}  // namespace Platform
