@@ -3,6 +3,7 @@
 #include "app/GameIdentity.h"
 
 #include <charconv>
+#include <vector>
 
 namespace App {
 
@@ -24,6 +25,26 @@ bool ParseFloat(const std::string &text, float &out)
 	} catch (...) {
 		return false;
 	}
+}
+
+// "T,B" or "T,B,L,R": insets of a window's edges.
+bool ParseInsets(const std::string &text, std::array<float, 4> &out)
+{
+	std::vector<std::string> parts(1);
+	for (const char c : text) {
+		if (c == ',')
+			parts.emplace_back();
+		else
+			parts.back() += c;
+	}
+	if (parts.size() != 2 && parts.size() != 4)
+		return false;
+	std::array<float, 4> insets{0, 0, 0, 0};
+	for (std::size_t i = 0; i < parts.size(); ++i)
+		if (!ParseFloat(parts[i], insets[i]) || !(insets[i] >= 0 && insets[i] <= 2000))
+			return false;
+	out = insets;
+	return true;
 }
 }  // namespace
 
@@ -56,12 +77,12 @@ std::optional<PlayOptions> PlayOptions::Parse(const std::vector<std::string> &ar
 			return std::nullopt;
 		};
 		std::string v;
-		if (arg == "--headless" || arg == "--help" || arg == "-h" || arg == "--verbose") {
+		if (arg == "--headless" || arg == "--window" || arg == "--help" || arg == "-h" || arg == "--verbose") {
 			if (inlineValue) {
 				error = arg + " takes no value";
 				return std::nullopt;
 			}
-			(arg == "--headless" ? options.headless : arg == "--verbose" ? options.verbose : options.help) = true;
+			(arg == "--headless" ? options.headless : arg == "--window" ? options.window : arg == "--verbose" ? options.verbose : options.help) = true;
 		} else if (arg == "--frames") {
 			if (!value(v) || !ParseNumber(v, options.frames) || options.frames < 0)
 				return fail("--frames takes a whole number of 0 or more");
@@ -77,6 +98,7 @@ std::optional<PlayOptions> PlayOptions::Parse(const std::vector<std::string> &ar
 		} else if (arg == "--matches") {
 			if (!value(v) || !ParseNumber(v, options.matches) || options.matches < 1)
 				return fail("--matches takes a whole number of 1 or more");
+			options.matchesGiven = true;
 		} else if (arg == "--mode") {
 			if (!value(v) || (v != "pve" && v != "endless"))
 				return fail("--mode takes pve or endless");
@@ -85,6 +107,21 @@ std::optional<PlayOptions> PlayOptions::Parse(const std::vector<std::string> &ar
 			if (!value(v) || (v != "auto" && v != "idle"))
 				return fail("--player takes auto or idle");
 			options.autoPlayer = v == "auto";
+			options.playerGiven = true;
+		} else if (arg == "--screenshot-dir") {
+			if (!value(options.screenshotDir) || options.screenshotDir.empty())
+				return fail("--screenshot-dir takes a folder");
+		} else if (arg == "--screenshot-every") {
+			float every = 0;
+			if (!value(v) || !ParseFloat(v, every) || !(every > 0 && every <= 3600))
+				return fail("--screenshot-every takes game seconds above 0 and at most 3600");
+			options.screenshotEvery = every;
+		} else if (arg == "--safe-area") {
+			if (!value(v) || !ParseInsets(v, options.safeArea))
+				return fail("--safe-area takes TOP,BOTTOM[,LEFT,RIGHT] in window points (0 to 2000 each)");
+		} else if (arg == "--contact-sheet") {
+			if (!value(options.contactSheet) || options.contactSheet.empty())
+				return fail("--contact-sheet takes a PNG file");
 		} else if (arg == "--frame-time") {
 			if (!value(v) || !ParseFloat(v, options.frameTime) || !(options.frameTime >= MinFrameTime && options.frameTime <= MaxFrameTime))
 				return fail("--frame-time takes seconds from 0.001 to 0.1");
@@ -93,6 +130,14 @@ std::optional<PlayOptions> PlayOptions::Parse(const std::vector<std::string> &ar
 			return std::nullopt;
 		}
 	}
+	if (options.headless && options.window) {
+		error = "--headless and --window exclude each other";
+		return std::nullopt;
+	}
+	if (options.screenshotDir.empty() != (options.screenshotEvery <= 0)) {
+		error = "--screenshot-dir and --screenshot-every go together";
+		return std::nullopt;
+	}
 	return options;
 }
 
@@ -100,18 +145,28 @@ std::string PlayOptions::Usage()
 {
 	const std::string app = GameIdentity::AppName;
 	const std::string variable = GameIdentity::DataDirVariable;
-	return "Usage: orbit_runners [--headless] [options]     (--option=value works as well as --option value)\n"
-		   "  --headless          run without a window\n"
-		   "  --matches N         matches to play one after the other (default 1)\n"
+	return "Usage: orbit_runners [--headless | --window] [options]     (--option=value works as well as --option value)\n"
+		   "  --headless          run without a window (the default when there is no display)\n"
+		   "  --window            play in a window (the default when there is a display)\n"
+		   "  --matches N         matches to play one after the other (default 1 headless; a window plays until closed)\n"
 		   "  --mode MODE         pve (against bots, the default) or endless\n"
-		   "  --player WHO        auto (the automatic player, the default) or idle (nobody touches the screen)\n"
+		   "  --player WHO        auto (the automatic player) or idle (nobody touches the screen); headless the\n"
+		   "                      default is auto, in a window the person at the keyboard plays unless this is given\n"
 		   "  --seed S            seed of the random source, 0 to 2^64-1 (default 1)\n"
 		   "  --data-dir DIR      folder of the player's saved data (default: $" + variable + ", else\n"
 		   "                      $XDG_DATA_HOME/" + app + ", else ~/.local/share/" + app + ")\n"
 		   "  --assets-dir DIR    the game's data files (default: assets/ above, else beside the executable's folder)\n"
-		   "  --frame-time SEC    fixed frame time of a headless run, 0.001 to 0.1 (default 1/60)\n"
+		   "  --frame-time SEC    fixed frame time, 0.001 to 0.1 (default 1/60)\n"
 		   "  --frames N          give up a match still undecided after N frames (default: after 900 s of game time)\n"
 		   "  --verbose           print the whole debug log (analytics events, ...), not only warnings and errors\n"
+		   "  --screenshot-dir DIR --screenshot-every SEC\n"
+		   "                      in a window, write DIR/shot-NNNN.png every SEC seconds of game time\n"
+		   "  --safe-area T,B[,L,R]  in a window, keep the interface clear of a notch and a home bar (window points)\n"
+		   "  --contact-sheet FILE.png  draw every sprite of the atlases on one sheet and exit\n"
+		   "\n"
+		   "In a window: the mouse or a finger taps and holds, Space taps (hold to glide), Escape is back,\n"
+		   "F11 or Alt+Enter toggles full screen, and closing the window quits as a phone does (results\n"
+		   "banked, progress saved). The summary line then adds frame_ms_p50, frame_ms_p99, draw_calls_max.\n"
 		   "\n"
 		   "The progress (score, coins, characters) is saved in the data folder and carries over to the next\n"
 		   "run, so the matches depend on the seed and on that folder: to replay a run, give the same seed and\n"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,6 +11,8 @@ namespace App {
 // Command-line options of the game executable.
 struct PlayOptions {
 	bool headless = false;
+	// A window was asked for (--window).
+	bool window = false;
 	bool help = false;
 	// Whether the whole debug log is printed (else warnings and errors only).
 	bool verbose = false;
@@ -20,12 +23,23 @@ struct PlayOptions {
 	// The runtime assets folder (empty: found beside the executable).
 	std::string assetsDir;
 	float frameTime = 1.0f / 60.0f;
-	// Matches played one after the other.
+	// Matches played one after the other; matchesGiven tells whether --matches was (a window plays on
+	// until it is closed unless it was).
 	int matches = 1;
+	bool matchesGiven = false;
 	// The lobby's mode: 0 PvE, 1 Endless.
 	int mode = 0;
-	// Whether the automatic player plays (false: nobody touches the screen).
+	// Whether the automatic player plays (false: nobody touches the screen). In a window the person
+	// plays unless --player was given.
 	bool autoPlayer = true;
+	bool playerGiven = false;
+	// Screenshots of the window: the folder and the game seconds between two (0: none).
+	std::string screenshotDir;
+	double screenshotEvery = 0;
+	// A phone's notch and home bar shown on the window: top, bottom, left, right in window points.
+	std::array<float, 4> safeArea{0, 0, 0, 0};
+	// Draws every sprite of the atlases on one sheet into this PNG file and exits.
+	std::string contactSheet;
 
 	// The frame times a run accepts: finer ones would plan and wait over millions of frames.
 	static constexpr float MinFrameTime = 0.001f;

@@ -1,8 +1,9 @@
-// The game executable: parses the options and plays matches headless (a window comes later), one JSON
-// line per match and a summary line at the end.
+// The game executable: parses the options and plays matches in a window or headless, one JSON line per
+// match and a summary line at the end.
 #include "app/AssetsFolder.h"
 #include "app/GameIdentity.h"
 #include "app/PlayOptions.h"
+#include "app/WindowFrontend.h"
 #include "data/DataController.h"
 #include "data/DataFolderLock.h"
 #include "data/SaveManager.h"
@@ -21,6 +22,8 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,9 +53,9 @@ int main(int argc, char **argv)
 		std::fputs(App::PlayOptions::Usage().c_str(), stdout);
 		return 0;
 	}
-	// No window backend exists yet: every run is a headless one.
-	if (!options->headless)
-		std::fprintf(stderr, "orbit_runners: no window in this build; playing headless\n");
+	const bool windowed = App::WindowFrontend::Wanted(*options);
+	if (!windowed && !options->headless)
+		std::fprintf(stderr, "orbit_runners: no display found; playing headless (--window asks for one)\n");
 
 	const std::filesystem::path assets = App::AssetsFolder::Find(options->assetsDir, App::AssetsFolder::ExecutableDir(argc > 0 ? argv[0] : nullptr), error);
 	if (assets.empty()) {
@@ -89,11 +92,27 @@ int main(int argc, char **argv)
 		return 1;
 	}
 
-	Platform::HeadlessDriver driver(world, options->frameTime);
+	Platform::HeadlessDriver headless(world, options->frameTime);
+	std::unique_ptr<App::WindowFrontend> window;
+	if (windowed) {
+		try {
+			window = std::make_unique<App::WindowFrontend>(world, *options, assets);
+		} catch (const std::exception &e) {
+			std::fprintf(stderr, "orbit_runners: %s\n", e.what());
+			return 1;
+		}
+	}
+	Engine::FrameDriver &driver = window ? window->Driver() : static_cast<Engine::FrameDriver &>(headless);
+	// In a window the person at the keyboard plays, and presses the results' continue, unless told otherwise.
+	const bool autoPlays = windowed ? options->playerGiven && options->autoPlayer : options->autoPlayer;
 	Sim::GameSession::Options sessionOptions;
 	sessionOptions.mode = options->mode;
-	sessionOptions.player = options->autoPlayer ? Sim::GameSession::Player::Auto : Sim::GameSession::Player::Idle;
+	sessionOptions.player = autoPlays ? Sim::GameSession::Player::Auto : Sim::GameSession::Player::Idle;
 	sessionOptions.maxMatchFrames = static_cast<std::uint64_t>(options->frames);
+	if (windowed && !autoPlays) {
+		sessionOptions.pressContinue = false;
+		sessionOptions.resultsSeconds = 24 * 3600;
+	}
 	Sim::GameSession session(world, driver, sessionOptions);
 	// The match screen's scoreboard and banners, the results window and its progress bar.
 	Game::PresentationContent::AddToGameScene(world);
@@ -110,7 +129,10 @@ int main(int argc, char **argv)
 	int placeSum = 0;
 	int wins = 0;
 	double gameSeconds = 0;
-	for (int m = 0; m < options->matches && !world.QuitRequested(); ++m) {
+	// A window plays on until it is closed, unless a number of matches was asked for.
+	const int matches = windowed && !options->matchesGiven ? std::numeric_limits<int>::max() : options->matches;
+	int played = 0;
+	for (; played < matches && !world.QuitRequested(); ++played) {
 		const int coinsBefore = data.CurrentCoins();
 		// A match against others ends on the results window: its continue banks the rest.
 		const Sim::GameSession::MatchResult result = session.PlayMatch();
@@ -150,11 +172,13 @@ int main(int argc, char **argv)
 
 	const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 	nlohmann::ordered_json summary;
-	summary["matches"] = options->matches;
-	summary["mean_place"] = Millis(static_cast<double>(placeSum) / options->matches);
+	summary["matches"] = played;
+	summary["mean_place"] = Millis(played > 0 ? static_cast<double>(placeSum) / played : 0.0);
 	summary["wins"] = wins;
 	summary["game_seconds"] = Millis(gameSeconds);
 	summary["wall_seconds"] = Millis(wall);
+	if (window)
+		window->Summarise(summary);
 	PrintLine({{"summary", summary}});
 	// The matches were played, but a player would have lost them: say so in the exit status.
 	if (Game::SaveManager::SaveFailure()) {

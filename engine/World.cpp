@@ -259,6 +259,11 @@ Renderer &World::AttachRenderer(std::unique_ptr<Renderer> value)
 	return *renderer;
 }
 
+void World::DetachRenderer()
+{
+	renderer.reset();
+}
+
 const DrawList &World::BuildDrawList()
 {
 	drawList->Build(*this);

@@ -135,6 +135,8 @@ public:
 	AudioSystem &GetAudio() { return *audio; }
 	// Attaches a drawing backend: from then on every frame ends by listing and presenting what draws.
 	Renderer &AttachRenderer(std::unique_ptr<Renderer> renderer);
+	// Removes the drawing backend (one that must go before its window does).
+	void DetachRenderer();
 	// The attached drawing backend, or null.
 	Renderer *GetRenderer() const { return renderer.get(); }
 	// Lists what draws now (also without a renderer) and returns the list.

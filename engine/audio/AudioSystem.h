@@ -30,6 +30,8 @@ public:
 		AttachOutput(std::unique_ptr<AudioOutput>(std::move(owned)));
 		return ref;
 	}
+	// Removes the output (one that must go before its device does); sources keep their state.
+	void DetachOutput() { output.reset(); }
 	// The attached output, or null.
 	AudioOutput *Output() const { return output.get(); }
 

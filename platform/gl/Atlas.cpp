@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 
 namespace Platform {
@@ -94,6 +95,35 @@ int Atlas::AddPage(Page page, const std::unordered_map<std::string, Frame> &page
 		frames.emplace(name, frame);
 	}
 	return index;
+}
+
+void Atlas::AddShapes()
+{
+	if (disc.width > 0)
+		return;
+	// A large disc for world sprites (smooth edges even on a planet) and a small one for panels (its
+	// quarters are the corners of a rounded rectangle).
+	constexpr int large = 256, small = 64;
+	Page page;
+	page.name = "shapes";
+	page.width = large + small;
+	page.height = large;
+	page.rgba.assign(static_cast<std::size_t>(page.width * page.height * 4), 255);
+	auto draw = [&page](int left, int size) {
+		const float radius = static_cast<float>(size) / 2;
+		for (int y = 0; y < page.height; ++y)
+			for (int x = 0; x < size; ++x) {
+				// Coverage of the pixel by the disc, smoothed over one pixel at the edge.
+				const float dx = static_cast<float>(x) + 0.5f - radius, dy = static_cast<float>(y) + 0.5f - radius;
+				const float coverage = y < size ? std::clamp(radius - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f) : 0.0f;
+				page.rgba[static_cast<std::size_t>((y * page.width + left + x) * 4 + 3)] = static_cast<std::uint8_t>(std::lround(coverage * 255.0f));
+			}
+	};
+	draw(0, large);
+	draw(large, small);
+	const int index = AddPage(std::move(page), {});
+	disc = {index, 0, 0, large, large, false, {0, 0, 0, 0}};
+	panel = {index, large, 0, small, small, true, {small / 2.0f, small / 2.0f, small / 2.0f, small / 2.0f}};
 }
 
 const Atlas::Frame *Atlas::Find(const std::string &sprite) const

@@ -39,6 +39,13 @@ public:
 	// Adds a page already in memory and its frames (for tests and generated pages); returns its index.
 	int AddPage(Page page, const std::unordered_map<std::string, Frame> &frames);
 
+	// Adds a page of its own with smooth white shapes for sprites without art: a disc for world sprites
+	// and a nine-slice rounded panel for interface pictures.
+	void AddShapes();
+	// The shapes added by AddShapes, or null before.
+	const Frame *Disc() const { return disc.width > 0 ? &disc : nullptr; }
+	const Frame *Panel() const { return panel.width > 0 ? &panel : nullptr; }
+
 	// The frame of a sprite, or null when no page has it.
 	const Frame *Find(const std::string &sprite) const;
 	const std::vector<Page> &Pages() const { return pages; }
@@ -49,6 +56,8 @@ public:
 private:
 	std::vector<Page> pages;
 	std::unordered_map<std::string, Frame> frames;
+	Frame disc;
+	Frame panel;
 };
 
 }  // namespace Platform

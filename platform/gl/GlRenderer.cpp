@@ -110,6 +110,7 @@ GlRenderer::GlRenderer(Atlas source) : atlas(std::move(source)), batch(atlas)
 	glUniform1i(glGetUniformLocation(program, "uPage"), 0);
 	glUniform1i(glGetUniformLocation(program, "uGlyphs"), 1);
 
+	atlas.AddShapes();
 	for (const Atlas::Page &page : atlas.Pages())
 		pageTextures.push_back(Texture(page.width, page.height, GL_RGBA, page.rgba.data()));
 	const std::uint8_t white[4] = {255, 255, 255, 255};

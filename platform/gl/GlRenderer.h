@@ -29,6 +29,8 @@ public:
 	void SetViewport(int width, int height);
 	// What shows where nothing draws.
 	void SetClearColor(Engine::Color color) { clearColor = color; }
+	// Parts of the screen shaded over everything (a phone's notch and home bar).
+	void SetShaded(std::vector<Engine::Rect> rects) { batch.SetShaded(std::move(rects)); }
 	// Draws texts through a painter (null: no texts).
 	void SetTextPainter(TextPainter *painter);
 

@@ -56,6 +56,10 @@ void SpriteBatch::Build(const Engine::DrawList &list, const Engine::Screen &scre
 	const float uiScale = std::min(static_cast<float>(screen.Width()) / 1080.0f, static_cast<float>(screen.Height()) / 1920.0f);
 	for (const Engine::DrawItem &item : list.Items())
 		Item(item, uiScale);
+	itemClipped = false;
+	SetPen({0, 0, 0, 0.55f}, 0, {});
+	for (const Rect &rect : shaded)
+		Quad(rect, {0, 0}, {1, 1}, Mode::Plain, -1);
 }
 
 void SpriteBatch::SetPen(Engine::Color color, float rotation, Vec2 centre)
@@ -92,6 +96,11 @@ void SpriteBatch::Picture(const Engine::DrawItem &item, float uiScale)
 	if (item.filled && item.fill <= 0)
 		return;
 	const Atlas::Frame *frame = atlas.Find(item.sprite);
+	// A named sprite without art still reads as a shape: a disc in the world, a rounded panel in the
+	// interface. Fills and unnamed rectangles stay plain.
+	const bool shaped = !frame && !item.sprite.empty() && !item.filled && atlas.Disc();
+	if (shaped)
+		frame = item.kind == Engine::DrawKind::Sprite ? atlas.Disc() : atlas.Panel();
 	if (!frame) {
 		if (item.filled)
 			Filled(item, item.rect, {0, 0}, {1, 1}, Mode::Plain, -1);

@@ -51,6 +51,8 @@ public:
 	// Draws texts through a painter (null: texts are left out).
 	void SetTextPainter(TextPainter *value) { painter = value; }
 
+	// Parts of the screen shaded over everything else.
+	void SetShaded(std::vector<Engine::Rect> rects) { shaded = std::move(rects); }
 	// Lists a whole frame: keeps the arrays' storage, so a steady frame allocates nothing.
 	void Build(const Engine::DrawList &list, const Engine::Screen &screen);
 
@@ -80,6 +82,7 @@ private:
 	std::vector<Vertex> vertices;
 	std::vector<std::uint16_t> indices;
 	std::vector<Batch> batches;
+	std::vector<Engine::Rect> shaded;
 	bool itemClipped = false;
 	Engine::Rect itemClip;
 	std::uint8_t pen[4] = {255, 255, 255, 255};

@@ -1,0 +1,103 @@
+#include "app/WindowFrontend.h"
+
+#include "app/PlayOptions.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "engine/audio/AudioSystem.h"
+#include "platform/font/Font.h"
+#include "platform/font/FontAtlas.h"
+#include "platform/gl/Atlas.h"
+#include "platform/gl/FontTextPainter.h"
+#include "platform/gl/GlRenderer.h"
+#include "platform/sdl/SdlAudioOutput.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/WindowDriver.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace App {
+
+namespace {
+// The value below which a share of the sorted values lies.
+float Percentile(std::vector<float> values, double share)
+{
+	if (values.empty())
+		return 0;
+	const auto at = static_cast<std::size_t>(std::ceil(share * static_cast<double>(values.size()))) - 1;
+	const auto nth = values.begin() + static_cast<std::ptrdiff_t>(std::min(at, values.size() - 1));
+	std::nth_element(values.begin(), nth, values.end());
+	return *nth;
+}
+
+double Rounded(double value)
+{
+	return std::round(value * 1000.0) / 1000.0;
+}
+}  // namespace
+
+bool WindowFrontend::Wanted(const PlayOptions &options)
+{
+	if (options.window)
+		return true;
+	return !options.headless && Platform::SdlWindow::DisplayAvailable();
+}
+
+WindowFrontend::WindowFrontend(Engine::World &world, const PlayOptions &options, const std::filesystem::path &assets) : world(world)
+{
+	Platform::SdlWindow::Options windowOptions;
+	windowOptions.safeInsets = options.safeArea;
+	window = std::make_unique<Platform::SdlWindow>(windowOptions);
+
+	Engine::Log &log = world.GetLog();
+	auto gl = std::make_unique<Platform::GlRenderer>(Platform::Atlas::LoadFolder(assets / "Atlas", log));
+	if (gl->GetAtlas().Empty())
+		log.Info("No texture atlases: sprites draw as plain shapes in their colours");
+	const std::filesystem::path fontFile = assets / "Fonts" / "GameFont.otf";
+	try {
+		text = std::make_unique<Platform::FontTextPainter>(Platform::FontAtlas::Load(fontFile));
+		gl->SetTextPainter(text.get());
+		world.SetTextMetrics(text->Atlas().SharedFont());
+	} catch (const std::exception &e) {
+		log.Error(std::string("No text on the screen: ") + e.what());
+	}
+	renderer = &static_cast<Platform::GlRenderer &>(world.AttachRenderer(std::move(gl)));
+	sound = &world.GetAudio().AttachOutput<Platform::SdlAudioOutput>(assets / "Audio", log);
+
+	driver = std::make_unique<Platform::WindowDriver>(world, *window, *renderer, options.frameTime);
+	std::vector<Engine::Rect> shaded;
+	for (const Engine::Rect &inset : window->Insets())
+		if (inset.width > 0 && inset.height > 0)
+			shaded.push_back(inset);
+	renderer->SetShaded(std::move(shaded));
+	if (!options.screenshotDir.empty())
+		driver->KeepScreenshots(options.screenshotDir, options.screenshotEvery);
+}
+
+WindowFrontend::~WindowFrontend()
+{
+	// The renderer and the sound output belong to the world; the painter must outlive its frames.
+	world.DetachRenderer();
+	world.GetAudio().DetachOutput();
+}
+
+Engine::FrameDriver &WindowFrontend::Driver()
+{
+	return *driver;
+}
+
+void WindowFrontend::Summarise(nlohmann::ordered_json &summary) const
+{
+	const std::vector<float> &millis = driver->FrameMillis();
+	summary["frame_ms_p50"] = Rounded(Percentile(millis, 0.5));
+	summary["frame_ms_p99"] = Rounded(Percentile(millis, 0.99));
+	summary["draw_calls_max"] = renderer->MaxDrawCalls();
+	std::ostringstream line;
+	line << "Sound: loudest mixed sample " << Rounded(sound->MaxPeak()) << (sound->IsOpen() ? "" : " (no device)");
+	world.GetLog().Info(line.str());
+}
+
+}  // namespace App
