@@ -36,3 +36,6 @@ BUILD_PACKAGES+=(python3-fonttools fonts-noto-core fonts-noto-cjk libstb-dev)
 BUILD_PACKAGES+=(clang libclang-rt-14-dev)
 # What the art needs: rsvg-convert rasterises it, Pillow packs the atlases, pngquant shrinks them.
 BUILD_PACKAGES+=(librsvg2-bin python3-pil pngquant)
+# What the desktop window needs: SDL2 and GL ES 2 (with EGL); the window tests run on a virtual display.
+WINDOW_PACKAGES=(pkg-config libsdl2-dev libgles-dev libegl-dev)
+BUILD_PACKAGES+=("${WINDOW_PACKAGES[@]}" xvfb xauth)

@@ -16,38 +16,54 @@ namespace Platform {
 
 namespace {
 
+// The texture unit of the glyph page, after the batch's page slots.
+constexpr int GlyphUnit = SpriteBatch::MaxPages;
+
 // Screen pixels to clip space; the colour is a tint of the page, the plain colour, or the glyph's alpha.
 const char *VertexShader = R"(
 attribute vec2 aPosition;
 attribute vec2 aUv;
 attribute vec4 aColor;
-attribute float aMode;
+attribute float aSampler;
 uniform vec2 uScreen;
 varying vec2 vUv;
 varying vec4 vColor;
-varying float vMode;
+varying float vSampler;
 void main() {
 	vUv = aUv;
 	vColor = aColor;
-	vMode = aMode;
+	vSampler = aSampler;
 	gl_Position = vec4(aPosition * uScreen - 1.0, 0.0, 1.0);
 }
 )";
 
+// Samplers can only be picked by constants in ES 2, hence the chain; slots 0..6 are pages, 7 plain, 8 glyphs.
 const char *FragmentShader = R"(
 precision mediump float;
-uniform sampler2D uPage;
+uniform sampler2D uPage0;
+uniform sampler2D uPage1;
+uniform sampler2D uPage2;
+uniform sampler2D uPage3;
+uniform sampler2D uPage4;
+uniform sampler2D uPage5;
+uniform sampler2D uPage6;
 uniform sampler2D uGlyphs;
 varying vec2 vUv;
 varying vec4 vColor;
-varying float vMode;
+varying float vSampler;
 void main() {
-	if (vMode < 0.5)
-		gl_FragColor = texture2D(uPage, vUv) * vColor;
-	else if (vMode < 1.5)
-		gl_FragColor = vColor;
-	else
-		gl_FragColor = vec4(vColor.rgb, vColor.a * texture2D(uGlyphs, vUv).a);
+	float s = vSampler;
+	vec4 t;
+	if (s < 0.5) t = texture2D(uPage0, vUv);
+	else if (s < 1.5) t = texture2D(uPage1, vUv);
+	else if (s < 2.5) t = texture2D(uPage2, vUv);
+	else if (s < 3.5) t = texture2D(uPage3, vUv);
+	else if (s < 4.5) t = texture2D(uPage4, vUv);
+	else if (s < 5.5) t = texture2D(uPage5, vUv);
+	else if (s < 6.5) t = texture2D(uPage6, vUv);
+	else if (s < 7.5) t = vec4(1.0);
+	else t = vec4(1.0, 1.0, 1.0, texture2D(uGlyphs, vUv).a);
+	gl_FragColor = t * vColor;
 }
 )";
 
@@ -104,11 +120,12 @@ GlRenderer::GlRenderer(Atlas source) : atlas(std::move(source)), batch(atlas)
 	aPosition = glGetAttribLocation(program, "aPosition");
 	aUv = glGetAttribLocation(program, "aUv");
 	aColor = glGetAttribLocation(program, "aColor");
-	aMode = glGetAttribLocation(program, "aMode");
+	aSampler = glGetAttribLocation(program, "aSampler");
 	uScreen = glGetUniformLocation(program, "uScreen");
 	glUseProgram(program);
-	glUniform1i(glGetUniformLocation(program, "uPage"), 0);
-	glUniform1i(glGetUniformLocation(program, "uGlyphs"), 1);
+	for (int slot = 0; slot < SpriteBatch::MaxPages; ++slot)
+		glUniform1i(glGetUniformLocation(program, ("uPage" + std::to_string(slot)).c_str()), slot);
+	glUniform1i(glGetUniformLocation(program, "uGlyphs"), GlyphUnit);
 
 	atlas.AddShapes();
 	for (const Atlas::Page &page : atlas.Pages())
@@ -151,7 +168,7 @@ void GlRenderer::UploadGlyphs()
 	const TextPainter::GlyphPage page = painter->Page();
 	if (!page.alpha || page.width <= 0 || page.height <= 0)
 		return;
-	glActiveTexture(GL_TEXTURE1);
+	glActiveTexture(GL_TEXTURE0 + GlyphUnit);
 	glBindTexture(GL_TEXTURE_2D, glyphTexture);
 	glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 	if (page.resized) {
@@ -192,22 +209,25 @@ void GlRenderer::Present(const Engine::DrawList &list, const Engine::Screen &scr
 	const auto indices = batch.Indices();
 	glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
 	glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), GL_STREAM_DRAW);
-	for (const int attribute : {aPosition, aUv, aColor, aMode})
+	for (const int attribute : {aPosition, aUv, aColor, aSampler})
 		glEnableVertexAttribArray(static_cast<GLuint>(attribute));
-	glActiveTexture(GL_TEXTURE1);
+	glActiveTexture(GL_TEXTURE0 + GlyphUnit);
 	glBindTexture(GL_TEXTURE_2D, glyphTexture);
-	glActiveTexture(GL_TEXTURE0);
 
 	const float sx = static_cast<float>(width) / static_cast<float>(screen.Width());
 	const float sy = static_cast<float>(height) / static_cast<float>(screen.Height());
-	unsigned bound = 0;
+	unsigned bound[SpriteBatch::MaxPages] = {};
 	for (const SpriteBatch::Batch &run : batch.Batches()) {
 		if (run.indexCount == 0)
 			continue;
-		const unsigned texture = run.page >= 0 ? pageTextures[static_cast<std::size_t>(run.page)] : blankTexture;
-		if (texture != bound) {
-			glBindTexture(GL_TEXTURE_2D, texture);
-			bound = texture;
+		// Every slot holds a texture, so no sampler of the shader reads an incomplete one.
+		for (int slot = 0; slot < SpriteBatch::MaxPages; ++slot) {
+			const unsigned texture = slot < run.pageCount ? pageTextures[static_cast<std::size_t>(run.pages[slot])] : blankTexture;
+			if (texture != bound[slot]) {
+				glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(slot));
+				glBindTexture(GL_TEXTURE_2D, texture);
+				bound[slot] = texture;
+			}
 		}
 		if (run.clipped) {
 			glEnable(GL_SCISSOR_TEST);
@@ -223,7 +243,7 @@ void GlRenderer::Present(const Engine::DrawList &list, const Engine::Screen &scr
 		glVertexAttribPointer(static_cast<GLuint>(aPosition), 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(SpriteBatch::Vertex, x));
 		glVertexAttribPointer(static_cast<GLuint>(aUv), 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(SpriteBatch::Vertex, u));
 		glVertexAttribPointer(static_cast<GLuint>(aColor), 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, base + offsetof(SpriteBatch::Vertex, r));
-		glVertexAttribPointer(static_cast<GLuint>(aMode), 1, GL_FLOAT, GL_FALSE, stride, base + offsetof(SpriteBatch::Vertex, mode));
+		glVertexAttribPointer(static_cast<GLuint>(aSampler), 1, GL_FLOAT, GL_FALSE, stride, base + offsetof(SpriteBatch::Vertex, sampler));
 		const char *first = nullptr;
 		glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_SHORT, first + static_cast<std::size_t>(run.firstIndex) * sizeof(std::uint16_t));
 		++lastDrawCalls;

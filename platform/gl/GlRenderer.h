@@ -13,7 +13,8 @@ namespace Platform {
 class TextPainter;
 
 // Draws the draw list with OpenGL ES 2.0 (WebGL 1 in a browser): one streamed vertex buffer, the atlas
-// pages as textures, the glyph page beside them, and one draw call per batch of the sprite batch.
+// pages as textures (up to seven bound at once), the glyph page beside them, and one draw call per
+// batch of the sprite batch.
 class GlRenderer : public Engine::Renderer {
 public:
 	// Needs a current ES 2 context; uploads the atlas pages. Throws std::runtime_error when the shaders fail.
@@ -56,7 +57,7 @@ private:
 	unsigned vertexBuffer = 0;
 	unsigned indexBuffer = 0;
 	int uScreen = -1;
-	int aPosition = 0, aUv = 0, aColor = 0, aMode = 0;
+	int aPosition = 0, aUv = 0, aColor = 0, aSampler = 0;
 	int viewWidth = 0, viewHeight = 0;
 	int lastWidth = 0, lastHeight = 0;
 	Engine::Color clearColor{0.05f, 0.07f, 0.16f, 1};

@@ -223,12 +223,13 @@ void SpriteBatch::Polygon(std::span<const Vec2> points, std::span<const Vec2> uv
 	const auto count = static_cast<std::uint32_t>(points.size());
 	if (count < 3 || uvs.size() < points.size())
 		return;
-	Batch &batch = Target(page, count);
+	float sampler = 0;
+	Batch &batch = Target(mode, page, count, sampler);
 	const auto first = static_cast<std::uint16_t>(vertices.size() - batch.baseVertex);
 	for (std::size_t i = 0; i < points.size(); ++i) {
 		const Vec2 d{points[i].x - penCentre.x, points[i].y - penCentre.y};
 		const Vec2 p{penCentre.x + d.x * penCos - d.y * penSin, penCentre.y + d.x * penSin + d.y * penCos};
-		vertices.push_back({p.x, p.y, uvs[i].x, uvs[i].y, pen[0], pen[1], pen[2], pen[3], static_cast<float>(mode)});
+		vertices.push_back({p.x, p.y, uvs[i].x, uvs[i].y, pen[0], pen[1], pen[2], pen[3], sampler});
 	}
 	for (std::uint32_t k = 1; k + 1 < count; ++k) {
 		indices.push_back(first);
@@ -238,26 +239,34 @@ void SpriteBatch::Polygon(std::span<const Vec2> points, std::span<const Vec2> uv
 	batch.indexCount += (count - 2) * 3;
 }
 
-SpriteBatch::Batch &SpriteBatch::Target(int page, std::uint32_t newVertices)
+SpriteBatch::Batch &SpriteBatch::Target(Mode mode, int page, std::uint32_t newVertices, float &sampler)
 {
+	const bool paged = mode == Mode::Page && page >= 0;
 	bool fresh = batches.empty();
 	if (!fresh) {
 		const Batch &last = batches.back();
-		fresh = last.clipped != itemClipped || (itemClipped && !(last.clip == itemClip)) || (page >= 0 && last.page >= 0 && last.page != page) ||
+		const bool bound = !paged || std::find(last.pages, last.pages + last.pageCount, page) != last.pages + last.pageCount;
+		fresh = last.clipped != itemClipped || (itemClipped && !(last.clip == itemClip)) || (!bound && last.pageCount == MaxPages) ||
 			vertices.size() - last.baseVertex + newVertices > MaxBatchVertices;
 	}
 	if (fresh) {
 		Batch batch;
-		batch.page = page;
 		batch.clipped = itemClipped;
 		batch.clip = itemClip;
 		batch.baseVertex = static_cast<std::uint32_t>(vertices.size());
 		batch.firstIndex = static_cast<std::uint32_t>(indices.size());
 		batches.push_back(batch);
-	} else if (page >= 0 && batches.back().page < 0) {
-		batches.back().page = page;
 	}
-	return batches.back();
+	Batch &batch = batches.back();
+	if (!paged) {
+		sampler = mode == Mode::Glyph ? GlyphSampler : PlainSampler;
+		return batch;
+	}
+	int *slot = std::find(batch.pages, batch.pages + batch.pageCount, page);
+	if (slot == batch.pages + batch.pageCount)
+		batch.pages[batch.pageCount++] = page;
+	sampler = static_cast<float>(slot - batch.pages);
+	return batch;
 }
 
 }  // namespace Platform

@@ -18,24 +18,30 @@ namespace Platform {
 class Atlas;
 class TextPainter;
 
-// Turns a frame's draw list into one vertex array, one index array and a few batches: a batch ends only
-// where the atlas page or the clip rectangle changes. Plain rectangles and text need no page of their
-// own (the shader tells them apart per vertex), so they never end a batch. Positions are screen pixels
+// Turns a frame's draw list into one vertex array, one index array and a few batches. A batch binds up
+// to MaxPages atlas pages at once and every vertex names the one it samples (or plain colour, or the
+// glyph page), so a batch ends only where the clip rectangle changes or a page more is needed. Positions are screen pixels
 // from the bottom left; texture coordinates are from the page's top left. Knows no graphics API.
 class SpriteBatch {
 public:
 	// What a vertex samples: an atlas page (tinted), nothing (plain colour) or the glyph page (alpha).
-	enum class Mode : std::uint8_t { Page = 0, Plain = 1, Glyph = 2 };
+	enum class Mode : std::uint8_t { Page, Plain, Glyph };
+	// Pages one batch binds (texture units beside the glyph page's; ES 2 promises 8 in all).
+	static constexpr int MaxPages = 7;
+	// The vertex's sampler: 0..MaxPages-1 the batch's page slot, then plain, then glyphs.
+	static constexpr float PlainSampler = MaxPages;
+	static constexpr float GlyphSampler = MaxPages + 1;
 
 	struct Vertex {
 		float x, y, u, v;
 		std::uint8_t r, g, b, a;
-		float mode;
+		float sampler;
 	};
-	// A run of indices drawn with one page bound and one clip.
+	// A run of indices drawn with one set of pages bound and one clip.
 	struct Batch {
-		// The atlas page, or -1 when the run samples none.
-		int page = -1;
+		// The atlas pages bound to the slots, in slot order.
+		int pages[MaxPages] = {};
+		int pageCount = 0;
 		bool clipped = false;
 		Engine::Rect clip;
 		// The batch's indices count from this vertex.
@@ -74,8 +80,9 @@ private:
 	void Sliced(Engine::Rect rect, const float border[4], Engine::Vec2 uvMin, Engine::Vec2 uvMax, Engine::Vec2 pagePixel, bool flip, int page, float uiScale);
 	void Filled(const Engine::DrawItem &item, Engine::Rect rect, Engine::Vec2 uvMin, Engine::Vec2 uvMax, Mode mode, int page);
 	void Radial(Engine::Rect rect, float fill, int origin, Engine::Vec2 uvMin, Engine::Vec2 uvMax, Mode mode, int page);
-	// The batch new geometry of a page (or none, -1) goes into, starting a new one where needed.
-	Batch &Target(int page, std::uint32_t newVertices);
+	// The batch new geometry of a page (or none, -1) goes into, starting a new one where needed, and
+	// the sampler its vertices use.
+	Batch &Target(Mode mode, int page, std::uint32_t newVertices, float &sampler);
 
 	const Atlas &atlas;
 	TextPainter *painter = nullptr;

@@ -1,0 +1,124 @@
+// The game in a real window on a virtual display: a whole session played by the automatic player,
+// its frames read back and its sound mixed through the audio device's callback.
+#include "platform/gl/ImageFile.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Picture {
+	int width = 0, height = 0;
+	std::vector<std::uint8_t> rgba;
+};
+
+Picture Read(const fs::path &file)
+{
+	Picture p;
+	std::string error;
+	EXPECT_TRUE(Platform::ReadPng(file, p.width, p.height, p.rgba, error)) << error;
+	return p;
+}
+
+// The share of pixels in a box (fractions of the picture, from the top left) that pass a test.
+template <class Test>
+double Share(const Picture &p, double x0, double y0, double x1, double y1, Test test)
+{
+	int hits = 0, all = 0;
+	for (int y = static_cast<int>(y0 * p.height); y < static_cast<int>(y1 * p.height); ++y)
+		for (int x = static_cast<int>(x0 * p.width); x < static_cast<int>(x1 * p.width); ++x) {
+			const std::uint8_t *px = &p.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) + static_cast<std::size_t>(x)) * 4];
+			hits += test(px[0], px[1], px[2]) ? 1 : 0;
+			++all;
+		}
+	return all > 0 ? static_cast<double>(hits) / all : 0;
+}
+
+// How many different colours (to 4 bits a channel) a picture shows.
+int Colours(const Picture &p)
+{
+	std::vector<bool> seen(4096);
+	int count = 0;
+	for (std::size_t i = 0; i + 3 < p.rgba.size(); i += 4) {
+		const int key = (p.rgba[i] >> 4) << 8 | (p.rgba[i + 1] >> 4) << 4 | (p.rgba[i + 2] >> 4);
+		if (!seen[static_cast<std::size_t>(key)]) {
+			seen[static_cast<std::size_t>(key)] = true;
+			++count;
+		}
+	}
+	return count;
+}
+
+bool Green(int r, int g, int b) { return g > r + 30 && g > b + 30; }
+// The results window's deep blue panel.
+bool PanelBlue(int r, int g, int b) { return b > r + 25 && b > g + 10; }
+
+}  // namespace
+
+TEST(WindowRun, AutomaticPlayerPlaysAMatchAndItsResultsWithPicturesAndSound)
+{
+	if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+		GTEST_FAIL() << "xvfb-run is missing (./test installs the xvfb package)";
+	const fs::path out = fs::path(ORBIT_WINDOW_TEST_OUTPUT);
+	fs::remove_all(out);
+	fs::create_directories(out / "data");
+	const fs::path shots = out / "screenshots";
+	const std::string command = "xvfb-run -a -s '-screen 0 1280x1024x24' env SDL_AUDIODRIVER=dummy '" + std::string(ORBIT_RUNNERS_EXE) +
+		"' --window --player auto --matches 1 --seed 4 --data-dir '" + (out / "data").string() + "' --screenshot-dir '" + shots.string() +
+		"' --screenshot-every 2 >'" + (out / "stdout.txt").string() + "' 2>'" + (out / "stderr.txt").string() + "'";
+	ASSERT_EQ(std::system(command.c_str()), 0) << "see " << (out / "stderr.txt");
+
+	std::ifstream stdoutFile(out / "stdout.txt");
+	std::vector<nlohmann::json> lines;
+	for (std::string line; std::getline(stdoutFile, line);)
+		lines.push_back(nlohmann::json::parse(line));
+	ASSERT_EQ(lines.size(), 2u) << "one match line and the summary";
+	EXPECT_TRUE(lines[0]["decided"].get<bool>());
+	EXPECT_FALSE(lines[0]["finalScore"].is_null()) << "the results window was shown and continued";
+	const nlohmann::json &summary = lines[1]["summary"];
+	EXPECT_EQ(summary["matches"], 1);
+	ASSERT_TRUE(summary.contains("frame_ms_p50") && summary.contains("frame_ms_p99") && summary.contains("draw_calls_max"));
+	EXPECT_GT(summary["frame_ms_p50"].get<double>(), 0);
+	EXPECT_GE(summary["draw_calls_max"].get<int>(), 1);
+	EXPECT_LE(summary["draw_calls_max"].get<int>(), 10);
+
+	// The sound device was fed: the loudest mixed sample is well above silence.
+	std::stringstream errors;
+	errors << std::ifstream(out / "stderr.txt").rdbuf();
+	std::smatch peak;
+	const std::string log = errors.str();
+	ASSERT_TRUE(std::regex_search(log, peak, std::regex("loudest mixed sample ([0-9.]+)"))) << log;
+	EXPECT_GT(std::stod(peak[1]), 0.05);
+
+	// Pictures: every one drawn (many colours), a match with its green planet in the middle, and the
+	// results window's blue panel on the last.
+	std::vector<fs::path> files;
+	for (const auto &entry : fs::directory_iterator(shots))
+		files.push_back(entry.path());
+	std::sort(files.begin(), files.end());
+	ASSERT_GE(files.size(), 10u);
+	bool sawMatch = false;
+	for (const fs::path &file : files) {
+		const Picture p = Read(file);
+		ASSERT_EQ(p.width, 540) << file;
+		ASSERT_EQ(p.height, 960) << file;
+		EXPECT_GT(Colours(p), 40) << file << " looks blank";
+		sawMatch = sawMatch || Share(p, 0.1, 0.45, 0.9, 0.85, Green) > 0.3;
+	}
+	EXPECT_TRUE(sawMatch) << "no picture shows the planet";
+	const Picture last = Read(files.back());
+	EXPECT_GT(Share(last, 0.2, 0.3, 0.8, 0.8, PanelBlue), 0.3) << files.back() << " does not show the results window";
+	std::printf("Screenshots kept in %s\n", shots.string().c_str());
+}
