@@ -76,7 +76,7 @@ TEST(WindowRun, AutomaticPlayerPlaysAMatchAndItsResultsWithPicturesAndSound)
 	fs::create_directories(out / "data");
 	const fs::path shots = out / "screenshots";
 	const std::string command = "xvfb-run -a -s '-screen 0 1280x1024x24' env SDL_AUDIODRIVER=dummy '" + std::string(ORBIT_RUNNERS_EXE) +
-		"' --window --player auto --matches 1 --seed 4 --data-dir '" + (out / "data").string() + "' --screenshot-dir '" + shots.string() +
+		"' --window --verbose --player auto --matches 1 --seed 4 --data-dir '" + (out / "data").string() + "' --screenshot-dir '" + shots.string() +
 		"' --screenshot-every 2 >'" + (out / "stdout.txt").string() + "' 2>'" + (out / "stderr.txt").string() + "'";
 	ASSERT_EQ(std::system(command.c_str()), 0) << "see " << (out / "stderr.txt");
 
