@@ -110,9 +110,9 @@ def build_page(name, sprites, images, out_dir):
     return frames, png, width, height
 
 
-# Pages of smooth gradients keep pngquant's dithering, which hides banding; flat art is smaller
-# and cleaner without it.
-DITHERED = {"Backgrounds"}
+# Pages of smooth gradients would keep pngquant's dithering, which hides banding; the art is flat,
+# which is smaller and cleaner without it.
+DITHERED = set()
 
 
 def quantise(png, dither=False):
@@ -180,7 +180,9 @@ def main():
                 frames[alias] = dict(frames[target])
         quantise(png, page in DITHERED)
         with open(os.path.join(args.out, page + ".json"), "w", encoding="utf-8") as f:
-            json.dump({"image": page + ".png", "width": w, "height": h, "frames": dict(sorted(frames.items()))}, f, indent=1)
+            # One frame a line: small to download, still readable.
+            rows = ",\n".join(f" {json.dumps(n)}:{json.dumps(frames[n], separators=(',', ':'))}" for n in sorted(frames))
+            f.write(f'{{"image":{json.dumps(page + ".png")},"width":{w},"height":{h},"frames":{{\n{rows}\n}}}}\n')
     missing = sorted(a for a, t in aliases.items() if t not in seen)
     if missing:
         raise SystemExit("Aliases of no frame: " + ", ".join(missing))

@@ -267,15 +267,15 @@ def sprites():
                 out[f"{prefix}_{part}"] = (doc(round(w * PX_PER_UNIT), round(h * PX_PER_UNIT), PARTS[part], drawing[part]),
                                            round(w * PX_PER_UNIT), round(h * PX_PER_UNIT))
             # The collection's picture: the whole runner.
-            # (Views of one pixel per unit put the parts' seams on pixel edges.)
-            out[f"{prefix}_avatar"] = (composite(drawing, (-80, -145, 160, 160), 160), 160, 160)
+            # (Views of 0.8 or 1 pixel per unit put the parts' seams on pixel edges.)
+            out[f"{prefix}_avatar"] = (composite(drawing, (-80, -145, 160, 160), 128), 128, 128)
             # The scoreboard's picture: the head in a round badge.
             out[f"{prefix}_avatarUI"] = (composite(drawing, (-56, -136, 112, 112), 112, "#7fb2ff" if slot else "#2a2140"), 112, 112)
     # The characters' pictures on the way to their unlock: the mystery look with a question mark.
     for c in CHARACTERS + ["Mystery"]:
         drawing = look(c if c != "Mystery" else "Chicken", 0)
         mark = circle(34, -112, 17, "#ffc83a", 4) + text("?", 34, -123, 22, WHITE)
-        out[c] = (composite(drawing, (-80, -145, 160, 160), 160, overlay=mark), 160, 160)
+        out[c] = (composite(drawing, (-80, -145, 160, 160), 128, overlay=mark), 128, 128)
     # The padlock over a mystery look.
     lock = (line("M-10 -4 L-10 -14 C-10 -28 10 -28 10 -14 L10 -4", OUTLINE, 10) + line("M-10 -4 L-10 -14 C-10 -28 10 -28 10 -14 L10 -4", "#c9ced8", 5)
             + rrect(-18, -6, 36, 28, 6, "#ffc83a", 4) + circle(0, 5, 4, OUTLINE, 0) + flat('<rect x="-1.6" y="6" width="3.2" height="8"/>', OUTLINE))

@@ -246,37 +246,31 @@ def planet_sprites():
     return s
 
 
-SKIES = [("#3f8fe0", "#9fd8ff"), ("#f27a4a", "#ffd28a"), ("#1e2a6a", "#5a6ad0"), ("#2a1a4a", "#7a4ab0")]
+SKIES = [("#3f8fe0", "#9fd8ff"), ("#f27a4a", "#ffd28a"), ("#1e2a6a", "#5a6ad0")]
 
 
-def sky(top, bottom, seed, title=False):
+def sky(top, bottom, seed):
+    """A sky of flat bands that brighten in rings toward the planet below, with twinkling stars."""
     rnd = random.Random(seed)
-    gid = uid("s")
-    out = [f'<linearGradient id="{gid}" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/></linearGradient>',
-           f'<rect x="0" y="0" width="540" height="960" fill="url(#{gid})"/>']
+    bands = 9
+    out = [f'<rect x="0" y="0" width="540" height="960" fill="{top}"/>']
+    for k in range(1, bands):
+        out.append(f'<circle cx="270" cy="1250" r="{1500 - k * 135}" fill="{mix(top, bottom, k / (bands - 1))}"/>')
     for _ in range(40):
         out.append(star(rnd.uniform(0, 540), rnd.uniform(0, 960), rnd.uniform(2, 6), WHITE, 0, 0.45, 4))
     for _ in range(5):
         x, y, r = rnd.uniform(20, 520), rnd.uniform(40, 900), rnd.uniform(14, 34)
         out.append(f'<g opacity="0.5">{circle(x, y, r, mix(top, "#ffffff", 0.35), 0, light=False)}</g>')
-    if title:
-        out.append(circle(270, 1180, 520, "#6cc24a", 8, light=False))
-        for k, (c, x, sc) in enumerate((("Pigeon", 110, 1.5), ("Ghost", 430, 1.5), ("Chicken", 270, 2.2))):
-            drawing = characters.look(c, 1)
-            runner = "".join(characters.clipped(p, drawing[p]) for p in characters.ORDER)
-            y = 668 + (0 if c == "Chicken" else 30)
-            out.append(f'<g transform="translate({x} {y}) rotate({(x - 270) / 12:.1f}) scale({sc})">{runner}</g>')
     return "".join(out)
 
 
 def background_sprites():
     s = {}
-    s["loading_background"] = (doc(432, 768, (0, 0, 540, 960), sky("#16204a", "#3a4a9a", seed=12)), 432, 768, None)
+    s["loading_background"] = (doc(404, 720, (0, 0, 540, 960), sky("#16204a", "#3a4a9a", seed=12)), 404, 720, None)
     for i in range(3):
-        s[f"Background_{i}"] = (doc(432, 768, (0, 0, 540, 960), sky(*SKIES[i], seed=i)), 432, 768, None)
+        s[f"Background_{i}"] = (doc(404, 720, (0, 0, 540, 960), sky(*SKIES[i], seed=i)), 404, 720, None)
     lights = "".join(f'<path d="M{x} 0 L{x - 90} 960 L{x + 90} 960 Z" fill="white" fill-opacity="0.07"/>' for x in (90, 270, 450))
-    s["Lobby_background"] = (doc(432, 768, (0, 0, 540, 960), sky("#3a2a7a", "#c06ad0", seed=4) + lights), 432, 768, None)
-    s["Load_screen"] = (doc(432, 768, (0, 0, 540, 960), sky(*SKIES[3], seed=9, title=True)), 432, 768, None)
+    s["Lobby_background"] = (doc(404, 720, (0, 0, 540, 960), sky("#3a2a7a", "#c06ad0", seed=4) + lights), 404, 720, None)
     return s
 
 

@@ -190,7 +190,6 @@ def sprites():
     """The interface's sprites: name -> (svg, w, h, border)."""
     s = {
         "Window_panel": nine(192, 192, panel(), [64, 64, 64, 64]),
-        "Load_panel": nine(192, 192, panel("#4a2a7a"), [64, 64, 64, 64]),
         "Table_row": nine(128, 104, rrect(4, 4, 120, 96, 26, "#3d4f8a", 5, light=False) + flat('<rect x="16" y="12" width="96" height="12" rx="6"/>', WHITE, opacity=0.12), [40, 40, 40, 40]),
         "Banner_back": nine(120, 80, rrect(3, 3, 114, 74, 37, "#1b1226", 0, light=False), [40, 38, 40, 38]),
         "ProgressBar_frame": nine(128, 60, rrect(3, 3, 122, 54, 27, "#101830", 5, light=False), [30, 28, 30, 28]),
