@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/LiveInstance.h"
 #include "common/TypeName.h"
 #include "engine/Component.h"
 #include "engine/World.h"
@@ -25,13 +26,7 @@ public:
 		return made;
 	}
 	// Whether an instance lives now (without making one).
-	static bool Exists()
-	{
-		if (!Engine::World::HasCurrent())
-			return false;
-		T *live = Engine::World::Current().template GetInstance<T>();
-		return live && !live->GetObject().IsDestroyed();
-	}
+	static bool Exists() { return LiveInstance<T>() != nullptr; }
 
 protected:
 	// One-time set-up of a new instance.

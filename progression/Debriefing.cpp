@@ -1,5 +1,6 @@
 #include "progression/Debriefing.h"
 
+#include "common/LiveInstance.h"
 #include "data/DataController.h"
 #include "data/Saturating.h"
 #include "engine/Log.h"
@@ -73,9 +74,7 @@ void SetText(const Engine::Handle<Engine::Text> &text, const std::string &value)
 
 Debriefing *Debriefing::Instance()
 {
-	if (!Engine::World::HasCurrent())
-		return nullptr;
-	return Engine::World::Current().GetInstance<Debriefing>();
+	return LiveInstance<Debriefing>();
 }
 
 int Debriefing::PlaceCoins(int place)

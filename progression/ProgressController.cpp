@@ -1,5 +1,6 @@
 #include "progression/ProgressController.h"
 
+#include "common/LiveInstance.h"
 #include "data/DataController.h"
 #include "engine/Log.h"
 #include "engine/NumberText.h"
@@ -58,9 +59,7 @@ void ShowNewRunner()
 
 ProgressController *ProgressController::Instance()
 {
-	if (!Engine::World::HasCurrent())
-		return nullptr;
-	return Engine::World::Current().GetInstance<ProgressController>();
+	return LiveInstance<ProgressController>();
 }
 
 void ProgressController::Awake()

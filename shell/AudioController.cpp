@@ -1,5 +1,6 @@
 #include "shell/AudioController.h"
 
+#include "common/LiveInstance.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/audio/AudioSource.h"
@@ -11,10 +12,7 @@ namespace Game {
 
 AudioController *AudioController::Instance()
 {
-	if (!Engine::World::HasCurrent())
-		return nullptr;
-	AudioController *hub = Engine::World::Current().GetInstance<AudioController>();
-	return hub && !hub->GetObject().IsDestroyed() ? hub : nullptr;
+	return LiveInstance<AudioController>();
 }
 
 AudioController &AudioController::Create(Engine::World &world, const std::string &musicIntro, const std::string &musicLoop)

@@ -1,5 +1,6 @@
 #include "shell/LoadingScreen.h"
 
+#include "common/LiveInstance.h"
 #include "engine/AnimationPlayer.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -19,10 +20,7 @@ std::uint64_t CopyNumber(const Engine::Object &object)
 
 LoadingScreen *LoadingScreen::Instance()
 {
-	if (!Engine::World::HasCurrent())
-		return nullptr;
-	LoadingScreen *screen = Engine::World::Current().GetInstance<LoadingScreen>();
-	return screen && !screen->GetObject().IsDestroyed() ? screen : nullptr;
+	return LiveInstance<LoadingScreen>();
 }
 
 void LoadingScreen::Awake()

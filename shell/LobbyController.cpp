@@ -1,5 +1,6 @@
 #include "shell/LobbyController.h"
 
+#include "common/LiveInstance.h"
 #include "data/CharacterList.h"
 #include "data/DataController.h"
 #include "data/ProgressConfig.h"
@@ -52,10 +53,7 @@ int CharacterCount(const DataController &data)
 
 LobbyController *LobbyController::Instance()
 {
-	if (!Engine::World::HasCurrent())
-		return nullptr;
-	LobbyController *lobby = Engine::World::Current().GetInstance<LobbyController>();
-	return lobby && !lobby->GetObject().IsDestroyed() ? lobby : nullptr;
+	return LiveInstance<LobbyController>();
 }
 
 float LobbyController::ConvertToDecibel(float value)

@@ -1,14 +1,13 @@
 #include "shell/NotifyManager.h"
 
+#include "common/LiveInstance.h"
 #include "engine/World.h"
 
 namespace Game {
 
 NotifyManager *NotifyManager::Instance()
 {
-	if (!Engine::World::HasCurrent())
-		return nullptr;
-	return Engine::World::Current().GetInstance<NotifyManager>();
+	return LiveInstance<NotifyManager>();
 }
 
 void NotifyManager::Awake()

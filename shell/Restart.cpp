@@ -1,5 +1,6 @@
 #include "shell/Restart.h"
 
+#include "common/LiveInstance.h"
 #include "data/DataController.h"
 #include "engine/Object.h"
 #include "engine/SceneManager.h"
@@ -15,10 +16,7 @@ namespace Game {
 
 Restart *Restart::Instance()
 {
-	if (!Engine::World::HasCurrent())
-		return nullptr;
-	Restart *restart = Engine::World::Current().GetInstance<Restart>();
-	return restart && !restart->GetObject().IsDestroyed() ? restart : nullptr;
+	return LiveInstance<Restart>();
 }
 
 void Restart::Awake()

@@ -1,5 +1,6 @@
 #include "shell/SettingsWindow.h"
 
+#include "common/LiveInstance.h"
 #include "data/DataController.h"
 #include "data/SaveManagerSafe.h"
 #include "engine/Log.h"
@@ -87,10 +88,7 @@ void Refuse(const char *what, const std::string &text)
 
 SettingsWindow *SettingsWindow::Instance()
 {
-	if (!Engine::World::HasCurrent())
-		return nullptr;
-	SettingsWindow *window = Engine::World::Current().GetInstance<SettingsWindow>();
-	return window && !window->GetObject().IsDestroyed() ? window : nullptr;
+	return LiveInstance<SettingsWindow>();
 }
 
 const std::vector<std::pair<std::string, std::string>> &SettingsWindow::CountryFlags()

@@ -1,5 +1,6 @@
 #include "game/match/ControllerPvE.h"
 
+#include "common/LiveInstance.h"
 #include "data/CharacterList.h"
 #include "data/DataController.h"
 #include "engine/Log.h"
@@ -46,9 +47,7 @@ void ShowName(int id, const std::string &name)
 
 ControllerPvE *ControllerPvE::Instance()
 {
-	if (!Engine::World::HasCurrent())
-		return nullptr;
-	return Engine::World::Current().GetInstance<ControllerPvE>();
+	return LiveInstance<ControllerPvE>();
 }
 
 void ControllerPvE::OnEnable()

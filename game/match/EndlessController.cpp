@@ -1,5 +1,6 @@
 #include "game/match/EndlessController.h"
 
+#include "common/LiveInstance.h"
 #include "data/CharacterList.h"
 #include "data/DataController.h"
 #include "engine/Log.h"
@@ -14,9 +15,7 @@ namespace Game {
 
 EndlessController *EndlessController::Instance()
 {
-	if (!Engine::World::HasCurrent())
-		return nullptr;
-	return Engine::World::Current().GetInstance<EndlessController>();
+	return LiveInstance<EndlessController>();
 }
 
 void EndlessController::OnEnable()

@@ -1,5 +1,6 @@
 #include "game/match/ModeChanger.h"
 
+#include "common/LiveInstance.h"
 #include "data/DataController.h"
 #include "data/ProgressConfig.h"
 #include "engine/Log.h"
@@ -11,9 +12,7 @@ namespace Game {
 
 BaseController *ModeChanger::core()
 {
-	if (!Engine::World::HasCurrent())
-		return nullptr;
-	return Engine::World::Current().GetInstance<BaseController>();
+	return LiveInstance<BaseController>();
 }
 
 void ModeChanger::Awake()

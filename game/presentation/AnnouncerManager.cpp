@@ -1,5 +1,6 @@
 #include "game/presentation/AnnouncerManager.h"
 
+#include "common/LiveInstance.h"
 #include "engine/Log.h"
 #include "engine/Tween.h"
 #include "engine/World.h"
@@ -19,9 +20,7 @@ void Prune(std::deque<Engine::Handle<KillAnnouncer>> &queue)
 
 AnnouncerManager *AnnouncerManager::Instance()
 {
-	if (!Engine::World::HasCurrent())
-		return nullptr;
-	return Engine::World::Current().GetInstance<AnnouncerManager>();
+	return LiveInstance<AnnouncerManager>();
 }
 
 void AnnouncerManager::Awake()

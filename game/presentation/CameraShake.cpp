@@ -1,5 +1,6 @@
 #include "game/presentation/CameraShake.h"
 
+#include "common/LiveInstance.h"
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
@@ -8,9 +9,7 @@ namespace Game {
 
 CameraShake *CameraShake::Instance()
 {
-	if (!Engine::World::HasCurrent())
-		return nullptr;
-	return Engine::World::Current().GetInstance<CameraShake>();
+	return LiveInstance<CameraShake>();
 }
 
 Engine::Object *CameraShake::mainCameraObj()

@@ -1,5 +1,6 @@
 #include "game/presentation/Scoreboard.h"
 
+#include "common/LiveInstance.h"
 #include "data/DataController.h"
 #include "engine/Log.h"
 #include "engine/Tween.h"
@@ -34,9 +35,7 @@ void ResetBadge(Engine::Image &badge)
 
 Scoreboard *Scoreboard::Instance()
 {
-	if (!Engine::World::HasCurrent())
-		return nullptr;
-	return Engine::World::Current().GetInstance<Scoreboard>();
+	return LiveInstance<Scoreboard>();
 }
 
 void Scoreboard::Awake()
