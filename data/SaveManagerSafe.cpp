@@ -1,6 +1,7 @@
 #include "data/SaveManagerSafe.h"
 
 #include "engine/Clock.h"
+#include "engine/ui/Utf8.h"
 
 #include <cstring>
 
@@ -20,35 +21,8 @@ std::u16string ToUtf16(std::string_view text)
 {
 	std::u16string units;
 	units.reserve(text.size());
-	std::size_t i = 0;
-	while (i < text.size()) {
-		const auto b = static_cast<unsigned char>(text[i]);
-		std::uint32_t cp = 0xFFFD;
-		std::size_t length = 1;
-		if (b < 0x80) {
-			cp = b;
-		} else {
-			std::size_t extra = 0;
-			std::uint32_t min = 0;
-			if ((b & 0xE0) == 0xC0) {
-				extra = 1, cp = b & 0x1F, min = 0x80;
-			} else if ((b & 0xF0) == 0xE0) {
-				extra = 2, cp = b & 0x0F, min = 0x800;
-			} else if ((b & 0xF8) == 0xF0) {
-				extra = 3, cp = b & 0x07, min = 0x10000;
-			}
-			bool valid = extra > 0;
-			for (std::size_t k = 1; valid && k <= extra; ++k) {
-				if (i + k >= text.size() || (static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
-					valid = false;
-				else
-					cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-			}
-			if (valid && cp >= min && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF))
-				length = extra + 1;
-			else
-				cp = 0xFFFD;
-		}
+	for (std::size_t i = 0, length = 0; i < text.size(); i += length) {
+		std::uint32_t cp = Engine::Utf8::Decode(text, i, length);
 		if (cp >= 0x10000) {
 			cp -= 0x10000;
 			units.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
@@ -56,7 +30,6 @@ std::u16string ToUtf16(std::string_view text)
 		} else {
 			units.push_back(static_cast<char16_t>(cp));
 		}
-		i += length;
 	}
 	return units;
 }

@@ -7,30 +7,41 @@
 
 namespace Engine::Utf8 {
 
-// The code point starting at byte i of s, and the byte length of its encoding (bad bytes count as one).
+// Stands for a byte that does not start a well-formed sequence.
+inline constexpr std::uint32_t Replacement = 0xFFFD;
+
+// The code point starting at byte i of s, and the byte length of its encoding. Only well-formed
+// UTF-8 decodes: a bad or truncated sequence, an overlong form, a surrogate (U+D800 to U+DFFF) or a
+// value above U+10FFFF gives U+FFFD for its first byte alone (length 1), and decoding goes on after it.
 inline std::uint32_t Decode(std::string_view s, std::size_t i, std::size_t &length)
 {
-	const auto b0 = static_cast<unsigned char>(s[i]);
-	auto cont = [&](std::size_t k) { return i + k < s.size() && (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80; };
-	auto bits = [&](std::size_t k) { return static_cast<std::uint32_t>(static_cast<unsigned char>(s[i + k]) & 0x3F); };
-	if (b0 < 0x80) {
-		length = 1;
-		return b0;
-	}
-	if ((b0 & 0xE0) == 0xC0 && cont(1)) {
-		length = 2;
-		return (static_cast<std::uint32_t>(b0 & 0x1F) << 6) | bits(1);
-	}
-	if ((b0 & 0xF0) == 0xE0 && cont(1) && cont(2)) {
-		length = 3;
-		return (static_cast<std::uint32_t>(b0 & 0x0F) << 12) | (bits(1) << 6) | bits(2);
-	}
-	if ((b0 & 0xF8) == 0xF0 && cont(1) && cont(2) && cont(3)) {
-		length = 4;
-		return (static_cast<std::uint32_t>(b0 & 0x07) << 18) | (bits(1) << 12) | (bits(2) << 6) | bits(3);
-	}
 	length = 1;
-	return 0xFFFD;
+	const auto b0 = static_cast<unsigned char>(s[i]);
+	if (b0 < 0x80)
+		return b0;
+	std::size_t extra = 0;
+	std::uint32_t cp = 0;
+	std::uint32_t min = 0;
+	if ((b0 & 0xE0) == 0xC0)
+		extra = 1, cp = b0 & 0x1Fu, min = 0x80;
+	else if ((b0 & 0xF0) == 0xE0)
+		extra = 2, cp = b0 & 0x0Fu, min = 0x800;
+	else if ((b0 & 0xF8) == 0xF0)
+		extra = 3, cp = b0 & 0x07u, min = 0x10000;
+	else
+		return Replacement;
+	for (std::size_t k = 1; k <= extra; ++k) {
+		if (i + k >= s.size())
+			return Replacement;
+		const auto b = static_cast<unsigned char>(s[i + k]);
+		if ((b & 0xC0) != 0x80)
+			return Replacement;
+		cp = (cp << 6) | (b & 0x3Fu);
+	}
+	if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+		return Replacement;
+	length = extra + 1;
+	return cp;
 }
 
 // How many code points s holds.
