@@ -4,7 +4,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -136,18 +135,7 @@ std::string StoreValue::Text(float value)
 
 std::string StoreValue::Text(double value)
 {
-	if (std::isnan(value))
-		return "NaN";
-	if (std::isinf(value))
-		return value > 0 ? "Infinity" : "-Infinity";
-	// The fewest significant digits that read back to the same double.
-	char buffer[40];
-	for (int precision = 1; precision <= 17; ++precision) {
-		std::snprintf(buffer, sizeof buffer, "%.*G", precision, value);
-		if (std::strtod(buffer, nullptr) == value)
-			break;
-	}
-	return buffer;
+	return Engine::NumberText::ShortestDouble(value);
 }
 
 float StoreValue::NarrowToFloat(double value)

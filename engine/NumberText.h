@@ -18,6 +18,18 @@ std::string General(float value);
 std::string Integer(long long value);
 // The shortest text that reads back to the same 32-bit float, with ".0" on whole numbers.
 std::string ShortestFloat(float value);
+// The shortest text that reads back to the same double, in C's "%G" form ("0.1", "1E+21", "-0").
+std::string ShortestDouble(double value);
+
+// A finite value as its fewest significant decimal digits that read back to it: the value is
+// 0.d1d2d3... times ten to the power exponent + 1 ("5", -2 for 0.05; "0", 0 for zero).
+struct Decimal {
+	bool negative = false;
+	std::string digits;
+	int exponent = 0;
+};
+Decimal ShortestDecimal(float value);
+Decimal ShortestDecimal(double value);
 
 }  // namespace NumberText
 }  // namespace Engine

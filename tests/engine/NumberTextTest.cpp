@@ -39,3 +39,17 @@ TEST(NumberText, ShortestFloatReadsBackAndMarksWholeNumbers)
 		EXPECT_EQ(std::strtof(ShortestFloat(c.value).c_str(), nullptr), c.value) << c.text;
 	}
 }
+
+TEST(NumberText, ShortestDoubleReadsBackInTheGeneralForm)
+{
+	const struct {
+		double value;
+		const char *text;
+	} cases[] = {{0.1, "0.1"}, {2.5, "2.5"}, {-0.0, "-0"}, {0.0, "0"}, {100.0, "1E+02"}, {123456.0, "123456"}, {1e21, "1E+21"},
+		{0.0001, "0.0001"}, {1e-5, "1E-05"}, {1.0 / 3, "0.3333333333333333"}, {-1234.5678, "-1234.5678"}, {5e-324, "5E-324"},
+		{1.7976931348623157e308, "1.7976931348623157E+308"}, {0.3, "0.3"}};
+	for (const auto &c : cases) {
+		EXPECT_EQ(ShortestDouble(c.value), c.text) << c.text;
+		EXPECT_EQ(std::strtod(ShortestDouble(c.value).c_str(), nullptr), c.value) << c.text;
+	}
+}
