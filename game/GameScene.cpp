@@ -95,54 +95,32 @@ void SetUpBase(World &world, BaseController &controller, const TurningCentre &ce
 		controller.planetArray.push_back(world.GetResources().FindTemplate("Planet_" + std::to_string(i)));
 }
 
-// An interface picture under a parent.
-Object &Picture(World &world, Object &parent, const std::string &name, const std::string &sprite, Vec2 position, Vec2 size)
-{
-	Object &object = world.CreateObject(name, &parent);
-	auto &image = object.AddComponent<Engine::Image>();
-	image.sprite = sprite;
-	image.raycastTarget = false;
-	Engine::RectTransform &rect = Engine::RectTransform::Of(object);
-	rect.sizeDelta = size;
-	rect.SetAnchoredPosition(position);
-	return object;
-}
-
-// A controls tip (inactive until its match starts it).
-Object &ControlsTip(World &world, Object &canvas, const std::string &name, bool novice)
-{
-	Object &tip = world.CreateObject(name, &canvas);
-	Engine::RectTransform::Of(tip).Stretch();
-	auto &animator = tip.AddComponent<ControlsTipAnimator>();
-	animator.novice = novice;
-	animator.leftObj = Picture(world, tip, "Hold", "Tip_hold", {-260, -300}, {300, 300});
-	animator.rightObj = Picture(world, tip, "Release", "Tip_release", {260, -300}, {300, 300});
-	animator.centerObjYellow = Picture(world, tip, "Tap", "Tip_tap", {0, -300}, {260, 260});
-	animator.centerObjBlue = Picture(world, tip, "Go", "Tip_go", {0, -300}, {260, 260});
-	tip.SetActive(false);
-	return tip;
-}
-
-// The match screen's interface shared by the PvE controllers.
+// The match screen: its canvas, controls and the two controls tips (inactive until a match starts one).
 struct MatchInterface {
 	Object *canvas;
 	Object *retry;
 	Object *cog;
 	Object *confetti;
 	Object *info;
+	Object *noviceTip;
+	Object *regularTip;
 };
 
 MatchInterface MakeInterface(World &world)
 {
-	MatchInterface ui;
-	ui.canvas = &world.CreateObject("MatchCanvas");
-	ui.canvas->AddComponent<Engine::Canvas>();
-	Engine::RectTransform::Of(*ui.canvas);
-	ui.retry = &Picture(world, *ui.canvas, "RetryButton", "Button_retry", {-430, 860}, {140, 140});
-	ui.cog = &Picture(world, *ui.canvas, "CogButton", "Button_cog", {430, 860}, {140, 140});
-	ui.info = &Picture(world, *ui.canvas, "InfoButton", "Button_info", {430, 700}, {120, 120});
-	ui.confetti = &Picture(world, *ui.canvas, "Confetti", "Confetti", {0, 300}, {1080, 900});
-	ui.confetti->SetActive(false);
+	const ContentLoader &content = ContentLoader::Of(world);
+	const Engine::Layout &layout = content.Layout("MatchCanvas");
+	Object &canvas = content.Build(world, "MatchCanvas", nullptr, {{"ControlsTipAnimator", ContentBehaviours::Adds<ControlsTipAnimator>()}});
+	MatchInterface ui{&canvas, &layout.Find(canvas, "RetryButton"), &layout.Find(canvas, "CogButton"), &layout.Find(canvas, "Confetti"),
+		&layout.Find(canvas, "InfoButton"), &layout.Find(canvas, "ControlsTipNovice"), &layout.Find(canvas, "ControlsTip")};
+	for (Object *tip : {ui.noviceTip, ui.regularTip}) {
+		auto &animator = layout.Get<ControlsTipAnimator>(*tip, "");
+		animator.novice = tip == ui.noviceTip;
+		animator.leftObj = layout.Find(*tip, "Hold");
+		animator.rightObj = layout.Find(*tip, "Release");
+		animator.centerObjYellow = layout.Find(*tip, "Tap");
+		animator.centerObjBlue = layout.Find(*tip, "Go");
+	}
 	return ui;
 }
 
@@ -250,8 +228,8 @@ void GameScene::Build(World &world)
 	MakeAudio(world);
 	const TurningCentre centre = MakeCentre(world);
 	const MatchInterface ui = MakeInterface(world);
-	Object &noviceTip = ControlsTip(world, *ui.canvas, "ControlsTipNovice", true);
-	Object &regularTip = ControlsTip(world, *ui.canvas, "ControlsTip", false);
+	Object &noviceTip = *ui.noviceTip;
+	Object &regularTip = *ui.regularTip;
 	Object &obstacles = ObstacleGroup(world, "Obstacles", *centre.planet, {54, -18, -90, -162, 126});
 	Object &noviceObstacles = ObstacleGroup(world, "ObstaclesNovice", *centre.planet, {30, 150, 270});
 

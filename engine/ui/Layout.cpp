@@ -6,6 +6,7 @@
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentNode.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -32,7 +33,7 @@ constexpr std::array<std::pair<const char *, TextAlignment>, 9> Alignments{{
 }};
 
 // Members a node may have; any other is a typing mistake worth stopping for.
-constexpr std::array<const char *, 16> NodeMembers{"name", "pos", "size", "anchorMin", "anchorMax", "stretch", "scale", "active", "image",
+constexpr std::array<const char *, 17> NodeMembers{"name", "canvas", "pos", "size", "anchorMin", "anchorMax", "stretch", "scale", "active", "image",
 	"text", "button", "canvasGroup", "animation", "behaviours", "sound", "sprites"};
 
 Layout::Node ReadNode(const ContentNode &record, const LayoutHooks &hooks)
@@ -48,6 +49,7 @@ Layout::Node ReadNode(const ContentNode &record, const LayoutHooks &hooks)
 	node.name = record["name"].String();
 	if (node.name.empty() || node.name.find('/') != std::string::npos)
 		record["name"].Fail("a node needs a name without '/'");
+	node.canvas = record.Bool("canvas", false);
 	node.pos = record.Vector2("pos", node.pos);
 	node.size = record.Vector2("size", node.size);
 	if (record.Has("anchorMin"))
@@ -119,6 +121,8 @@ Layout::Node ReadNode(const ContentNode &record, const LayoutHooks &hooks)
 Object &BuildNode(World &world, Object *parent, const Layout::Node &node, const LayoutHooks &hooks)
 {
 	Object &object = world.CreateObject(node.name, parent);
+	if (node.canvas)
+		object.AddComponent<Canvas>();
 	RectTransform &rect = RectTransform::Of(object);
 	if (node.anchorMin)
 		rect.anchorMin = *node.anchorMin;

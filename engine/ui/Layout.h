@@ -49,6 +49,8 @@ public:
 	};
 	struct Node {
 		std::string name;
+		// The root of an interface drawn on its own (a canvas).
+		bool canvas = false;
 		Vec2 pos{0, 0};
 		Vec2 size{0, 0};
 		std::optional<Vec2> anchorMin, anchorMax;
