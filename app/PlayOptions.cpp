@@ -119,6 +119,9 @@ std::optional<PlayOptions> PlayOptions::Parse(const std::vector<std::string> &ar
 		} else if (arg == "--safe-area") {
 			if (!value(v) || !ParseInsets(v, options.safeArea))
 				return fail("--safe-area takes TOP,BOTTOM[,LEFT,RIGHT] in window points (0 to 2000 each)");
+		} else if (arg == "--script") {
+			if (!value(options.script) || options.script.empty())
+				return fail("--script takes a file");
 		} else if (arg == "--contact-sheet") {
 			if (!value(options.contactSheet) || options.contactSheet.empty())
 				return fail("--contact-sheet takes a PNG file");
@@ -152,6 +155,8 @@ std::string PlayOptions::Usage()
 		   "  --mode MODE         pve (against bots, the default) or endless\n"
 		   "  --player WHO        auto (the automatic player) or idle (nobody touches the screen); headless the\n"
 		   "                      default is auto, in a window the person at the keyboard plays unless this is given\n"
+		   "  --script FILE       replay timed input from FILE instead of any player (one event a line:\n"
+		   "                      SECONDS tap|press|move|release X Y, SECONDS back, SECONDS type TEXT)\n"
 		   "  --seed S            seed of the random source, 0 to 2^64-1 (default 1)\n"
 		   "  --data-dir DIR      folder of the player's saved data (default: $" + variable + ", else\n"
 		   "                      $XDG_DATA_HOME/" + app + ", else ~/.local/share/" + app + ")\n"

@@ -40,6 +40,9 @@ struct PlayOptions {
 	std::array<float, 4> safeArea{0, 0, 0, 0};
 	// Draws every sprite of the atlases on one sheet into this PNG file and exits.
 	std::string contactSheet;
+	// A file of timed taps, presses, moves, releases, back keys and typed text that replaces the
+	// players (empty: none).
+	std::string script;
 
 	// The frame times a run accepts: finer ones would plan and wait over millions of frames.
 	static constexpr float MinFrameTime = 0.001f;

@@ -15,6 +15,7 @@
 #include "progression/PresentationContent.h"
 #include "shell/ContentLoader.h"
 #include "sim/GameSession.h"
+#include "sim/InputScript.h"
 
 #include <nlohmann/json.hpp>
 
@@ -24,10 +25,14 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
+// Game seconds a replayed session runs on after its last event.
+constexpr double ScriptTailSeconds = 10;
+
 double Millis(double seconds)
 {
 	return std::round(seconds * 1000.0) / 1000.0;
@@ -92,6 +97,15 @@ int main(int argc, char **argv)
 		return 1;
 	}
 
+	std::optional<Sim::InputScript> script;
+	if (!options->script.empty()) {
+		script = Sim::InputScript::Load(options->script, error);
+		if (!script) {
+			std::fprintf(stderr, "orbit_runners: %s\n", error.c_str());
+			return 2;
+		}
+	}
+
 	Platform::HeadlessDriver headless(world, options->frameTime);
 	std::unique_ptr<App::WindowFrontend> window;
 	if (windowed) {
@@ -104,12 +118,13 @@ int main(int argc, char **argv)
 	}
 	Engine::FrameDriver &driver = window ? window->Driver() : static_cast<Engine::FrameDriver &>(headless);
 	// In a window the person at the keyboard plays, and presses the results' continue, unless told otherwise.
-	const bool autoPlays = windowed ? options->playerGiven && options->autoPlayer : options->autoPlayer;
+	// A script is the person at the screen: nobody else touches it.
+	const bool autoPlays = !script && (windowed ? options->playerGiven && options->autoPlayer : options->autoPlayer);
 	Sim::GameSession::Options sessionOptions;
 	sessionOptions.mode = options->mode;
 	sessionOptions.player = autoPlays ? Sim::GameSession::Player::Auto : Sim::GameSession::Player::Idle;
 	sessionOptions.maxMatchFrames = static_cast<std::uint64_t>(options->frames);
-	if (windowed && !autoPlays) {
+	if ((windowed && !autoPlays) || script) {
 		sessionOptions.pressContinue = false;
 		sessionOptions.resultsSeconds = 24 * 3600;
 	}
@@ -128,14 +143,28 @@ int main(int argc, char **argv)
 
 	int placeSum = 0;
 	int wins = 0;
+	int banked = 0;
 	double gameSeconds = 0;
 	// A window plays on until it is closed, unless a number of matches was asked for.
 	const int matches = windowed && !options->matchesGiven ? std::numeric_limits<int>::max() : options->matches;
 	int played = 0;
-	for (; played < matches && !world.QuitRequested(); ++played) {
-		const int coinsBefore = data.CurrentCoins();
+	int coinsBefore = data.CurrentCoins();
+	float totalBefore = data.TotalScore();
+	while (played < matches && !world.QuitRequested()) {
+		if (script) {
+			// A replayed session ends a little after its last event.
+			if (script->Done() && world.GetTime().time > script->EndTime() + ScriptTailSeconds)
+				break;
+			script->Feed(driver, world.GetTime().time + driver.FrameTime());
+		}
 		// A match against others ends on the results window: its continue banks the rest.
-		const Sim::GameSession::MatchResult result = session.PlayMatch();
+		const std::optional<Sim::GameSession::MatchResult> done = session.Tick();
+		if (!done)
+			continue;
+		++played;
+		const Sim::GameSession::MatchResult &result = *done;
+		const int coins = data.CurrentCoins() - coinsBefore;
+		const float scoreBanked = data.TotalScore() - totalBefore;
 		nlohmann::ordered_json line;
 		line["match"] = result.match;
 		line["mode"] = result.mode;
@@ -150,11 +179,12 @@ int main(int argc, char **argv)
 		line["decided"] = result.decided;
 		if (result.resultsShown) {
 			line["finalScore"] = result.finalScore;
-			line["coins"] = data.CurrentCoins() - coinsBefore;
+			line["coins"] = coins;
 		} else {
 			line["finalScore"] = nullptr;
 			line["coins"] = 0;
 		}
+		line["scoreBanked"] = scoreBanked;
 		line["totalScore"] = data.TotalScore();
 		line["currentCoins"] = data.CurrentCoins();
 		line["charactersUnlocked"] = data.charactersUnlocked;
@@ -163,10 +193,15 @@ int main(int argc, char **argv)
 		line["bonusText"] = result.resultsShown ? nlohmann::ordered_json(result.bonusText) : nlohmann::ordered_json(nullptr);
 		line["scoreText"] = result.resultsShown ? nlohmann::ordered_json(result.scoreText) : nlohmann::ordered_json(nullptr);
 		PrintLine(line);
+		// Banked in full: twice the final score went into the total, and the place's coins were paid.
+		if (result.resultsShown && std::abs(scoreBanked - 2 * result.finalScore) <= 0.5f + 1e-6f * std::abs(scoreBanked) && coins > 0)
+			++banked;
 		placeSum += result.place;
 		if (result.mode != "endless" && result.place == 1)
 			++wins;
 		gameSeconds += result.seconds;
+		coinsBefore = data.CurrentCoins();
+		totalBefore = data.TotalScore();
 	}
 	world.Quit();
 
@@ -174,6 +209,7 @@ int main(int argc, char **argv)
 	nlohmann::ordered_json summary;
 	summary["matches"] = played;
 	summary["mean_place"] = Millis(played > 0 ? static_cast<double>(placeSum) / played : 0.0);
+	summary["banked"] = banked;
 	summary["wins"] = wins;
 	summary["game_seconds"] = Millis(gameSeconds);
 	summary["wall_seconds"] = Millis(wall);

@@ -5,6 +5,7 @@
 #include "data/DataController.h"
 #include "data/ProgressConfig.h"
 #include "data/SkinConfig.h"
+#include "engine/AnimationClip.h"
 #include "engine/AnimationPlayer.h"
 #include "engine/Log.h"
 #include "engine/NumberText.h"
@@ -147,8 +148,11 @@ void LobbyController::BuildCarousel()
 				if (k - 1 < static_cast<int>(slots.size()) && slots[static_cast<std::size_t>(k - 1)].selected)
 					visual->ShowLook(k);
 		}
-		if (Engine::AnimationPlayer *player = copy.GetComponentInChildren<Engine::AnimationPlayer>(true))
+		if (Engine::AnimationPlayer *player = copy.GetComponentInChildren<Engine::AnimationPlayer>(true)) {
+			if (!player->HasClip(LobbyClip) && lobbyClip)
+				player->AddClip(lobbyClip);
 			player->Play(LobbyClip);
+		}
 	}
 }
 
@@ -336,9 +340,12 @@ void LobbyController::DisplayNextMilestone()
 	if (progress < 0)
 		progress = data.TotalScore();
 	if (Engine::Text *text = progressInfoText.Get()) {
-		text->text = ProgressNumber(progress);
-		if (target != 0)
-			text->text += "/" + ProgressNumber(target);
+		std::string shown = ProgressNumber(progress);
+		if (target != 0) {
+			shown.push_back('/');
+			shown.append(ProgressNumber(target));
+		}
+		text->text = std::move(shown);
 	}
 	if (Engine::Image *preview = progressImagePreview.Get())
 		preview->sprite = data.nextMilestone->characterSprite.name;
@@ -402,7 +409,7 @@ void LobbyController::ShowFreeGift()
 {
 	// Without the gift's window the gift stays due, so it is not lost.
 	if (!freeGiftPopup) {
-		GetWorld().GetLog().Warning("The lobby has no free-gift window");
+		GetWorld().GetLog().Info("The free gift is due; the lobby has no free-gift window yet");
 		return;
 	}
 	DataController::Instance().haveFreeGift = true;

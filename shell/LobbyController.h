@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace Engine {
+struct AnimationClip;
 class AnimationPlayer;
 class AudioSource;
 class Image;
@@ -80,6 +81,8 @@ public:
 	float currentRotation = 0;
 	// A step turn runs; further steps are dropped.
 	bool inRotate = false;
+	// The lobby's idle clip ("AltAnim_Lobby") for display copies whose animation lacks it.
+	std::shared_ptr<const Engine::AnimationClip> lobbyClip;
 
 	// The lobby's controller, or null outside the lobby.
 	static LobbyController *Instance();

@@ -49,7 +49,7 @@ constexpr float CameraSize = 5;
 constexpr Vec3 RingCentre{0, -4.6f, 0};
 constexpr float RingRadius = 4.2f;
 constexpr float CharacterScale = 2.1f;
-constexpr Vec3 SwiperHome{0, -2.3f, 0};
+constexpr Vec3 SwiperHome{0, -1.5f, 0};
 // The interface (reference pixels from the screen's centre).
 constexpr Vec2 CoinsPanelPos{-300, 850};
 constexpr Vec2 CoinsPanelSize{400, 120};
@@ -61,7 +61,7 @@ constexpr Vec2 ChestPos{0, 420};
 constexpr Vec2 WarningPos{0, 300};
 constexpr Vec2 DragAreaPos{0, -60};
 constexpr Vec2 DragAreaSize{1080, 880};
-constexpr float ArrowsY = -60;
+constexpr float ArrowsY = 150;
 constexpr float ArrowsX = 430;
 constexpr Vec2 ModePos{0, -520};
 constexpr Vec2 PlayPos{0, -730};
@@ -227,6 +227,8 @@ void LobbyScene::Build(World &world)
 	Object &holder = world.CreateObject("LobbyController");
 	auto &lobby = holder.AddComponent<LobbyController>();
 	lobby.config = Records::Load<ProgressConfig>("progress_cfg");
+	// The characters' lobby idle, for display copies that do not carry it.
+	lobby.lobbyClip = ContentLoader::Of(world).Clip("AltAnim_Lobby");
 	lobby.characterInfo = resources.FindTemplate(LobbyScene::CharacterInfoTemplate);
 	lobby.settingsWindow = resources.FindTemplate(ShellContent::SettingsWindowName);
 	MakeCarousel(world, lobby);

@@ -112,6 +112,8 @@ void SceneLoader::ActivateLoadScreen(const std::string &sceneName, int reason, b
 		if (Engine::Canvas *own = copy.GetComponent<Engine::Canvas>()) {
 			own->SetEnabled(true);
 			own->sortingOrder = LoaderSortingOrder;
+			// A canvas inside the loader's is a rectangle of it: the whole screen.
+			Engine::RectTransform::Of(copy).Stretch();
 		}
 	}
 	loadOperation = world.Scenes().LoadAsync(sceneName);

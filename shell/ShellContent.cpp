@@ -55,6 +55,7 @@ constexpr float DotsY = -80;
 constexpr float SettingsWidth = 800;
 constexpr float RowHeight = 96;
 constexpr int RowFont = 40;
+constexpr float LabelWidth = 300;
 constexpr Vec2 SwitchSize{200, 80};
 constexpr Vec2 FieldSize{260, 80};
 constexpr Vec2 FlagCellSize{120, 84};
@@ -99,12 +100,13 @@ Object &BuildLoadScreen(World &world)
 Object &SettingsRow(World &world, Object &body, const std::string &key, const std::string &icon = {})
 {
 	Object &row = B::Picture(world, body, "Row_" + key, "settings_row", {0, 0}, {Layout::SettingsWidth - 40, Layout::RowHeight}, Colour(Layout::Row)).GetObject();
-	float labelX = -180;
+	// The label's left edge: after the icon when there is one.
+	float labelLeft = -360;
 	if (!icon.empty()) {
 		B::Picture(world, row, "Icon", icon, {-320, 0}, {72, 72});
-		labelX = -130;
+		labelLeft = -270;
 	}
-	B::Label(world, row, key, {labelX, 0}, {360, Layout::RowHeight}, Layout::RowFont, Align::MiddleLeft);
+	B::Label(world, row, key, {labelLeft + Layout::LabelWidth / 2, 0}, {Layout::LabelWidth, Layout::RowHeight}, Layout::RowFont, Align::MiddleLeft);
 	return row;
 }
 
@@ -183,7 +185,7 @@ Object &BuildSettings(World &world)
 	window.musicButtonImage = Switch(world, SettingsRow(world, body.GetObject(), "music", "music"), self, &SettingsWindow::SwitchMusic);
 
 	Object &nameRow = SettingsRow(world, body.GetObject(), "name", "name");
-	Engine::InputField &name = Field(world, nameRow, self, &SettingsWindow::ChangePlayerName, Type::Standard, {130, 0}, {460, 80});
+	Engine::InputField &name = Field(world, nameRow, self, &SettingsWindow::ChangePlayerName, Type::Standard, {180, 0}, {360, 80});
 	name.characterLimit = 16;
 	window.playerNameInputField = name;
 	window.playerNameInput = name.textComponent;
@@ -197,7 +199,7 @@ Object &BuildSettings(World &world)
 	});
 
 	Object &languageRow = SettingsRow(world, body.GetObject(), "language", "language");
-	RowButton(world, languageRow, "language_button", "choose_language", self, [](SettingsWindow &w) { w.OpenLanguagePanel(); });
+	RowButton(world, languageRow, "language_button", "choose_language", self, [](SettingsWindow &w) { w.OpenLanguagePanel(); }, {200, 0}, {320, 80});
 
 	Object &links = B::Box(world, body.GetObject(), "Row_links", {0, 0}, {Layout::SettingsWidth - 40, Layout::RowHeight});
 	RowButton(world, links, "link_privacy", "privacy_policy", self, [](SettingsWindow &w) { w.OpenPrivacyPage(); }, {-185, 0}, {350, 80});

@@ -11,6 +11,7 @@
 
 namespace Engine {
 class FrameDriver;
+class Object;
 class World;
 }
 
@@ -22,11 +23,12 @@ namespace Sim {
 
 class AutoPlayer;
 
-// The session loop that plays matches one after the other as a person would: the lobby's start (mode,
-// saved progress), the game scene, the match to its decision, a moment on the results, then the
-// results' continue. The platform's driver is handed in, so the headless run, a desktop window and a
-// browser's main loop play the same session. A main loop calls Tick once per frame; PlayMatch runs
-// Tick until a match is complete.
+// The session loop that plays matches one after the other as a person would: in the lobby it answers or
+// closes what opens, picks the mode and presses play; it waits through the search screen, plays the
+// match to its decision, watches the results, closes what opens over them, presses continue and is
+// back in the lobby. Every press goes through the platform's driver at the control's place on the
+// screen, so the headless run, a desktop window and a browser's main loop play the same session. A main
+// loop calls Tick once per frame; PlayMatch runs Tick until a match is complete.
 class GameSession {
 public:
 	// Who touches the screen.
@@ -41,12 +43,18 @@ public:
 	enum class Phase {
 		// No match running: the next Tick starts one.
 		BetweenMatches,
+		// In the lobby until play is pressed.
+		Lobby,
+		// The search screen, until the match's scene has taken over.
+		Search,
 		// The match is on until its decision (or it is given up).
 		Playing,
 		// The decision is in; the match plays on for a moment so that the results show.
 		AfterMatch,
 		// The results window is open until its continue is pressed.
-		Results
+		Results,
+		// On the way back, until the lobby has taken over.
+		Returning
 	};
 
 	struct Options {
@@ -59,8 +67,16 @@ public:
 		std::uint64_t maxMatchFrames = 0;
 		// Game seconds played on after the decision, so that the results are shown.
 		double afterMatchSeconds = 2.5;
-		// Whether the session presses the results' continue itself (false: a person does).
+		// Whether the session works the menus itself: the lobby's mode and play, the windows that open,
+		// the results' continue (false: a person does).
 		bool pressContinue = true;
+		// Whether matches start from the lobby (false: the game scene is loaded straight away).
+		bool throughLobby = true;
+		// Game seconds the lobby is looked at before play is pressed, and between two presses in menus.
+		double lobbySeconds = 2.5;
+		double menuPause = 0.4;
+		// Longest wait, in game seconds, for a screen: the lobby's play, the search, the way back.
+		double screenSeconds = 60;
 		// Longest wait, in game seconds, for the results' continue to show.
 		double resultsSeconds = 30;
 	};
@@ -111,7 +127,7 @@ public:
 	Engine::FrameDriver &Driver() { return driver; }
 	// Runs one frame: the player looks and acts, then the world steps.
 	void StepFrame();
-	// Starts the next match: the lobby's part (mode, saving) and the load of the game scene.
+	// Starts the next match at once, without the lobby: the mode, the saving and the load of the game scene.
 	void BeginMatch();
 	// Whether the running match is over (decided, or the endless runner dead).
 	bool MatchOver() const;
@@ -130,6 +146,14 @@ private:
 	std::optional<MatchResult> Advance();
 	// Ends the match: the result as it is complete.
 	MatchResult Complete();
+	// The menus, as a person works them: at most one press per menuPause.
+	void WorkMenus();
+	// Closes a window other than the results (its answer, its close control, its backdrop); whether one was open.
+	bool CloseWindow();
+	// Presses a control where it is on the screen, when nothing lies over it; whether it was pressed.
+	bool Tap(Engine::Object &control);
+	// The match has started in the game scene: its result counts from now.
+	void MatchStarted();
 
 	Engine::World &world;
 	Engine::FrameDriver &driver;
@@ -150,6 +174,11 @@ private:
 	Engine::Vec2 pressPoint{};
 	bool releaseDue = false;
 	std::uint64_t framesSincePress = 0;
+	// When the next menu press may come, and when the lobby was entered (game time).
+	double nextMenuTime = 0;
+	double lobbyTime = 0;
+	// An undecided match is being left through the quit question.
+	bool leaving = false;
 };
 
 }  // namespace Sim

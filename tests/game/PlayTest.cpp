@@ -6,6 +6,8 @@
 #include "platform/headless/HeadlessDriver.h"
 #include "sim/GameSession.h"
 
+#include <vector>
+
 namespace {
 
 using Sim::GameSession;
@@ -68,22 +70,25 @@ TEST(PlayHeadless, AnOutsideLoopTicksOneFramePerCallThroughTheResultsContinue)
 	GameSession session(*world, driver, options);
 	Game::PresentationContent::AddToGameScene(*world);
 	std::optional<GameSession::MatchResult> result;
-	bool sawResults = false;
+	std::vector<GameSession::Phase> phases;
 	for (int tick = 0; tick < 60 * 300 && !result; ++tick) {
 		const std::uint64_t before = world->GetTime().frameCount;
 		result = session.Tick();
 		ASSERT_EQ(world->GetTime().frameCount, before + 1);
-		sawResults |= session.CurrentPhase() == GameSession::Phase::Results;
+		if (phases.empty() || phases.back() != session.CurrentPhase())
+			phases.push_back(session.CurrentPhase());
 	}
 	ASSERT_TRUE(result);
-	EXPECT_TRUE(sawResults);
+	using P = GameSession::Phase;
+	EXPECT_EQ(phases, (std::vector<P>{P::Lobby, P::Search, P::Playing, P::AfterMatch, P::Results, P::Returning, P::BetweenMatches}));
 	EXPECT_TRUE(result->decided);
 	EXPECT_TRUE(result->resultsShown);
 	EXPECT_EQ(result->bonusText, "x" + std::to_string(static_cast<int>(result->bonus * 2)));
 	EXPECT_EQ(session.CurrentPhase(), GameSession::Phase::BetweenMatches);
-	// The next tick starts the next match.
+	// The next tick is in the lobby again, for the next match.
 	session.Tick();
-	EXPECT_EQ(session.CurrentPhase(), GameSession::Phase::Playing);
+	EXPECT_EQ(session.CurrentPhase(), GameSession::Phase::Lobby);
+	EXPECT_EQ(world->Scenes().ActiveName(), "Lobby");
 }
 
 TEST(PlayHeadless, EveryWaitOfTheLoopEndsWithinItsFramesEvenWhenGameTimeStands)
@@ -95,6 +100,8 @@ TEST(PlayHeadless, EveryWaitOfTheLoopEndsWithinItsFramesEvenWhenGameTimeStands)
 	options.maxMatchSeconds = 2;
 	options.afterMatchSeconds = 1;
 	options.resultsSeconds = 1;
+	// Straight into the match: the lobby's fade and the search screen run on game time, which stands.
+	options.throughLobby = false;
 	GameSession session(*world, driver, options);
 	Game::PresentationContent::AddToGameScene(*world);
 	// A clock that stands still (time scale 0) must not hold the loop: the match is given up and the
