@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTween.h"
 #include "game/match/ControllerPvE.h"
 #include "shell/Restart.h"
 #include "progression/ProgressController.h"
@@ -116,9 +117,7 @@ void Debriefing::Start()
 		Engine::Sequence seq = Engine::Sequence::Create(world);
 		seq.AppendInterval(1);
 		if (Engine::Image *info = match->infoButton.Get()) {
-			Engine::Handle<Engine::Image> target(info);
-			seq.Append(Engine::Tween::To(
-				world, *info, [target] { return target->color.a; }, [target](float a) { target->color.a = a; }, 0.0f, 0.5f));
+			seq.Append(Engine::UiTween::Fade(world, *info, 0.0f, 0.5f));
 		} else {
 			seq.AppendInterval(0.5f);
 		}

@@ -6,19 +6,13 @@
 #include "engine/Tween.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiTween.h"
 #include "engine/ui/RectTransform.h"
 #include "game/match/ControllerPvE.h"
 
 namespace Game {
 
 namespace {
-Engine::Tween Alpha(Engine::World &world, Engine::Image &image, float alpha, float seconds)
-{
-	Engine::Handle<Engine::Image> target(image);
-	return Engine::Tween::To(
-		world, image, [target] { return target->color.a; }, [target](float a) { target->color.a = a; }, alpha, seconds);
-}
-
 template <class T>
 T *At(const std::vector<Engine::Handle<T>> &list, int index)
 {
@@ -73,8 +67,8 @@ void Scoreboard::PlayerDeath(int index)
 	Engine::Sequence::Create(world)
 		.Append(Engine::Tween::Scale(world, mark, 1.2f, 0.1f))
 		.Append(Engine::Tween::Scale(world, mark, 1.0f, 0.05f))
-		.Insert(0.01f, Alpha(world, *cross, 1, 0.01f))
-		.Insert(0.5f, Alpha(world, *cross, 0, 1.2f))
+		.Insert(0.01f, Engine::UiTween::Fade(world, *cross, 1, 0.01f))
+		.Insert(0.5f, Engine::UiTween::Fade(world, *cross, 0, 1.2f))
 		.SetTarget(grave->GetObject());
 }
 
@@ -105,7 +99,7 @@ void Scoreboard::PlayerKill()
 	seq.Append(Engine::Tween::Scale(world, transform, 1.4f, 0.1f))
 		.Append(Engine::Tween::Scale(world, transform, 1.0f, 0.1f))
 		.AppendInterval(0.7f)
-		.Append(Alpha(world, *badge, 0, 0.5f))
+		.Append(Engine::UiTween::Fade(world, *badge, 0, 0.5f))
 		.AppendCallback([target] {
 			if (Engine::Image *image = target.Get())
 				ResetBadge(*image);
