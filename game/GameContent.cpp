@@ -142,19 +142,24 @@ std::vector<Skin> Looks(const std::string &character)
 // The body parts of a character, dressed by its look list; returns the body (holding the animation).
 Object &Body(World &world, Object &root, VisualChanger &visual, const GameContent::Character &c)
 {
-	const Engine::Color white = Engine::Color::White();
-	Object &body = SpriteChild(world, root, "Body", c.templateName + "_Skin1_bodyDown", {1.0f, 0.6f}, c.body, 10, {0, 0.3f, 0});
-	visual.bodyDown = body.GetComponent<Engine::SpriteRenderer>();
-	visual.bodyTop = SpriteChild(world, body, "Top", c.templateName + "_Skin1_bodyTop", {0.9f, 0.6f}, c.body, 11, {0, 0.55f, 0}).GetComponent<Engine::SpriteRenderer>();
-	visual.hair = SpriteChild(world, body, "Hair", c.templateName + "_Skin1_hair", {0.5f, 0.25f}, c.accent, 12, {0, 0.9f, 0}).GetComponent<Engine::SpriteRenderer>();
-	visual.eyes = SpriteChild(world, body, "Eyes", c.templateName + "_Skin1_eyes", {0.45f, 0.15f}, white, 13, {0.1f, 0.6f, 0}).GetComponent<Engine::SpriteRenderer>();
-	visual.nose = SpriteChild(world, body, "Nose", c.templateName + "_Skin1_nose", {0.2f, 0.12f}, c.accent, 13, {0.35f, 0.5f, 0}).GetComponent<Engine::SpriteRenderer>();
-	visual.tail = SpriteChild(world, body, "Tail", c.templateName + "_Skin1_tail", {0.3f, 0.3f}, c.accent, 9, {-0.5f, 0.2f, 0}).GetComponent<Engine::SpriteRenderer>();
-	const Engine::Color lockGrey{0x40 / 255.0f, 0x40 / 255.0f, 0x40 / 255.0f, 1};
-	Object &lock = SpriteChild(world, root, "Lock", ContentLoader::Of(world).RunnerParts().lock, {0.6f, 0.6f}, lockGrey, 20, {0, 0.6f, 0});
+	const ContentLoader &content = ContentLoader::Of(world);
+	// The look part each picture shows.
+	const std::map<std::string, Engine::Handle<Engine::SpriteRenderer> VisualChanger::*> slots{{"bodyDown", &VisualChanger::bodyDown},
+		{"bodyTop", &VisualChanger::bodyTop}, {"hair", &VisualChanger::hair}, {"eyes", &VisualChanger::eyes}, {"nose", &VisualChanger::nose},
+		{"tail", &VisualChanger::tail}};
+	auto colour = [&c](const ContentLoader::BodyPart &part) { return part.colourRole == "body" ? c.body : part.colourRole == "accent" ? c.accent : part.colour; };
+	std::map<std::string, Object *> made;
+	for (const ContentLoader::BodyPart &part : content.Body()) {
+		Object &parent = part.parent.empty() ? root : *made.at(part.parent);
+		Object &picture = SpriteChild(world, parent, part.name, c.templateName + "_Skin1_" + part.part, part.size, colour(part), part.order, part.pos);
+		visual.*slots.at(part.part) = picture.GetComponent<Engine::SpriteRenderer>();
+		made[part.name] = &picture;
+	}
+	const ContentLoader::BodyPart &lockPart = content.Lock();
+	Object &lock = SpriteChild(world, root, lockPart.name, content.RunnerParts().lock, lockPart.size, colour(lockPart), lockPart.order, lockPart.pos);
 	lock.SetActive(false);
 	visual.skinLock = lock;
-	return body;
+	return *made.at(content.Body().front().name);
 }
 
 // A sensing zone of a bot, as a child of the runner.

@@ -20,6 +20,25 @@ namespace Game {
 namespace {
 
 using Engine::ContentNode;
+// The look parts a body picture may show, and the character colours it may take.
+constexpr std::array<std::pair<const char *, const char *>, 6> BodyParts{{
+	{"bodyDown", "bodyDown"}, {"bodyTop", "bodyTop"}, {"hair", "hair"}, {"eyes", "eyes"}, {"nose", "nose"}, {"tail", "tail"}}};
+constexpr std::array<std::pair<const char *, const char *>, 2> ColourRoles{{{"body", "body"}, {"accent", "accent"}}};
+
+// A runner picture's size, colour (a character colour's role or its own), sorting order and position.
+ContentLoader::BodyPart ReadBodyPart(const ContentNode &node)
+{
+	ContentLoader::BodyPart part;
+	part.size = node["size"].Vector2();
+	if (const ContentNode colour = node["colour"]; colour.Has("role"))
+		part.colourRole = colour["role"].OneOf(ColourRoles);
+	else
+		part.colour = colour.Colour();
+	part.order = node.Int("order", 0);
+	part.pos = node.Vector3("pos", {0, 0, 0});
+	return part;
+}
+
 // Every clip name of a list must be a loaded clip.
 std::vector<std::string> ClipNames(const ContentNode &node, const std::map<std::string, Engine::AnimationClipRef, std::less<>> &clips)
 {
@@ -121,6 +140,20 @@ ContentLoader::ContentLoader(Engine::World &world) : world(world)
 		characterRecord["defaultClip"].Fail("must be among runnerClips and displayClips");
 	const ContentNode parts = characterRecord["sprites"];
 	runnerSprites = {parts["lock"].String(), parts["shield"].String(), parts["wind"].String(), parts["crown"].String()};
+	for (const ContentNode &node : characterRecord["body"].Items()) {
+		BodyPart part = ReadBodyPart(node);
+		part.part = node["part"].OneOf(BodyParts);
+		part.name = node["name"].String();
+		part.parent = node.String("parent", "");
+		const bool parentKnown = part.parent.empty() || std::any_of(body.begin(), body.end(), [&part](const BodyPart &p) { return p.name == part.parent; });
+		if (!parentKnown)
+			node["parent"].Fail("no earlier part named \"" + part.parent + "\"");
+		body.push_back(std::move(part));
+	}
+	if (body.empty() || body.front().part != "bodyDown" || !body.front().parent.empty())
+		characterRecord["body"].Fail("the first part is the bodyDown on the runner itself");
+	lock = ReadBodyPart(characterRecord["lock"]);
+	lock.name = "Lock";
 
 	const ContentNode hazardRecord = load("Content/Hazards.json");
 	for (const ContentNode &node : hazardRecord["projectiles"].Items()) {

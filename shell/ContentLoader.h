@@ -84,6 +84,19 @@ public:
 	struct RunnerSprites {
 		std::string lock, shield, wind, crown;
 	};
+	// One picture of a runner's body: the look part it shows (bodyDown, bodyTop, hair, eyes, nose,
+	// tail), its object's name, its parent ("" the runner, else another part's name), size,
+	// colour (the character's body or accent colour, or its own), sorting order and position.
+	struct BodyPart {
+		std::string part;
+		std::string name;
+		std::string parent;
+		Engine::Vec2 size;
+		std::string colourRole;
+		Engine::Color colour;
+		int order = 0;
+		Engine::Vec3 pos;
+	};
 
 	// The content of the world's assets folder; reads it on first use (throws on a bad record).
 	static const ContentLoader &Of(Engine::World &world);
@@ -101,6 +114,10 @@ public:
 	const std::vector<std::string> &DisplayClips() const { return displayClips; }
 	const std::string &RunnerDefaultClip() const { return runnerDefaultClip; }
 	const RunnerSprites &RunnerParts() const { return runnerSprites; }
+	// The runner's body, parent parts first; the first part ("Body", on the runner) holds the clips.
+	const std::vector<BodyPart> &Body() const { return body; }
+	// The padlock over a mystery look (its part and parent empty: on the runner).
+	const BodyPart &Lock() const { return lock; }
 	const std::vector<Hazard> &Hazards() const { return hazards; }
 	const Shape &TrapShape() const { return trapShape; }
 	const std::vector<std::string> &TrapClips() const { return trapClips; }
@@ -145,6 +162,8 @@ private:
 	std::vector<std::string> runnerClips, displayClips;
 	std::string runnerDefaultClip;
 	RunnerSprites runnerSprites;
+	std::vector<BodyPart> body;
+	BodyPart lock;
 	std::vector<Hazard> hazards;
 	Shape trapShape;
 	std::vector<std::string> trapClips;

@@ -106,6 +106,7 @@ TEST_F(BrokenContent, ABadFieldIsNamedWithItsFile)
 		{"Content/Characters.json", [](Json &j) { j["characters"][1]["accent"] = "#12"; }, "assets/Content/Characters.json: characters[1].accent: expected a colour"},
 		{"Content/Characters.json", [](Json &j) { j["characters"][0]["projectile"] = "Projectile_Anvil"; }, "drops \"Projectile_Anvil\""},
 		{"Content/Characters.json", [](Json &j) { j["runnerClips"].push_back("Moonwalk"); }, "runnerClips[8]: no animation clip \"Moonwalk\""},
+		{"Content/Characters.json", [](Json &j) { j["body"][2]["parent"] = "Tail"; }, "body[2].parent: no earlier part named \"Tail\""},
 		{"Content/Hazards.json", [](Json &j) { j["projectiles"][3]["collider"]["radius"] = -1; },
 			"assets/Content/Hazards.json: projectiles[3].collider.radius: must be above 0"},
 		{"Content/Hazards.json", [](Json &j) { j["projectiles"][0]["type"] = "Anvil"; }, "projectiles[0].type: unknown name \"Anvil\" (Egg, Shit"},
