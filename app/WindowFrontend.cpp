@@ -58,7 +58,9 @@ WindowFrontend::WindowFrontend(Engine::World &world, const PlayOptions &options,
 		log.Info("No texture atlases: sprites draw as plain shapes in their colours");
 	const std::filesystem::path fontFile = assets / "Fonts" / "GameFont.otf";
 	try {
-		text = std::make_unique<Platform::FontTextPainter>(Platform::FontAtlas::Load(fontFile));
+		// The glyph page has its place beside the art on the renderer's sheet.
+		const int glyphs = gl->GlyphPageSize();
+		text = std::make_unique<Platform::FontTextPainter>(std::make_unique<Platform::FontAtlas>(Platform::Font::Load(fontFile), glyphs, glyphs));
 		gl->SetTextPainter(text.get());
 		world.SetTextMetrics(text->Atlas().SharedFont());
 	} catch (const std::exception &e) {

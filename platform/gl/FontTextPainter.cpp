@@ -31,7 +31,6 @@ void FontTextPainter::Paint(const Engine::DrawItem &item, SpriteBatch &batch)
 		return;
 	const Engine::TextLayout layout = Engine::TextLayout::Lay(item.text, item.fontSize, item.wrap, item.rect.width, atlas->GetFont());
 	const float top = layout.Top(item.rect, item.alignment);
-	const float pageWidth = static_cast<float>(atlas->Width()), pageHeight = static_cast<float>(atlas->Height());
 	for (const Engine::TextLayout::Glyph &g : layout.Glyphs()) {
 		if (g.space)
 			continue;
@@ -43,9 +42,8 @@ void FontTextPainter::Paint(const Engine::DrawItem &item, SpriteBatch &batch)
 		const float x = layout.LineLeft(g.line, item.rect, item.alignment) + g.left + glyph->offsetX * scale;
 		const float yTop = baseline - glyph->offsetY * scale;
 		const float w = static_cast<float>(glyph->width) * scale, h = static_cast<float>(glyph->height) * scale;
-		const Engine::Vec2 uvMin{static_cast<float>(glyph->x) / pageWidth, static_cast<float>(glyph->y) / pageHeight};
-		const Engine::Vec2 uvMax{static_cast<float>(glyph->x + glyph->width) / pageWidth, static_cast<float>(glyph->y + glyph->height) / pageHeight};
-		batch.Quad({x, yTop - h, w, h}, uvMin, uvMax, SpriteBatch::Mode::Glyph, -1);
+		const auto gx = static_cast<float>(glyph->x), gy = static_cast<float>(glyph->y);
+		batch.Glyph({x, yTop - h, w, h}, {gx, gy}, {gx + static_cast<float>(glyph->width), gy + static_cast<float>(glyph->height)});
 	}
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
+#include "platform/gl/SheetPacker.h"
 #include "platform/gl/TextPainter.h"
 
 #include <GLES2/gl2.h>
@@ -16,54 +17,35 @@ namespace Platform {
 
 namespace {
 
-// The texture unit of the glyph page, after the batch's page slots.
-constexpr int GlyphUnit = SpriteBatch::MaxPages;
+// The largest sheet the pages are packed onto (phones' WebGL gives at least this much).
+constexpr int LargestSheet = 4096;
+// Glyph page sizes tried in the room the pages leave on a sheet, largest first.
+constexpr int GlyphSizes[] = {1024, 768, 512};
 
-// Screen pixels to clip space; the colour is a tint of the page, the plain colour, or the glyph's alpha.
+// Screen pixels to clip space.
 const char *VertexShader = R"(
 attribute vec2 aPosition;
 attribute vec2 aUv;
 attribute vec4 aColor;
-attribute float aSampler;
 uniform vec2 uScreen;
 varying vec2 vUv;
 varying vec4 vColor;
-varying float vSampler;
 void main() {
 	vUv = aUv;
 	vColor = aColor;
-	vSampler = aSampler;
 	gl_Position = vec4(aPosition * uScreen - 1.0, 0.0, 1.0);
 }
 )";
 
-// Samplers can only be picked by constants in ES 2, hence the chain; slots 0..6 are pages, 7 plain, 8 glyphs.
+// Art, glyphs (white with their coverage as alpha) and plain colour (a white texel) all come from the
+// one sheet: one texture read per pixel, whatever is drawn.
 const char *FragmentShader = R"(
 precision mediump float;
-uniform sampler2D uPage0;
-uniform sampler2D uPage1;
-uniform sampler2D uPage2;
-uniform sampler2D uPage3;
-uniform sampler2D uPage4;
-uniform sampler2D uPage5;
-uniform sampler2D uPage6;
-uniform sampler2D uGlyphs;
+uniform sampler2D uSheet;
 varying vec2 vUv;
 varying vec4 vColor;
-varying float vSampler;
 void main() {
-	float s = vSampler;
-	vec4 t;
-	if (s < 0.5) t = texture2D(uPage0, vUv);
-	else if (s < 1.5) t = texture2D(uPage1, vUv);
-	else if (s < 2.5) t = texture2D(uPage2, vUv);
-	else if (s < 3.5) t = texture2D(uPage3, vUv);
-	else if (s < 4.5) t = texture2D(uPage4, vUv);
-	else if (s < 5.5) t = texture2D(uPage5, vUv);
-	else if (s < 6.5) t = texture2D(uPage6, vUv);
-	else if (s < 7.5) t = vec4(1.0);
-	else t = vec4(1.0, 1.0, 1.0, texture2D(uGlyphs, vUv).a);
-	gl_FragColor = t * vColor;
+	gl_FragColor = texture2D(uSheet, vUv) * vColor;
 }
 )";
 
@@ -120,20 +102,46 @@ GlRenderer::GlRenderer(Atlas source) : atlas(std::move(source)), batch(atlas)
 	aPosition = glGetAttribLocation(program, "aPosition");
 	aUv = glGetAttribLocation(program, "aUv");
 	aColor = glGetAttribLocation(program, "aColor");
-	aSampler = glGetAttribLocation(program, "aSampler");
 	uScreen = glGetUniformLocation(program, "uScreen");
 	glUseProgram(program);
-	for (int slot = 0; slot < SpriteBatch::MaxPages; ++slot)
-		glUniform1i(glGetUniformLocation(program, ("uPage" + std::to_string(slot)).c_str()), slot);
-	glUniform1i(glGetUniformLocation(program, "uGlyphs"), GlyphUnit);
+	glUniform1i(glGetUniformLocation(program, "uSheet"), 0);
 
+	// The pages, tallest first, then the glyph page in the room they leave, packed onto as few sheets as
+	// hold them: the game's art and its text draw from one texture.
 	atlas.AddShapes();
-	for (const Atlas::Page &page : atlas.Pages())
-		pageTextures.push_back(Texture(page.width, page.height, GL_RGBA, page.rgba.data()));
+	GLint largest = 0;
+	glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+	SheetPacker packer(std::min(LargestSheet, std::max(1024, static_cast<int>(largest))));
+	const auto &pages = atlas.Pages();
+	std::vector<std::size_t> order(pages.size());
+	for (std::size_t i = 0; i < order.size(); ++i)
+		order[i] = i;
+	std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return pages[a].height > pages[b].height; });
+	std::vector<SpriteBatch::Placement> placements(pages.size());
+	for (const std::size_t i : order)
+		placements[i] = packer.Add(pages[i].width, pages[i].height);
+	SpriteBatch::Placement glyphs;
+	glyphSize = 0;
+	for (const int size : GlyphSizes)
+		if (packer.TryAdd(size, size, glyphs)) {
+			glyphSize = size;
+			break;
+		}
+	if (glyphSize == 0) {
+		glyphSize = GlyphSizes[0];
+		glyphs = packer.Add(glyphSize, glyphSize);
+	}
+	for (std::size_t sheet = 0; sheet < packer.Sheets().size(); ++sheet) {
+		const auto [w, h] = packer.Sheets()[sheet];
+		const std::vector<std::uint8_t> clear(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0);
+		sheetTextures.push_back(Texture(w, h, GL_RGBA, clear.data()));
+		for (std::size_t p = 0; p < placements.size(); ++p)
+			if (placements[p].sheet == static_cast<int>(sheet))
+				glTexSubImage2D(GL_TEXTURE_2D, 0, placements[p].x, placements[p].y, pages[p].width, pages[p].height, GL_RGBA, GL_UNSIGNED_BYTE, pages[p].rgba.data());
+	}
+	batch.SetPlacements(std::move(placements), glyphs);
 	const std::uint8_t white[4] = {255, 255, 255, 255};
 	blankTexture = Texture(1, 1, GL_RGBA, white);
-	const std::uint8_t none = 0;
-	glyphTexture = Texture(1, 1, GL_ALPHA, &none);
 	glGenBuffers(1, &vertexBuffer);
 	glGenBuffers(1, &indexBuffer);
 }
@@ -142,10 +150,9 @@ GlRenderer::~GlRenderer()
 {
 	glDeleteBuffers(1, &vertexBuffer);
 	glDeleteBuffers(1, &indexBuffer);
-	for (const unsigned texture : pageTextures)
+	for (const unsigned texture : sheetTextures)
 		glDeleteTextures(1, &texture);
 	glDeleteTextures(1, &blankTexture);
-	glDeleteTextures(1, &glyphTexture);
 	glDeleteProgram(program);
 }
 
@@ -168,18 +175,23 @@ void GlRenderer::UploadGlyphs()
 	const TextPainter::GlyphPage page = painter->Page();
 	if (!page.alpha || page.width <= 0 || page.height <= 0)
 		return;
-	glActiveTexture(GL_TEXTURE0 + GlyphUnit);
-	glBindTexture(GL_TEXTURE_2D, glyphTexture);
-	glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-	if (page.resized) {
-		glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, page.width, page.height, 0, GL_ALPHA, GL_UNSIGNED_BYTE, page.alpha);
-	} else if (page.dirtyTop < page.dirtyBottom) {
-		const int top = std::clamp(page.dirtyTop, 0, page.height), bottom = std::clamp(page.dirtyBottom, top, page.height);
-		glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, page.width, bottom - top, GL_ALPHA, GL_UNSIGNED_BYTE,
-			page.alpha + static_cast<std::size_t>(top) * static_cast<std::size_t>(page.width));
+	// The rows that changed (all of them once the page was made anew), as white with the glyphs' coverage
+	// as alpha, into the glyph page's place on its sheet; a page larger than its place is cut to it.
+	const int width = std::min(page.width, glyphSize);
+	const int top = page.resized ? 0 : std::clamp(page.dirtyTop, 0, page.height);
+	const int bottom = std::min(page.resized ? page.height : std::clamp(page.dirtyBottom, top, page.height), glyphSize);
+	if (top < bottom) {
+		glyphRows.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(bottom - top) * 4, 255);
+		for (int y = top; y < bottom; ++y)
+			for (int x = 0; x < width; ++x)
+				glyphRows[(static_cast<std::size_t>(y - top) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4 + 3] =
+					page.alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(page.width) + static_cast<std::size_t>(x)];
+		const SpriteBatch::Placement &on = batch.GlyphPlacement();
+		glBindTexture(GL_TEXTURE_2D, sheetTextures[static_cast<std::size_t>(on.sheet)]);
+		glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+		glTexSubImage2D(GL_TEXTURE_2D, 0, on.x, on.y + top, width, bottom - top, GL_RGBA, GL_UNSIGNED_BYTE, glyphRows.data());
 	}
 	painter->MarkUploaded();
-	glActiveTexture(GL_TEXTURE0);
 }
 
 void GlRenderer::Present(const Engine::DrawList &list, const Engine::Screen &screen)
@@ -209,25 +221,20 @@ void GlRenderer::Present(const Engine::DrawList &list, const Engine::Screen &scr
 	const auto indices = batch.Indices();
 	glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
 	glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), GL_STREAM_DRAW);
-	for (const int attribute : {aPosition, aUv, aColor, aSampler})
+	for (const int attribute : {aPosition, aUv, aColor})
 		glEnableVertexAttribArray(static_cast<GLuint>(attribute));
-	glActiveTexture(GL_TEXTURE0 + GlyphUnit);
-	glBindTexture(GL_TEXTURE_2D, glyphTexture);
 
 	const float sx = static_cast<float>(width) / static_cast<float>(screen.Width());
 	const float sy = static_cast<float>(height) / static_cast<float>(screen.Height());
-	unsigned bound[SpriteBatch::MaxPages] = {};
+	unsigned bound = 0;
+	glActiveTexture(GL_TEXTURE0);
 	for (const SpriteBatch::Batch &run : batch.Batches()) {
 		if (run.indexCount == 0)
 			continue;
-		// Every slot holds a texture, so no sampler of the shader reads an incomplete one.
-		for (int slot = 0; slot < SpriteBatch::MaxPages; ++slot) {
-			const unsigned texture = slot < run.pageCount ? pageTextures[static_cast<std::size_t>(run.pages[slot])] : blankTexture;
-			if (texture != bound[slot]) {
-				glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(slot));
-				glBindTexture(GL_TEXTURE_2D, texture);
-				bound[slot] = texture;
-			}
+		const unsigned texture = run.sheet >= 0 ? sheetTextures[static_cast<std::size_t>(run.sheet)] : blankTexture;
+		if (texture != bound) {
+			glBindTexture(GL_TEXTURE_2D, texture);
+			bound = texture;
 		}
 		if (run.clipped) {
 			glEnable(GL_SCISSOR_TEST);
@@ -243,7 +250,6 @@ void GlRenderer::Present(const Engine::DrawList &list, const Engine::Screen &scr
 		glVertexAttribPointer(static_cast<GLuint>(aPosition), 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(SpriteBatch::Vertex, x));
 		glVertexAttribPointer(static_cast<GLuint>(aUv), 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(SpriteBatch::Vertex, u));
 		glVertexAttribPointer(static_cast<GLuint>(aColor), 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, base + offsetof(SpriteBatch::Vertex, r));
-		glVertexAttribPointer(static_cast<GLuint>(aSampler), 1, GL_FLOAT, GL_FALSE, stride, base + offsetof(SpriteBatch::Vertex, sampler));
 		const char *first = nullptr;
 		glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_SHORT, first + static_cast<std::size_t>(run.firstIndex) * sizeof(std::uint16_t));
 		++lastDrawCalls;

@@ -13,8 +13,8 @@ namespace Platform {
 class TextPainter;
 
 // Draws the draw list with OpenGL ES 2.0 (WebGL 1 in a browser): one streamed vertex buffer, the atlas
-// pages as textures (up to seven bound at once), the glyph page beside them, and one draw call per
-// batch of the sprite batch.
+// pages and the glyph page packed onto as few textures as hold them (one for the game's art), and one
+// draw call per batch of the sprite batch.
 class GlRenderer : public Engine::Renderer {
 public:
 	// Needs a current ES 2 context; uploads the atlas pages. Throws std::runtime_error when the shaders fail.
@@ -36,6 +36,8 @@ public:
 	void SetTextPainter(TextPainter *painter);
 
 	const Atlas &GetAtlas() const { return atlas; }
+	// The size of the square glyph page the sheets hold: the text painter's font atlas must be this size.
+	int GlyphPageSize() const { return glyphSize; }
 	// Draw calls of the last frame and the most in any frame.
 	int LastDrawCalls() const { return lastDrawCalls; }
 	int MaxDrawCalls() const { return maxDrawCalls; }
@@ -50,14 +52,16 @@ private:
 	Atlas atlas;
 	SpriteBatch batch;
 	TextPainter *painter = nullptr;
-	std::vector<unsigned> pageTextures;
+	std::vector<unsigned> sheetTextures;
 	unsigned blankTexture = 0;
-	unsigned glyphTexture = 0;
+	// The glyph page's place on its sheet is this many pixels square.
+	int glyphSize = 0;
+	std::vector<std::uint8_t> glyphRows;
 	unsigned program = 0;
 	unsigned vertexBuffer = 0;
 	unsigned indexBuffer = 0;
 	int uScreen = -1;
-	int aPosition = 0, aUv = 0, aColor = 0, aSampler = 0;
+	int aPosition = 0, aUv = 0, aColor = 0;
 	int viewWidth = 0, viewHeight = 0;
 	int lastWidth = 0, lastHeight = 0;
 	Engine::Color clearColor{0.05f, 0.07f, 0.16f, 1};

@@ -45,13 +45,49 @@ Rect Fit(Rect rect, float aspect)
 
 }  // namespace
 
+SpriteBatch::SpriteBatch(const Atlas &source) : atlas(source)
+{
+	for (const Atlas::Page &page : atlas.Pages())
+		placements.push_back({static_cast<int>(placements.size()), 0, 0, page.width, page.height});
+	glyphs.sheet = static_cast<int>(placements.size());
+	FindWhite();
+}
+
+void SpriteBatch::SetPlacements(std::vector<Placement> pages, Placement glyphPlacement)
+{
+	placements = std::move(pages);
+	glyphs = glyphPlacement;
+	glyphsPlaced = true;
+	FindWhite();
+}
+
+void SpriteBatch::FindWhite()
+{
+	const Atlas::Frame *disc = atlas.Disc();
+	if (!disc || static_cast<std::size_t>(disc->page) >= placements.size()) {
+		whiteSheet = -1;
+		whiteUv = {0, 0};
+		return;
+	}
+	const Placement &on = placements[static_cast<std::size_t>(disc->page)];
+	whiteSheet = on.sheet;
+	whiteUv = {(static_cast<float>(on.x + disc->x) + static_cast<float>(disc->width) / 2) / static_cast<float>(on.sheetWidth),
+		(static_cast<float>(on.y + disc->y) + static_cast<float>(disc->height) / 2) / static_cast<float>(on.sheetHeight)};
+}
+
 void SpriteBatch::Build(const Engine::DrawList &list, const Engine::Screen &screen)
 {
 	vertices.clear();
 	indices.clear();
 	batches.clear();
-	if (painter)
+	if (painter) {
 		painter->Prepare(list);
+		// Unplaced, the glyph page is a sheet of its own of the page's size.
+		if (!glyphsPlaced) {
+			const TextPainter::GlyphPage page = painter->Page();
+			glyphs = {static_cast<int>(placements.size()), 0, 0, std::max(1, page.width), std::max(1, page.height)};
+		}
+	}
 	// Nine-slice corners are drawn for the interface's reference size and scale with the screen.
 	const float uiScale = std::min(static_cast<float>(screen.Width()) / 1080.0f, static_cast<float>(screen.Height()) / 1920.0f);
 	for (const Engine::DrawItem &item : list.Items())
@@ -59,7 +95,7 @@ void SpriteBatch::Build(const Engine::DrawList &list, const Engine::Screen &scre
 	itemClipped = false;
 	SetPen({0, 0, 0, 0.55f}, 0, {});
 	for (const Rect &rect : shaded)
-		Quad(rect, {0, 0}, {1, 1}, Mode::Plain, -1);
+		Quad(rect, whiteUv, whiteUv, whiteSheet);
 }
 
 void SpriteBatch::SetPen(Engine::Color color, float rotation, Vec2 centre)
@@ -103,27 +139,28 @@ void SpriteBatch::Picture(const Engine::DrawItem &item, float uiScale)
 		frame = item.kind == Engine::DrawKind::Sprite ? atlas.Disc() : atlas.Panel();
 	if (!frame) {
 		if (item.filled)
-			Filled(item, item.rect, {0, 0}, {1, 1}, Mode::Plain, -1);
+			Filled(item, item.rect, whiteUv, whiteUv, whiteSheet);
 		else
-			Quad(item.rect, {0, 0}, {1, 1}, Mode::Plain, -1);
+			Quad(item.rect, whiteUv, whiteUv, whiteSheet);
 		return;
 	}
-	const Atlas::Page &page = atlas.Pages()[static_cast<std::size_t>(frame->page)];
-	const Vec2 pixel{1.0f / static_cast<float>(page.width), 1.0f / static_cast<float>(page.height)};
-	Vec2 uvMin{static_cast<float>(frame->x) * pixel.x, static_cast<float>(frame->y) * pixel.y};
-	Vec2 uvMax{static_cast<float>(frame->x + frame->width) * pixel.x, static_cast<float>(frame->y + frame->height) * pixel.y};
+	const Placement &on = placements[static_cast<std::size_t>(frame->page)];
+	const Vec2 pixel{1.0f / static_cast<float>(on.sheetWidth), 1.0f / static_cast<float>(on.sheetHeight)};
+	const auto left = static_cast<float>(on.x + frame->x), top = static_cast<float>(on.y + frame->y);
+	Vec2 uvMin{left * pixel.x, top * pixel.y};
+	Vec2 uvMax{(left + static_cast<float>(frame->width)) * pixel.x, (top + static_cast<float>(frame->height)) * pixel.y};
 	if (item.flipX)
 		std::swap(uvMin.x, uvMax.x);
 	const Rect rect = item.preserveAspect ? Fit(item.rect, static_cast<float>(frame->width) / static_cast<float>(frame->height)) : item.rect;
 	if (item.filled)
-		Filled(item, rect, uvMin, uvMax, Mode::Page, frame->page);
+		Filled(item, rect, uvMin, uvMax, on.sheet);
 	else if (frame->sliced)
-		Sliced(rect, frame->border, uvMin, uvMax, pixel, item.flipX, frame->page, uiScale);
+		Sliced(rect, frame->border, uvMin, uvMax, pixel, item.flipX, on.sheet, uiScale);
 	else
-		Quad(rect, uvMin, uvMax, Mode::Page, frame->page);
+		Quad(rect, uvMin, uvMax, on.sheet);
 }
 
-void SpriteBatch::Sliced(Rect rect, const float border[4], Vec2 uvMin, Vec2 uvMax, Vec2 pagePixel, bool flip, int page, float uiScale)
+void SpriteBatch::Sliced(Rect rect, const float border[4], Vec2 uvMin, Vec2 uvMax, Vec2 pagePixel, bool flip, int sheet, float uiScale)
 {
 	// Corner sizes on the screen: left, bottom, right, top (a flipped frame shows its right corner on the left).
 	float l = border[0], b = border[1], r = border[2], t = border[3];
@@ -143,11 +180,11 @@ void SpriteBatch::Sliced(Rect rect, const float border[4], Vec2 uvMin, Vec2 uvMa
 		for (int i = 0; i < 3; ++i) {
 			const Rect cell = Rect::FromMinMax({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]});
 			if (cell.width > 0 && cell.height > 0)
-				Quad(cell, {us[i], vs[j + 1]}, {us[i + 1], vs[j]}, Mode::Page, page);
+				Quad(cell, {us[i], vs[j + 1]}, {us[i + 1], vs[j]}, sheet);
 		}
 }
 
-void SpriteBatch::Filled(const Engine::DrawItem &item, Rect rect, Vec2 uvMin, Vec2 uvMax, Mode mode, int page)
+void SpriteBatch::Filled(const Engine::DrawItem &item, Rect rect, Vec2 uvMin, Vec2 uvMax, int sheet)
 {
 	const float fill = std::clamp(item.fill, 0.0f, 1.0f);
 	Rect shown = rect;
@@ -163,16 +200,16 @@ void SpriteBatch::Filled(const Engine::DrawItem &item, Rect rect, Vec2 uvMin, Ve
 			shown.y = rect.YMax() - shown.height;
 		break;
 	case Engine::FillMethod::Radial360:
-		Radial(rect, fill, item.fillOrigin, uvMin, uvMax, mode, page);
+		Radial(rect, fill, item.fillOrigin, uvMin, uvMax, sheet);
 		return;
 	}
-	Quad(shown, UvAt(rect, uvMin, uvMax, {shown.x, shown.YMax()}), UvAt(rect, uvMin, uvMax, {shown.XMax(), shown.y}), mode, page);
+	Quad(shown, UvAt(rect, uvMin, uvMax, {shown.x, shown.YMax()}), UvAt(rect, uvMin, uvMax, {shown.XMax(), shown.y}), sheet);
 }
 
-void SpriteBatch::Radial(Rect rect, float fill, int origin, Vec2 uvMin, Vec2 uvMax, Mode mode, int page)
+void SpriteBatch::Radial(Rect rect, float fill, int origin, Vec2 uvMin, Vec2 uvMax, int sheet)
 {
 	if (fill >= 1) {
-		Quad(rect, uvMin, uvMax, mode, page);
+		Quad(rect, uvMin, uvMax, sheet);
 		return;
 	}
 	// A clockwise sweep from the origin's side (bottom, right, top, left), cut along the rectangle's edge:
@@ -208,28 +245,34 @@ void SpriteBatch::Radial(Rect rect, float fill, int origin, Vec2 uvMin, Vec2 uvM
 	for (std::size_t i = 0; i < n; ++i)
 		uvs[i] = UvAt(rect, uvMin, uvMax, points[i]);
 	// A fan from the centre covers the sweep even past half a turn (every edge point is seen from it).
-	Polygon(std::span<const Vec2>(points.data(), n), std::span<const Vec2>(uvs.data(), n), mode, page);
+	Polygon(std::span<const Vec2>(points.data(), n), std::span<const Vec2>(uvs.data(), n), sheet);
 }
 
-void SpriteBatch::Quad(Rect rect, Vec2 uvMin, Vec2 uvMax, Mode mode, int page)
+void SpriteBatch::Glyph(Rect rect, Vec2 pageMin, Vec2 pageMax)
+{
+	const auto w = static_cast<float>(glyphs.sheetWidth), h = static_cast<float>(glyphs.sheetHeight);
+	const auto x = static_cast<float>(glyphs.x), y = static_cast<float>(glyphs.y);
+	Quad(rect, {(x + pageMin.x) / w, (y + pageMin.y) / h}, {(x + pageMax.x) / w, (y + pageMax.y) / h}, glyphs.sheet);
+}
+
+void SpriteBatch::Quad(Rect rect, Vec2 uvMin, Vec2 uvMax, int sheet)
 {
 	const std::array<Vec2, 4> points{Vec2{rect.x, rect.y}, Vec2{rect.XMax(), rect.y}, Vec2{rect.XMax(), rect.YMax()}, Vec2{rect.x, rect.YMax()}};
 	const std::array<Vec2, 4> uvs{Vec2{uvMin.x, uvMax.y}, Vec2{uvMax.x, uvMax.y}, Vec2{uvMax.x, uvMin.y}, Vec2{uvMin.x, uvMin.y}};
-	Polygon(points, uvs, mode, page);
+	Polygon(points, uvs, sheet);
 }
 
-void SpriteBatch::Polygon(std::span<const Vec2> points, std::span<const Vec2> uvs, Mode mode, int page)
+void SpriteBatch::Polygon(std::span<const Vec2> points, std::span<const Vec2> uvs, int sheet)
 {
 	const auto count = static_cast<std::uint32_t>(points.size());
 	if (count < 3 || uvs.size() < points.size())
 		return;
-	float sampler = 0;
-	Batch &batch = Target(mode, page, count, sampler);
+	Batch &batch = Target(sheet, count);
 	const auto first = static_cast<std::uint16_t>(vertices.size() - batch.baseVertex);
 	for (std::size_t i = 0; i < points.size(); ++i) {
 		const Vec2 d{points[i].x - penCentre.x, points[i].y - penCentre.y};
 		const Vec2 p{penCentre.x + d.x * penCos - d.y * penSin, penCentre.y + d.x * penSin + d.y * penCos};
-		vertices.push_back({p.x, p.y, uvs[i].x, uvs[i].y, pen[0], pen[1], pen[2], pen[3], sampler});
+		vertices.push_back({p.x, p.y, uvs[i].x, uvs[i].y, pen[0], pen[1], pen[2], pen[3]});
 	}
 	for (std::uint32_t k = 1; k + 1 < count; ++k) {
 		indices.push_back(first);
@@ -239,14 +282,12 @@ void SpriteBatch::Polygon(std::span<const Vec2> points, std::span<const Vec2> uv
 	batch.indexCount += (count - 2) * 3;
 }
 
-SpriteBatch::Batch &SpriteBatch::Target(Mode mode, int page, std::uint32_t newVertices, float &sampler)
+SpriteBatch::Batch &SpriteBatch::Target(int sheet, std::uint32_t newVertices)
 {
-	const bool paged = mode == Mode::Page && page >= 0;
 	bool fresh = batches.empty();
 	if (!fresh) {
 		const Batch &last = batches.back();
-		const bool bound = !paged || std::find(last.pages, last.pages + last.pageCount, page) != last.pages + last.pageCount;
-		fresh = last.clipped != itemClipped || (itemClipped && !(last.clip == itemClip)) || (!bound && last.pageCount == MaxPages) ||
+		fresh = last.clipped != itemClipped || (itemClipped && !(last.clip == itemClip)) || (sheet >= 0 && last.sheet >= 0 && last.sheet != sheet) ||
 			vertices.size() - last.baseVertex + newVertices > MaxBatchVertices;
 	}
 	if (fresh) {
@@ -258,14 +299,8 @@ SpriteBatch::Batch &SpriteBatch::Target(Mode mode, int page, std::uint32_t newVe
 		batches.push_back(batch);
 	}
 	Batch &batch = batches.back();
-	if (!paged) {
-		sampler = mode == Mode::Glyph ? GlyphSampler : PlainSampler;
-		return batch;
-	}
-	int *slot = std::find(batch.pages, batch.pages + batch.pageCount, page);
-	if (slot == batch.pages + batch.pageCount)
-		batch.pages[batch.pageCount++] = page;
-	sampler = static_cast<float>(slot - batch.pages);
+	if (sheet >= 0 && batch.sheet < 0)
+		batch.sheet = sheet;
 	return batch;
 }
 

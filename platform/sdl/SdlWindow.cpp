@@ -213,6 +213,11 @@ void SdlWindow::OnEvent(const SDL_Event &event, Engine::World &world)
 	}
 }
 
+void SdlWindow::MakeCurrent()
+{
+	SDL_GL_MakeCurrent(window, context);
+}
+
 void SdlWindow::Swap()
 {
 	SDL_GL_SwapWindow(window);

@@ -46,6 +46,8 @@ public:
 	void UpdateScreen(Engine::World &world);
 	// Whether the window was closed (the phone's quit).
 	bool CloseRequested() const { return closeRequested; }
+	// Makes the window's GL context the current one (after another context was used).
+	void MakeCurrent();
 	// Shows the drawn frame.
 	void Swap();
 	void ToggleFullscreen();
