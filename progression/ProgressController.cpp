@@ -1,5 +1,6 @@
 #include "progression/ProgressController.h"
 
+
 #include "common/LiveInstance.h"
 #include "data/DataController.h"
 #include "engine/Log.h"
@@ -14,6 +15,8 @@
 #include "progression/CharacterInfoWindow.h"
 #include "progression/Debriefing.h"
 #include "services/analytics/AnalyticsEvents.h"
+#include "shell/AudioController.h"
+#include "shell/ContentLoader.h"
 #include "shell/LobbyController.h"
 #include "shell/SceneLoader.h"
 #include "shell/WindowManager.h"
@@ -214,6 +217,9 @@ void ProgressController::PlaySuccessAnimation(float points)
 	++data.charactersUnlocked;
 	characterUnlocked = true;
 	SendAnalyticsUnlockCharacterEvent(data.charactersUnlocked);
+	// A fanfare for the new character.
+	if (AudioController *hub = AudioController::Instance())
+		hub->PlayOneShot(ContentLoader::Of(GetWorld()).RoleSound("unlock"));
 	UpdateCharacterPreview();
 	if (Engine::Image *dark = darkerFill.Get())
 		dark->SetFillAmount(0);

@@ -6,6 +6,8 @@
 #include "engine/TweenManager.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
+#include "shell/AudioController.h"
+#include "shell/ContentLoader.h"
 
 #include <vector>
 
@@ -17,12 +19,16 @@ void ButtonBounceEffect::Awake()
 	GetObject().GetComponentsInChildren(buttons, true);
 	const float strength = bounceStrength;
 	const float half = bounceTime / 2;
+	// Each click also clicks audibly, through the scene's audio hub.
+	const Engine::AudioClip click = ContentLoader::Of(GetWorld()).RoleSound("button");
 	for (Engine::Button *button : buttons) {
 		Engine::Handle<Engine::Transform> target(button->GetTransform());
-		button->onClick.AddPersistentListener([target, strength, half] {
+		button->onClick.AddPersistentListener([target, strength, half, click] {
 			Engine::Transform *t = target.Get();
 			if (!t)
 				return;
+			if (AudioController *hub = AudioController::Instance())
+				hub->PlayOneShot(click);
 			Engine::World &world = t->GetObject().GetWorld();
 			world.Tweens().Kill(*t, true);
 			Engine::Sequence::Create(world)

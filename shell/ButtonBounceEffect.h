@@ -4,7 +4,7 @@
 
 namespace Game {
 
-// Gives every button below its object a short bounce of its scale on each click.
+// Gives every button below its object a short bounce of its scale and a click sound on each click.
 class ButtonBounceEffect : public Engine::Component {
 public:
 	// The scale the button bounces to.

@@ -1,10 +1,13 @@
 #include "game/presentation/AnnouncerManager.h"
 
+
 #include "common/LiveInstance.h"
 #include "engine/Log.h"
 #include "engine/Tween.h"
 #include "engine/World.h"
 #include "game/presentation/KillAnnouncer.h"
+#include "shell/AudioController.h"
+#include "shell/ContentLoader.h"
 #include "shell/WindowManager.h"
 
 #include <algorithm>
@@ -39,6 +42,9 @@ void AnnouncerManager::CallAnnouncer(const std::string &killerName, const std::s
 		GetWorld().GetLog().Warning("No kill banner to announce " + victimName);
 		return;
 	}
+	// A knock-out stinger with every banner.
+	if (AudioController *hub = AudioController::Instance())
+		hub->PlayOneShot(ContentLoader::Of(GetWorld()).RoleSound("kill"));
 	if (shown < 2)
 		EnqueueKillAnnouncer(*banner);
 	else
