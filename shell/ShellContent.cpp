@@ -6,7 +6,6 @@
 #include "engine/Resources.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -55,7 +54,8 @@ constexpr float DotsY = -80;
 constexpr float SettingsWidth = 800;
 constexpr float RowHeight = 96;
 constexpr int RowFont = 40;
-constexpr float LabelWidth = 300;
+constexpr float LabelWidth = 440;
+constexpr float IconLabelWidth = 280;
 constexpr Vec2 SwitchSize{200, 80};
 constexpr Vec2 FieldSize{260, 80};
 constexpr Vec2 FlagCellSize{120, 84};
@@ -71,8 +71,8 @@ Engine::Color Colour(unsigned rgb, float alpha = 1)
 
 Object &BuildLoadScreen(World &world)
 {
+	// The root is a plain rectangle: the loader's own canvas, above every scene's, holds and sorts it.
 	Object &root = world.CreateObject(ShellContent::LoadScreen);
-	root.AddComponent<Engine::Canvas>();
 	Engine::RectTransform::Of(root).Stretch();
 	Object &screen = world.CreateObject("Screen", &root);
 	Engine::RectTransform::Of(screen).Stretch();
@@ -102,11 +102,13 @@ Object &SettingsRow(World &world, Object &body, const std::string &key, const st
 	Object &row = B::Picture(world, body, "Row_" + key, "settings_row", {0, 0}, {Layout::SettingsWidth - 40, Layout::RowHeight}, Colour(Layout::Row)).GetObject();
 	// The label's left edge: after the icon when there is one.
 	float labelLeft = -360;
+	float labelWidth = Layout::LabelWidth;
 	if (!icon.empty()) {
 		B::Picture(world, row, "Icon", icon, {-320, 0}, {72, 72});
 		labelLeft = -270;
+		labelWidth = Layout::IconLabelWidth;
 	}
-	B::Label(world, row, key, {labelLeft + Layout::LabelWidth / 2, 0}, {Layout::LabelWidth, Layout::RowHeight}, Layout::RowFont, Align::MiddleLeft);
+	B::Label(world, row, key, {labelLeft + labelWidth / 2, 0}, {labelWidth, Layout::RowHeight}, Layout::RowFont, Align::MiddleLeft);
 	return row;
 }
 
