@@ -125,6 +125,10 @@ std::optional<PlayOptions> PlayOptions::Parse(const std::vector<std::string> &ar
 		} else if (arg == "--contact-sheet") {
 			if (!value(options.contactSheet) || options.contactSheet.empty())
 				return fail("--contact-sheet takes a PNG file");
+		} else if (arg == "--ads") {
+			if (!value(v) || (v != "available" && v != "none" && v != "capped" && v != "fail"))
+				return fail("--ads takes available, none, capped or fail");
+			options.ads = v;
 		} else if (arg == "--frame-time") {
 			if (!value(v) || !ParseFloat(v, options.frameTime) || !(options.frameTime >= MinFrameTime && options.frameTime <= MaxFrameTime))
 				return fail("--frame-time takes seconds from 0.001 to 0.1");
@@ -161,6 +165,7 @@ std::string PlayOptions::Usage()
 		   "  --data-dir DIR      folder of the player's saved data (default: $" + variable + ", else\n"
 		   "                      $XDG_DATA_HOME/" + app + ", else ~/.local/share/" + app + ")\n"
 		   "  --assets-dir DIR    the game's data files (default: assets/ above, else beside the executable's folder)\n"
+		   "  --ads HOW           rewarded videos: available (the default), none (no video loaded), capped, or fail\n"
 		   "  --frame-time SEC    fixed frame time, 0.001 to 0.1 (default 1/60)\n"
 		   "  --frames N          give up a match still undecided after N frames (default: after 900 s of game time)\n"
 		   "  --verbose           print the whole debug log (analytics events, ...), not only warnings and errors\n"

@@ -32,6 +32,8 @@ struct PlayOptions {
 	// Whether the automatic player plays (false: nobody touches the screen). In a window the person
 	// plays unless --player was given.
 	bool autoPlayer = true;
+	// How the stand-in ad service behaves: "available", "none", "capped" or "fail".
+	std::string ads = "available";
 	bool playerGiven = false;
 	// Screenshots of the window: the folder and the game seconds between two (0: none).
 	std::string screenshotDir;

@@ -14,6 +14,9 @@
 #include "platform/headless/HeadlessDriver.h"
 #include "progression/PresentationContent.h"
 #include "shell/ContentLoader.h"
+#include "services/AdNetworkManager.h"
+#include "services/ads/LocalAdService.h"
+#include "sim/AutoShopper.h"
 #include "sim/GameSession.h"
 #include "sim/InputScript.h"
 
@@ -140,6 +143,11 @@ int main(int argc, char **argv)
 		return 1;
 	}
 	Game::DataController &data = Game::DataController::Instance();
+	// No ad network in this build: the stand-in behaves as asked, with its video on the screen in a window.
+	Game::LocalAdService::Behaviour ads = Game::LocalAdService::Behaviour::Available;
+	Game::LocalAdService::ParseBehaviour(options->ads, ads);
+	Game::AdNetworkManager::Instance().SetService(std::make_unique<Game::LocalAdService>(world, ads,
+		window ? Game::LocalAdService::Presentation::Screen : Game::LocalAdService::Presentation::Headless));
 
 	int placeSum = 0;
 	int wins = 0;
@@ -148,7 +156,6 @@ int main(int argc, char **argv)
 	// A window plays on until it is closed, unless a number of matches was asked for.
 	const int matches = windowed && !options->matchesGiven ? std::numeric_limits<int>::max() : options->matches;
 	int played = 0;
-	int coinsBefore = data.CurrentCoins();
 	float totalBefore = data.TotalScore();
 	while (played < matches && !world.QuitRequested()) {
 		if (script) {
@@ -163,7 +170,8 @@ int main(int argc, char **argv)
 			continue;
 		++played;
 		const Sim::GameSession::MatchResult &result = *done;
-		const int coins = data.CurrentCoins() - coinsBefore;
+		// What the match paid: the lobby's gift, videos and purchases before it are not counted.
+		const int coins = data.CurrentCoins() - result.coinsAtStart;
 		const float scoreBanked = data.TotalScore() - totalBefore;
 		nlohmann::ordered_json line;
 		line["match"] = result.match;
@@ -190,6 +198,8 @@ int main(int argc, char **argv)
 		line["charactersUnlocked"] = data.charactersUnlocked;
 		line["highscore"] = data.highscore;
 		line["losingStreak"] = data.losingStreak;
+		line["skinsOwned"] = Sim::AutoShopper::SkinsOwned();
+		line["adsWatched"] = session.Shopper() ? session.Shopper()->AdsWatched() : 0;
 		line["bonusText"] = result.resultsShown ? nlohmann::ordered_json(result.bonusText) : nlohmann::ordered_json(nullptr);
 		line["scoreText"] = result.resultsShown ? nlohmann::ordered_json(result.scoreText) : nlohmann::ordered_json(nullptr);
 		PrintLine(line);
@@ -200,7 +210,6 @@ int main(int argc, char **argv)
 		if (result.mode != "endless" && result.place == 1)
 			++wins;
 		gameSeconds += result.seconds;
-		coinsBefore = data.CurrentCoins();
 		totalBefore = data.TotalScore();
 	}
 	world.Quit();
@@ -213,6 +222,12 @@ int main(int argc, char **argv)
 	summary["wins"] = wins;
 	summary["game_seconds"] = Millis(gameSeconds);
 	summary["wall_seconds"] = Millis(wall);
+	if (const Sim::AutoShopper *shopper = session.Shopper()) {
+		summary["skins_bought"] = shopper->SkinsBought();
+		summary["ads_watched"] = shopper->AdsWatched();
+		summary["ad_notices"] = shopper->AdNotices();
+	}
+	summary["free_gift"] = data.haveFreeGift;
 	if (window)
 		window->Summarise(summary);
 	PrintLine({{"summary", summary}});

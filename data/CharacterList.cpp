@@ -13,4 +13,13 @@ CharacterList CharacterList::Read(RecordReader &reader)
 	return record;
 }
 
+const Milestone *CharacterList::ShownAt(int position) const
+{
+	if (position < 0)
+		return nullptr;
+	if (position < static_cast<int>(characters.size()))
+		return &characters[static_cast<std::size_t>(position)];
+	return mysteryCharacters.empty() ? nullptr : &mysteryCharacters[0];
+}
+
 }  // namespace Game

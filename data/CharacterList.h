@@ -15,6 +15,9 @@ public:
 	// Entry 0 is the placeholder shown for a position past the last character.
 	std::vector<Milestone> mysteryCharacters;
 
+	// The character shown at a position: characters[position], the placeholder past the last one, or
+	// null (a negative position, or no placeholder).
+	const Milestone *ShownAt(int position) const;
 	// A record from its JSON members.
 	static CharacterList Read(RecordReader &reader);
 };

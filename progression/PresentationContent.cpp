@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/MatchScreenContent.h"
-#include "progression/CharacterInfoWindow.h"
+#include "progression/CollectionContent.h"
 #include "progression/Debriefing.h"
 #include "progression/ProgressController.h"
 #include "shell/ContentLoader.h"
@@ -113,19 +113,6 @@ Object &BuildQuitQuestion(World &world)
 	return root;
 }
 
-// The skin collection as far as an unlock shows it; the collection's full views come with the lobby.
-Object &BuildSkinCollection(World &world)
-{
-	const ContentLoader &content = ContentLoader::Of(world);
-	const Engine::Layout &layout = content.Layout(CharacterInfoWindow::TemplateName);
-	Object &root = content.Build(world, CharacterInfoWindow::TemplateName, nullptr, {{"CharacterInfoWindow", B::Adds<CharacterInfoWindow>()}});
-	auto &window = layout.Get<CharacterInfoWindow>(root, "");
-	window.uniqueWindow = true;
-	window.title = layout.Get<Engine::Text>(root, "Panel/Title");
-	window.characterName = layout.Get<Engine::Text>(root, "Panel/CharacterName");
-	OnClick(layout.Get<Engine::Button>(root, "Panel/CloseButton"), window, &CharacterInfoWindow::Close);
-	return root;
-}
 }  // namespace
 
 void PresentationContent::Register(World &world)
@@ -138,7 +125,7 @@ void PresentationContent::Register(World &world)
 	add(ResultsWindow, BuildResults);
 	add(NoticeWindow, BuildNotice);
 	add(QuitWindow, BuildQuitQuestion);
-	add(CharacterInfoWindow::TemplateName, BuildSkinCollection);
+	CollectionContent::Register(world);
 }
 
 void PresentationContent::AddToGameScene(World &world)

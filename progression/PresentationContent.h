@@ -7,7 +7,7 @@ class World;
 namespace Game {
 
 // The templates of what a match earns and the windows over it: the results window with its progress
-// bar, the notice, the quit question and the skin collection's unlock view, together with the match
+// bar, the notice, the quit question, the skin collection and the free gift (CollectionContent), together with the match
 // screen's (MatchScreenContent). Every label is read from the localization table when a copy is made.
 class PresentationContent {
 public:

@@ -20,11 +20,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "data/LookSource.h"
+#include "services/AdNetworkManager.h"
 #include "services/analytics/AnalyticsEvents.h"
+#include "shell/FreeGiftView.h"
 #include "shell/Effects.h"
 #include "shell/LoadingScreen.h"
 #include "shell/NumberLetters.h"
 #include "shell/SceneLoader.h"
+#include "shell/SkinCollectionView.h"
 #include "shell/WindowManager.h"
 
 #include <algorithm>
@@ -74,6 +77,7 @@ void LobbyController::Awake()
 {
 	Engine::World &world = GetWorld();
 	world.SetInstance<LobbyController>(this);
+	AdNetworkManager::Instance();
 	DataController &data = DataController::Instance();
 	world.GetLog().Info("init game controller " + data.GetObject().Name());
 	Effects::FadeScreen(Engine::Color::Black(), 1, 0, 1, nullptr);
@@ -105,7 +109,7 @@ void LobbyController::Start()
 	currentMode = data.currentMode;
 	SetModeText();
 	RepaintCollection();
-	if (!data.haveFreeGift && data.firstDayGamePlayed && config && data.TotalScore() > config->freeGiftThreshold)
+	if (config && FreeGiftDue(*config))
 		ShowFreeGift();
 	if (data.isRateManagerActive)
 		if (Engine::Object *rate = rateManager.Get())
@@ -119,15 +123,11 @@ void LobbyController::BuildCarousel()
 		data.UpdateMilestones();
 	if (!data.milestones)
 		return;
-	const auto &characters = data.milestones->characters;
-	const auto &mystery = data.milestones->mysteryCharacters;
 	SkinConfig &skins = data.Skins();
 	Engine::World &world = GetWorld();
 	for (int i = 0; i < PlaceCount(); ++i) {
 		Engine::Transform *place = SkinPositions[static_cast<std::size_t>(i)].Get();
-		const Milestone *milestone = i < static_cast<int>(characters.size()) ? &characters[static_cast<std::size_t>(i)]
-			: mystery.empty()                                                 ? nullptr
-																			  : &mystery[0];
+		const Milestone *milestone = data.milestones->ShownAt(i);
 		if (!place || !milestone)
 			continue;
 		// The display copy: the runner's lobby look, without the match's behaviour.
@@ -392,17 +392,26 @@ void LobbyController::ShowChestPreview()
 
 void LobbyController::ShowCharacterInfo()
 {
-	WindowManager::Instance().Open(characterInfo, true, true);
+	if (auto *view = dynamic_cast<SkinCollectionView *>(WindowManager::Instance().Open(characterInfo, true, true)))
+		view->CurrentRunner();
 }
 
 void LobbyController::ShowNextCharacterInfo()
 {
-	WindowManager::Instance().Open(characterInfo, true, true);
+	if (auto *view = dynamic_cast<SkinCollectionView *>(WindowManager::Instance().Open(characterInfo, true, true)))
+		view->NextRunner();
 }
 
 void LobbyController::ShowCollection()
 {
-	WindowManager::Instance().Open(characterInfo, true, true);
+	if (auto *view = dynamic_cast<SkinCollectionView *>(WindowManager::Instance().Open(characterInfo, true, true)))
+		view->ShowCollection();
+}
+
+bool LobbyController::FreeGiftDue(const ProgressConfig &config)
+{
+	const DataController &data = DataController::Instance();
+	return !data.haveFreeGift && data.firstDayGamePlayed && data.TotalScore() > config.freeGiftThreshold;
 }
 
 void LobbyController::ShowFreeGift()
@@ -413,7 +422,8 @@ void LobbyController::ShowFreeGift()
 		return;
 	}
 	DataController::Instance().haveFreeGift = true;
-	WindowManager::Instance().Open(freeGiftPopup, true, true);
+	if (auto *gift = dynamic_cast<FreeGiftView *>(WindowManager::Instance().Open(freeGiftPopup, true, true)))
+		gift->ShowCoins();
 }
 
 }  // namespace Game

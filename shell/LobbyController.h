@@ -119,6 +119,9 @@ public:
 	void UpdateSelectedSkinInfo();
 	// Marks the free gift handed out and opens its window.
 	void ShowFreeGift();
+	// Whether the once-in-a-life gift is due: not had yet, a match finished, and the total score above
+	// the threshold.
+	static bool FreeGiftDue(const ProgressConfig &config);
 
 	// The carousel's angle as its orientation reports it (0 to 360), and setting it.
 	float CarouselAngle() const;

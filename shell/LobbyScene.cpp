@@ -231,6 +231,7 @@ void LobbyScene::Build(World &world)
 	lobby.lobbyClip = ContentLoader::Of(world).Clip("AltAnim_Lobby");
 	lobby.characterInfo = resources.FindTemplate(LobbyScene::CharacterInfoTemplate);
 	lobby.settingsWindow = resources.FindTemplate(ShellContent::SettingsWindowName);
+	lobby.freeGiftPopup = resources.FindTemplate(LobbyScene::FreeGiftTemplate);
 	MakeCarousel(world, lobby);
 	MakeInterface(world, lobby, swiper);
 

@@ -18,6 +18,8 @@ public:
 	static constexpr int PlaceCount = 9;
 	// The skin collection's registered template.
 	static constexpr const char *CharacterInfoTemplate = "CharacterInfoWindow";
+	// The free gift's registered template.
+	static constexpr const char *FreeGiftTemplate = "FreeGiftPopup";
 
 	// Registers the scene and the shell's templates with the world.
 	static void Register(Engine::World &world);

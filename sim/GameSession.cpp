@@ -22,6 +22,7 @@
 #include "shell/SceneLoader.h"
 #include "shell/Window.h"
 #include "sim/AutoPlayer.h"
+#include "sim/AutoShopper.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,8 +85,10 @@ GameSession::GameSession(Engine::World &world, Engine::FrameDriver &driver, Opti
 		Game::PresentationContent::Register(world);
 		Game::LobbyScene::Register(world);
 	}
-	if (options.player == Player::Auto)
+	if (options.player == Player::Auto) {
 		autoPlayer = std::make_unique<AutoPlayer>(world, driver.FrameTime());
+		shopper = std::make_unique<AutoShopper>(world);
+	}
 }
 
 GameSession::~GameSession() = default;
@@ -109,6 +112,8 @@ void GameSession::StepFrame()
 
 void GameSession::BeginMatch()
 {
+	if (shopper)
+		shopper->Visit();
 	DataController &data = DataController::Instance();
 	data.currentMode = options.mode;
 	data.SaveProgress();
@@ -122,6 +127,7 @@ void GameSession::MatchStarted()
 		autoPlayer->Reset();
 	++played;
 	matchStartFrame = world.GetTime().frameCount;
+	coinsAtStart = DataController::Instance().CurrentCoins();
 	leaving = false;
 }
 
@@ -139,6 +145,7 @@ GameSession::MatchResult GameSession::CurrentResult() const
 	const DataController &data = DataController::Instance();
 	MatchResult current;
 	current.match = played;
+	current.coinsAtStart = coinsAtStart;
 	current.mode = ModeName(options.mode);
 	current.place = data.realPlayerPlace;
 	current.frames = world.GetTime().frameCount - matchStartFrame;
@@ -188,6 +195,7 @@ std::optional<GameSession::MatchResult> GameSession::Tick()
 				world.Scenes().Load(Game::LobbyScene::sceneName);
 			Enter(Phase::Lobby, options.screenSeconds);
 			lobbyTime = world.GetTime().time;
+			shopped = false;
 			result = MatchResult{};
 		} else {
 			BeginMatch();
@@ -259,6 +267,13 @@ void GameSession::WorkMenus()
 	case Phase::Lobby: {
 		if (!InLobby(world) || CloseWindow())
 			return;
+		// With every window closed, the automatic player goes through the collection before it plays.
+		if (shopper && !shopped) {
+			shopper->Visit();
+			shopped = true;
+			nextMenuTime = world.GetTime().time + options.menuPause;
+			return;
+		}
 		const Game::LobbyController *lobby = Game::LobbyController::Instance();
 		if (lobby->rateAppRequestIncoming || world.GetTime().time < lobbyTime + options.lobbySeconds)
 			return;

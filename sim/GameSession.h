@@ -22,6 +22,7 @@ class Debriefing;
 namespace Sim {
 
 class AutoPlayer;
+class AutoShopper;
 
 // The session loop that plays matches one after the other as a person would: in the lobby it answers or
 // closes what opens, picks the mode and presses play; it waits through the search screen, plays the
@@ -106,6 +107,8 @@ public:
 		float finalScore = 0;
 		std::string bonusText;
 		std::string scoreText;
+		// The coin balance when the match began (after the lobby's gift, videos and purchases).
+		int coinsAtStart = 0;
 	};
 
 	// Registers the game scene with the world; the world's seed and data folder are the run's. The
@@ -122,6 +125,8 @@ public:
 	// Plays the next match to its end, results included, and tells how it went.
 	MatchResult PlayMatch();
 	Phase CurrentPhase() const { return phase; }
+	// The automatic player's use of the lobby's windows (null when nobody plays from the session).
+	const AutoShopper *Shopper() const { return shopper.get(); }
 
 	// The driver stepping the world.
 	Engine::FrameDriver &Driver() { return driver; }
@@ -159,6 +164,10 @@ private:
 	Engine::FrameDriver &driver;
 	Options options;
 	std::unique_ptr<AutoPlayer> autoPlayer;
+	std::unique_ptr<AutoShopper> shopper;
+	// Whether the automatic player has been through the lobby's windows on this visit.
+	bool shopped = false;
+	int coinsAtStart = 0;
 	int played = 0;
 	std::uint64_t matchStartFrame = 0;
 
