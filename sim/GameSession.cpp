@@ -16,6 +16,7 @@
 #include "game/presentation/KillAnnouncer.h"
 #include "progression/Debriefing.h"
 #include "progression/PresentationContent.h"
+#include "services/ads/AdVideoScreen.h"
 #include "shell/LobbyController.h"
 #include "shell/LobbyScene.h"
 #include "shell/ReallyQuitWindow.h"
@@ -231,6 +232,17 @@ bool GameSession::Tap(Engine::Object &control)
 	return false;
 }
 
+bool GameSession::CloseVideo()
+{
+	// A video stand-in takes every touch; it is closed once its close control shows.
+	Game::AdVideoScreen *video = world.FindObjectOfType<Game::AdVideoScreen>();
+	if (!video)
+		return false;
+	if (Engine::Object *close = video->closeControl.Get(); close && close->ActiveInHierarchy())
+		Tap(*close);
+	return true;
+}
+
 bool GameSession::CloseWindow()
 {
 	std::vector<Game::Window *> windows;
@@ -265,7 +277,7 @@ void GameSession::WorkMenus()
 		return;
 	switch (phase) {
 	case Phase::Lobby: {
-		if (!InLobby(world) || CloseWindow())
+		if (!InLobby(world) || CloseVideo() || CloseWindow())
 			return;
 		// With every window closed, the automatic player goes through the collection before it plays.
 		if (shopper && !shopped) {

@@ -153,6 +153,8 @@ private:
 	MatchResult Complete();
 	// The menus, as a person works them: at most one press per menuPause.
 	void WorkMenus();
+	// Closes a rewarded video's stand-in once its close control shows; whether one was showing.
+	bool CloseVideo();
 	// Closes a window other than the results (its answer, its close control, its backdrop); whether one was open.
 	bool CloseWindow();
 	// Presses a control where it is on the screen, when nothing lies over it; whether it was pressed.

@@ -88,22 +88,23 @@ Engine::Routine AdVideoScreen::Count()
 
 void AdVideoScreen::Close()
 {
-	Report();
+	Report(watched);
 	GetWorld().Destroy(GetObject());
 }
 
 void AdVideoScreen::OnDestroy()
 {
-	Report();
+	// Ended by the application rather than closed by the player: nothing is paid.
+	Report(false);
 }
 
-void AdVideoScreen::Report()
+void AdVideoScreen::Report(bool paid)
 {
 	if (reported)
 		return;
 	reported = true;
 	if (onClosed)
-		onClosed(watched);
+		onClosed(paid);
 }
 
 }  // namespace Game

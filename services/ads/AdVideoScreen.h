@@ -14,7 +14,8 @@ class Text;
 namespace Game {
 
 // The full-screen stand-in of a rewarded video: counts the seconds down, then shows its close control.
-// Closing it (or its object ending) reports once whether the countdown had run out.
+// Closing it reports once whether the countdown had run out; a screen ended without its close control
+// (the application quitting) reports a video not watched.
 class AdVideoScreen : public Engine::Component {
 public:
 	// The countdown's text and the close control (hidden until the countdown ends).
@@ -38,7 +39,7 @@ protected:
 
 private:
 	Engine::Routine Count();
-	void Report();
+	void Report(bool paid);
 	bool watched = false;
 	bool reported = false;
 };

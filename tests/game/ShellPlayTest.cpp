@@ -40,7 +40,8 @@ TEST(ShellPlay, AMatchThatUnlocksACharacterIsBankedInFull)
 	Game::DataController &hub = run.Data();
 	hub.SetTotalScore(390);
 	hub.losingStreak = 2;
-	const int coins = hub.CurrentCoins();
+	// Had before, so that the lobby the match returns to pays no gift.
+	hub.haveFreeGift = true;
 	bool collectionSeen = false;
 	std::optional<GameSession::MatchResult> result;
 	for (int tick = 0; tick < 60 * 1200 && !result; ++tick) {
@@ -48,6 +49,8 @@ TEST(ShellPlay, AMatchThatUnlocksACharacterIsBankedInFull)
 		collectionSeen |= run.world->FindObjectOfType<Game::CharacterInfoWindow>() != nullptr;
 	}
 	ASSERT_TRUE(result);
+	// The lobby's videos and purchases come before the match: it pays from its starting balance.
+	const int coinsAfterMatch = hub.CurrentCoins();
 	// Whether it opened over the results or in the lobby, the window is closed before the next match.
 	while (run.session.CurrentPhase() != GameSession::Phase::Search && run.world->GetTime().time < 2000) {
 		run.session.Tick();
@@ -59,7 +62,7 @@ TEST(ShellPlay, AMatchThatUnlocksACharacterIsBankedInFull)
 	EXPECT_TRUE(collectionSeen);
 	EXPECT_EQ(hub.charactersUnlocked, 1);
 	EXPECT_FLOAT_EQ(hub.TotalScore(), 390 + 2 * result->finalScore);
-	EXPECT_EQ(hub.CurrentCoins(), coins + static_cast<int>(std::floor(result->bonus * 20)));
+	EXPECT_EQ(coinsAfterMatch, result->coinsAtStart + static_cast<int>(std::floor(result->bonus * 20)));
 	EXPECT_EQ(hub.losingStreak, result->place == 1 ? 0 : 3);
 }
 
