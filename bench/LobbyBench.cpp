@@ -29,8 +29,9 @@ std::unique_ptr<Engine::World> MakeLobby(const std::filesystem::path &dir)
 	Game::PresentationContent::Register(*world);
 	Game::LobbyScene::Register(*world);
 	world->Scenes().LoadNow(Game::LobbyScene::sceneName);
-	// Past the fade-in, every character built and dressed.
-	for (int frame = 0; frame < 180; ++frame)
+	// Past the fade-in (every character built and dressed) and past the music's opening, whose switch
+	// to the loop happens once per visit.
+	for (int frame = 0; frame < 60 * 20; ++frame)
 		world->Step(Frame);
 	// The draw list grows to its size over the first frames that list it.
 	for (int frame = 0; frame < 10; ++frame) {
