@@ -4,9 +4,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/audio/AudioSystem.h"
-#include "platform/font/Font.h"
-#include "platform/font/FontAtlas.h"
-#include "platform/gl/Atlas.h"
+#include "platform/gl/AttachGameRenderer.h"
 #include "platform/gl/FontTextPainter.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/sdl/SdlAudioOutput.h"
@@ -53,20 +51,7 @@ WindowFrontend::WindowFrontend(Engine::World &world, const PlayOptions &options,
 	window = std::make_unique<Platform::SdlWindow>(windowOptions);
 
 	Engine::Log &log = world.GetLog();
-	auto gl = std::make_unique<Platform::GlRenderer>(Platform::Atlas::LoadFolder(assets / "Atlas", log));
-	if (gl->GetAtlas().Empty())
-		log.Info("No texture atlases: sprites draw as plain shapes in their colours");
-	const std::filesystem::path fontFile = assets / "Fonts" / "GameFont.otf";
-	try {
-		// The glyph page has its place beside the art on the renderer's sheet.
-		const int glyphs = gl->GlyphPageSize();
-		text = std::make_unique<Platform::FontTextPainter>(std::make_unique<Platform::FontAtlas>(Platform::Font::Load(fontFile), glyphs, glyphs));
-		gl->SetTextPainter(text.get());
-		world.SetTextMetrics(text->Atlas().SharedFont());
-	} catch (const std::exception &e) {
-		log.Error(std::string("No text on the screen: ") + e.what());
-	}
-	renderer = &static_cast<Platform::GlRenderer &>(world.AttachRenderer(std::move(gl)));
+	renderer = &Platform::AttachGameRenderer(world, assets, text);
 	sound = &world.GetAudio().AttachOutput<Platform::SdlAudioOutput>(assets / "Audio", log);
 
 	driver = std::make_unique<Platform::WindowDriver>(world, *window, *renderer, options.frameTime);

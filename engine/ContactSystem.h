@@ -63,7 +63,6 @@ private:
 	std::vector<Contact> contacts;
 	std::vector<Contact> next;
 	std::vector<Event> events;
-	bool delivering = false;
 };
 
 }  // namespace Engine

@@ -39,3 +39,8 @@ BUILD_PACKAGES+=(librsvg2-bin python3-pil pngquant)
 # What the desktop window needs: SDL2 and GL ES 2 (with EGL); the window tests run on a virtual display.
 WINDOW_PACKAGES=(pkg-config libsdl2-dev libgles-dev libegl-dev)
 BUILD_PACKAGES+=("${WINDOW_PACKAGES[@]}" xvfb xauth)
+# What the browser build needs: emscripten builds it, node serves it, and the browser test drives
+# Debian's chromium through the npm package playwright-core (npm comes with some nodejs builds).
+WEB_PACKAGES=(emscripten nodejs)
+BUILD_PACKAGES+=("${WEB_PACKAGES[@]}" chromium)
+command -v npm >/dev/null 2>&1 || BUILD_PACKAGES+=(npm)

@@ -1,0 +1,250 @@
+// The browser executable: waits until this tab may run the game and its saved data is loaded from the
+// browser's storage, then runs the game in the page's canvas from the lobby, one frame per animation
+// frame: a person plays (the lobby's play, the search, the match, the results, back to the lobby).
+// Each match's results are logged as one JSON line on the console.
+#include "app/GameIdentity.h"
+#include "data/DataController.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/match/PlayerController.h"
+#include "platform/gl/AttachGameRenderer.h"
+#include "platform/gl/FontTextPainter.h"
+#include "platform/gl/GlRenderer.h"
+#include "platform/web/WebAudioOutput.h"
+#include "platform/web/WebDriver.h"
+#include "progression/Debriefing.h"
+#include "progression/PresentationContent.h"
+#include "engine/SceneManager.h"
+#include "game/GameScene.h"
+#include "shell/LobbyScene.h"
+#include "shell/SceneLoader.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr const char *CanvasSelector = "#game";
+constexpr const char *AssetsFolder = "/assets";
+constexpr const char *DataFolder = "/data";
+
+// Hands the start to the page: it waits until this tab may run the game and the data folder is loaded.
+EM_JS(void, orbit_web_boot, (const char *dataFolder), { Module.orbitBoot(UTF8ToString(dataFolder)); });
+// Marks the first frame of the lobby on the page's timeline ("orbit-lobby-frame").
+EM_JS(void, orbit_web_mark_lobby, (), { performance.mark('orbit-lobby-frame'); });
+// Tells the player that the game cannot run here.
+EM_JS(void, orbit_web_failed, (), { if (Module.orbitNotice) Module.orbitNotice('failed'); });
+
+// The WebGL 1 context of the canvas, made current.
+EMSCRIPTEN_WEBGL_CONTEXT_HANDLE MakeContext()
+{
+	EmscriptenWebGLContextAttributes attributes;
+	emscripten_webgl_init_context_attributes(&attributes);
+	attributes.majorVersion = 1;
+	attributes.minorVersion = 0;
+	attributes.alpha = false;
+	attributes.depth = false;
+	attributes.stencil = false;
+	attributes.antialias = true;
+	attributes.premultipliedAlpha = false;
+	const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(CanvasSelector, &attributes);
+	if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS)
+		throw std::runtime_error("this browser gives no WebGL");
+	return context;
+}
+
+Engine::WorldOptions Options()
+{
+	Engine::WorldOptions options;
+	// Each visit plays differently.
+	options.seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+	options.assetsDir = AssetsFolder;
+	options.dataDir = DataFolder;
+	options.appName = App::GameIdentity::AppName;
+	return options;
+}
+
+// Everything one running game holds, in the order it is made and the reverse of its teardown.
+class WebGame {
+public:
+	WebGame() : context(MakeContext()), world(Options()), driver(world, CanvasSelector)
+	{
+		const std::filesystem::path assets = AssetsFolder;
+		renderer = &Platform::AttachGameRenderer(world, assets, text);
+		sound = &world.GetAudio().AttachOutput<Platform::WebAudioOutput>(assets / "Audio", world.GetLog());
+
+		Game::GameScene::Register(world);
+		Game::PresentationContent::AddToGameScene(world);
+		Game::LobbyScene::Register(world);
+		world.Scenes().Load(Game::LobbyScene::sceneName);
+	}
+
+	~WebGame()
+	{
+		world.DetachRenderer();
+		world.GetAudio().DetachOutput();
+	}
+
+	WebGame(const WebGame &) = delete;
+	WebGame &operator=(const WebGame &) = delete;
+
+	Platform::WebDriver &Driver() { return driver; }
+
+	// One animation frame.
+	void Frame()
+	{
+		sound->Pump();
+		driver.Step();
+		const bool results = Game::Debriefing::ShownContinueButton() != nullptr;
+		if (results && !resultsShown)
+			Report();
+		resultsShown = results;
+		CountJumps();
+		if (!lobbyMarked && world.Scenes().ActiveName() == Game::LobbyScene::sceneName) {
+			lobbyMarked = true;
+			orbit_web_mark_lobby();
+		}
+	}
+
+	// What a test needs to follow the game: the active scene, the runner's jumps, the results window
+	// and its continue control, the banked progress.
+	std::string State()
+	{
+		nlohmann::ordered_json state;
+		state["frames"] = world.GetTime().frameCount;
+		state["scene"] = world.Scenes().ActiveName();
+		state["loading"] = Game::SceneLoader::IsLoading();
+		state["matches"] = matches;
+		state["jumps"] = jumps;
+		state["width"] = driver.Width();
+		state["height"] = driver.Height();
+		Engine::Button *button = Game::Debriefing::ShownContinueButton();
+		state["results"] = button != nullptr;
+		if (button) {
+			const Engine::Vec2 at = Engine::RectTransform::Of(button->GetObject()).ScreenCenter();
+			state["continueX"] = at.x;
+			state["continueY"] = at.y;
+		}
+		for (const auto &object : world.Objects())
+			if (object->Name() == "PlayButton" && object->ActiveInHierarchy() && !object->IsDestroyed()) {
+				const Engine::Vec2 at = Engine::RectTransform::Of(*object).ScreenCenter();
+				state["playX"] = at.x;
+				state["playY"] = at.y;
+			}
+		const Game::DataController &data = Game::DataController::Instance();
+		state["totalScore"] = data.TotalScore();
+		state["coins"] = data.CurrentCoins();
+		return state.dump();
+	}
+
+private:
+	// One line when a match's results show.
+	void Report()
+	{
+		++matches;
+		const Game::DataController &data = Game::DataController::Instance();
+		nlohmann::ordered_json line;
+		line["match"] = matches;
+		line["place"] = data.realPlayerPlace;
+		line["finalScore"] = Game::Debriefing::Instance() ? Game::Debriefing::Instance()->FinalScore() : 0.0f;
+		line["totalScore"] = data.TotalScore();
+		line["currentCoins"] = data.CurrentCoins();
+		std::printf("%s\n", line.dump().c_str());
+	}
+
+	// Counts the player's runner leaving the ground.
+	void CountJumps()
+	{
+		const Game::PlayerController *runner = nullptr;
+		for (const auto &object : world.Objects())
+			if (const auto *p = object->GetComponent<Game::PlayerController>(); p && !p->isEnemy && object->ActiveInHierarchy())
+				runner = p;
+		const int count = runner ? runner->jumpCount : 0;
+		if (count > lastJumpCount)
+			jumps += count - lastJumpCount;
+		lastJumpCount = count;
+	}
+
+	EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context;
+	Engine::World world;
+	Platform::WebDriver driver;
+	std::unique_ptr<Platform::FontTextPainter> text;
+	Platform::GlRenderer *renderer = nullptr;
+	Platform::WebAudioOutput *sound = nullptr;
+	int matches = 0;
+	bool resultsShown = false;
+	bool lobbyMarked = false;
+	int jumps = 0;
+	int lastJumpCount = 0;
+};
+
+std::unique_ptr<WebGame> game;
+
+void Frame()
+{
+	try {
+		game->Frame();
+	} catch (const std::exception &e) {
+		std::fprintf(stderr, "orbit_runners: %s\n", e.what());
+		emscripten_cancel_main_loop();
+		orbit_web_failed();
+	}
+}
+
+}  // namespace
+
+extern "C" {
+
+// Called by the page once the saved data is loaded.
+EMSCRIPTEN_KEEPALIVE void orbit_start()
+{
+	if (game)
+		return;
+	try {
+		game = std::make_unique<WebGame>();
+	} catch (const std::exception &e) {
+		std::fprintf(stderr, "orbit_runners: %s\n", e.what());
+		orbit_web_failed();
+		return;
+	}
+	emscripten_set_main_loop(Frame, 0, false);
+}
+
+// The page was hidden (1) or shown again (0): the game pauses and saves, or goes on.
+EMSCRIPTEN_KEEPALIVE void orbit_set_hidden(int hidden)
+{
+	if (game)
+		game->Driver().SetHidden(hidden != 0);
+}
+
+// Runs this many world steps per animation frame (a test hook that fast-forwards a match).
+EMSCRIPTEN_KEEPALIVE void orbit_fast_forward(int steps)
+{
+	if (game)
+		game->Driver().SetStepsPerFrame(steps);
+}
+
+// The game's state as JSON (a test hook); "{}" before the start.
+EMSCRIPTEN_KEEPALIVE const char *orbit_state()
+{
+	static std::string state;
+	state = game ? game->State() : "{}";
+	return state.c_str();
+}
+}
+
+int main()
+{
+	orbit_web_boot(DataFolder);
+	return 0;
+}

@@ -1,0 +1,257 @@
+#include "platform/web/WebDriver.h"
+
+#include "engine/Input.h"
+#include "engine/World.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Utf8.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// The window's size in CSS pixels, the device pixel ratio and the safe-area insets (top, right, bottom,
+// left, in CSS pixels) that the page measures from env(safe-area-inset-*).
+EM_JS(void, orbit_web_viewport, (double *out), {
+	const insets = (Module.orbitSafeInsets && Module.orbitSafeInsets()) || [0, 0, 0, 0];
+	const values = [window.innerWidth, window.innerHeight, window.devicePixelRatio || 1].concat(insets);
+	for (let i = 0; i < values.length; ++i)
+		HEAPF64[(out >> 3) + i] = +values[i] || 0;
+});
+
+EM_JS(void, orbit_web_place_canvas, (const char *selector, double left, double top, double width, double height), {
+	const canvas = document.querySelector(UTF8ToString(selector));
+	if (!canvas)
+		return;
+	canvas.style.position = 'absolute';
+	canvas.style.left = left + 'px';
+	canvas.style.top = top + 'px';
+	canvas.style.width = width + 'px';
+	canvas.style.height = height + 'px';
+});
+
+// Back-button presses since the last call (the page turns the browser's back into these).
+EM_JS(int, orbit_web_take_back_presses, (), {
+	const n = Module.orbitBackPresses | 0;
+	Module.orbitBackPresses = 0;
+	return n;
+});
+
+}  // namespace
+
+namespace Platform {
+
+WebDriver::WebDriver(Engine::World &world, std::string canvasSelector) : world(world), canvas(std::move(canvasSelector))
+{
+	const char *target = canvas.c_str();
+	emscripten_set_touchstart_callback(target, this, true, OnTouch);
+	emscripten_set_touchmove_callback(target, this, true, OnTouch);
+	emscripten_set_touchend_callback(target, this, true, OnTouch);
+	emscripten_set_touchcancel_callback(target, this, true, OnTouch);
+	emscripten_set_mousedown_callback(target, this, true, OnMouse);
+	// Moves and the release are followed outside the canvas too, so a drag that leaves it still ends.
+	emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, OnMouse);
+	emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, OnMouse);
+	emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, OnKey);
+	emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, OnResize);
+	Layout();
+}
+
+WebDriver::~WebDriver()
+{
+	const char *target = canvas.c_str();
+	emscripten_set_touchstart_callback(target, nullptr, true, nullptr);
+	emscripten_set_touchmove_callback(target, nullptr, true, nullptr);
+	emscripten_set_touchend_callback(target, nullptr, true, nullptr);
+	emscripten_set_touchcancel_callback(target, nullptr, true, nullptr);
+	emscripten_set_mousedown_callback(target, nullptr, true, nullptr);
+	emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, nullptr);
+	emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, nullptr);
+	emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, nullptr);
+	emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, false, nullptr);
+}
+
+void WebDriver::Layout()
+{
+	double v[7] = {};
+	orbit_web_viewport(v);
+	const double viewWidth = std::max(1.0, v[0]), viewHeight = std::max(1.0, v[1]);
+	ratio = v[2] > 0 ? v[2] : 1;
+	// Portrait fills the window; a wider window shows the widest portrait shape, centred.
+	cssHeight = viewHeight;
+	cssWidth = std::min(viewWidth, std::floor(viewHeight * WidestAspect));
+	left = std::floor((viewWidth - cssWidth) / 2);
+	top = 0;
+	orbit_web_place_canvas(canvas.c_str(), left, top, cssWidth, cssHeight);
+	const int w = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
+	const int h = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
+	resized = w != width || h != height;
+	width = w;
+	height = h;
+	emscripten_set_canvas_element_size(canvas.c_str(), width, height);
+
+	Engine::Screen &screen = world.GetScreen();
+	screen.SetSize(width, height);
+	// CSS pixels are about 1/160 inch on phones.
+	screen.SetDpi(static_cast<float>(160 * ratio));
+	// The insets are the window's; only the part over the canvas counts.
+	const double insetTop = std::max(0.0, v[3] - top), insetBottom = std::max(0.0, v[5] - (viewHeight - top - cssHeight));
+	const double insetLeft = std::max(0.0, v[6] - left), insetRight = std::max(0.0, v[4] - (viewWidth - left - cssWidth));
+	if (insetTop + insetBottom + insetLeft + insetRight > 0)
+		screen.SetSafeArea({static_cast<float>(insetLeft * ratio), static_cast<float>(insetBottom * ratio),
+			static_cast<float>((cssWidth - insetLeft - insetRight) * ratio), static_cast<float>((cssHeight - insetTop - insetBottom) * ratio)});
+	else
+		screen.ClearSafeArea();
+	layoutDue = false;
+}
+
+Engine::Vec2 WebDriver::ToScreen(double clientX, double clientY) const
+{
+	const double x = (clientX - left) * ratio;
+	const double y = (cssHeight - (clientY - top)) * ratio;
+	return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+int WebDriver::Finger(long identifier, bool down)
+{
+	if (auto it = fingers.find(identifier); it != fingers.end())
+		return it->second;
+	if (!down)
+		return -1;
+	int finger = 0;
+	while (std::any_of(fingers.begin(), fingers.end(), [finger](const auto &entry) { return entry.second == finger; }))
+		++finger;
+	fingers[identifier] = finger;
+	return finger;
+}
+
+int WebDriver::OnTouch(int type, const EmscriptenTouchEvent *event, void *self)
+{
+	auto &driver = *static_cast<WebDriver *>(self);
+	Engine::Input &input = driver.world.GetInput();
+	for (int i = 0; i < event->numTouches; ++i) {
+		const EmscriptenTouchPoint &t = event->touches[i];
+		if (!t.isChanged)
+			continue;
+		const Engine::Vec2 at = driver.ToScreen(static_cast<double>(t.clientX), static_cast<double>(t.clientY));
+		const int finger = driver.Finger(t.identifier, type == EMSCRIPTEN_EVENT_TOUCHSTART);
+		if (finger < 0)
+			continue;
+		if (type == EMSCRIPTEN_EVENT_TOUCHSTART)
+			input.QueuePress(at, finger);
+		else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE)
+			input.QueueMove(at, finger);
+		else {
+			input.QueueRelease(at, finger);
+			driver.fingers.erase(t.identifier);
+		}
+	}
+	// Taken: no scrolling, zooming, long-press menu or emulated mouse events.
+	return true;
+}
+
+int WebDriver::OnMouse(int type, const EmscriptenMouseEvent *event, void *self)
+{
+	auto &driver = *static_cast<WebDriver *>(self);
+	const Engine::Vec2 at = driver.ToScreen(static_cast<double>(event->clientX), static_cast<double>(event->clientY));
+	Engine::Input &input = driver.world.GetInput();
+	if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
+		if (event->button != 0)
+			return false;
+		driver.mouseDown = true;
+		input.QueuePress(at);
+		return true;
+	}
+	if (!driver.mouseDown)
+		return false;
+	if (type == EMSCRIPTEN_EVENT_MOUSEMOVE)
+		input.QueueMove(at);
+	else if (type == EMSCRIPTEN_EVENT_MOUSEUP && event->button == 0) {
+		driver.mouseDown = false;
+		input.QueueRelease(at);
+	}
+	return false;
+}
+
+int WebDriver::OnKey(int, const EmscriptenKeyboardEvent *event, void *self)
+{
+	auto &driver = *static_cast<WebDriver *>(self);
+	const std::string key = event->key;
+	if (key == "Escape")
+		driver.BackKey();
+	else if (key == "Backspace")
+		driver.Type("\b");
+	else if (key == "Enter")
+		driver.Type("\n");
+	else if (!key.empty() && !event->ctrlKey && !event->metaKey && !event->altKey && Engine::Utf8::Length(key) == 1)
+		driver.Type(key);
+	else
+		return false;
+	return true;
+}
+
+int WebDriver::OnResize(int, const EmscriptenUiEvent *, void *self)
+{
+	static_cast<WebDriver *>(self)->layoutDue = true;
+	return false;
+}
+
+void WebDriver::SetHidden(bool value)
+{
+	if (value == hidden)
+		return;
+	hidden = value;
+	world.SetPaused(hidden);
+	// The time away is not game time.
+	lastFrame = 0;
+}
+
+void WebDriver::Step()
+{
+	const double now = emscripten_get_now() / 1000.0;
+	double seconds = lastFrame > 0 ? now - lastFrame : frameTime;
+	lastFrame = now;
+	seconds = std::clamp(seconds, 0.001, LongestFrame);
+	resized = false;
+	if (layoutDue)
+		Layout();
+	for (int n = orbit_web_take_back_presses(); n > 0; --n)
+		BackKey();
+	for (int i = 0; i < stepsPerFrame; ++i)
+		world.Step(static_cast<float>(seconds));
+	// The last few minutes are enough for the figures.
+	if (stepMillis.size() >= 2 * KeptSteps)
+		stepMillis.erase(stepMillis.begin(), stepMillis.begin() + KeptSteps);
+	stepMillis.push_back(static_cast<float>(emscripten_get_now() - now * 1000.0));
+}
+
+void WebDriver::Press(Engine::Vec2 position)
+{
+	world.GetInput().QueuePress(position);
+}
+
+void WebDriver::Move(Engine::Vec2 position)
+{
+	world.GetInput().QueueMove(position);
+}
+
+void WebDriver::Release(Engine::Vec2 position)
+{
+	world.GetInput().QueueRelease(position);
+}
+
+void WebDriver::BackKey()
+{
+	world.GetInput().QueueBackKey();
+}
+
+void WebDriver::Type(const std::string &text)
+{
+	world.GetInput().QueueText(text);
+}
+
+}  // namespace Platform

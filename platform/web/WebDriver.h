@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/FrameDriver.h"
+#include "engine/render/Rect.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class World;
+}
+
+struct EmscriptenTouchEvent;
+struct EmscriptenMouseEvent;
+struct EmscriptenKeyboardEvent;
+struct EmscriptenUiEvent;
+
+namespace Platform {
+
+// Runs a world's frames in a browser page, one per animation frame: it keeps the canvas portrait at the
+// device's pixel ratio (letterboxed on a wide window) with the CSS safe area as the screen's safe area,
+// feeds touches (the first finger down is finger 0, the pointer), the mouse, Escape and the browser's
+// back button to the world's input, and steps the world by the real time since the last frame. The page
+// tells it when it is hidden, which pauses the world; a long gap counts as one short frame.
+class WebDriver : public Engine::FrameDriver {
+public:
+	// The canvas is the page's element matching the CSS selector.
+	WebDriver(Engine::World &world, std::string canvasSelector);
+	~WebDriver() override;
+	WebDriver(const WebDriver &) = delete;
+	WebDriver &operator=(const WebDriver &) = delete;
+
+	float FrameTime() const override { return frameTime; }
+	void Step() override;
+	void Press(Engine::Vec2 position) override;
+	void Move(Engine::Vec2 position) override;
+	void Release(Engine::Vec2 position) override;
+	void BackKey() override;
+	void Type(const std::string &text) override;
+
+	// The canvas's drawing size in device pixels (the world's screen size).
+	int Width() const { return width; }
+	int Height() const { return height; }
+	// Whether the canvas changed size in the last Step.
+	bool Resized() const { return resized; }
+	// The page was hidden (true: the world pauses, and saves) or shown again (the time away is not game time).
+	void SetHidden(bool hidden);
+	// How many world steps each animation frame runs (1; more fast-forwards the game, for tests).
+	void SetStepsPerFrame(int steps) { stepsPerFrame = steps < 1 ? 1 : steps; }
+	// The CPU milliseconds of the recent steps (at least the last KeptSteps).
+	const std::vector<float> &StepMillis() const { return stepMillis; }
+	static constexpr std::size_t KeptSteps = 7200;
+	// The longest real time one frame may advance the game.
+	static constexpr double LongestFrame = 0.1;
+	// Widest canvas shape shown whole: wider windows get bars at the sides.
+	static constexpr double WidestAspect = 0.75;
+
+private:
+	static int OnTouch(int type, const EmscriptenTouchEvent *event, void *self);
+	static int OnMouse(int type, const EmscriptenMouseEvent *event, void *self);
+	static int OnKey(int type, const EmscriptenKeyboardEvent *event, void *self);
+	static int OnResize(int type, const EmscriptenUiEvent *event, void *self);
+
+	// Places the canvas in the window and sizes its drawing buffer and the world's screen.
+	void Layout();
+	// A point in CSS pixels from the window's top left as screen pixels from the canvas's bottom left.
+	Engine::Vec2 ToScreen(double clientX, double clientY) const;
+	// The finger number of a touch: the lowest free one when it goes down.
+	int Finger(long identifier, bool down);
+
+	Engine::World &world;
+	std::string canvas;
+	float frameTime = 1.0f / 60.0f;
+	int stepsPerFrame = 1;
+	int width = 0, height = 0;
+	// The canvas's place in the window in CSS pixels, and device pixels per CSS pixel.
+	double left = 0, top = 0, cssWidth = 1, cssHeight = 1, ratio = 1;
+	bool layoutDue = true;
+	bool resized = false;
+	bool hidden = false;
+	bool mouseDown = false;
+	double lastFrame = 0;
+	std::map<long, int> fingers;
+	std::vector<float> stepMillis;
+};
+
+}  // namespace Platform
