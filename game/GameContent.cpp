@@ -55,6 +55,11 @@ constexpr std::array<std::pair<const char *, EnemyController::Type>, 2> TrapType
 	{"Jumper", EnemyController::Type::Jumper},
 }};
 
+// The sky behind a planet, from the planet's centre: a little more than the match camera shows at
+// its widest (it looks at (0, 2.5) with half a height of 9.5 on a 9:16 screen).
+constexpr Vec2 BackgroundSize{12, 21.4f};
+constexpr Vec3 BackgroundCentre{0, 2.5f, 0};
+
 // A runner's body collider, in its own units: it covers the runner from just above its feet to its head.
 constexpr Vec2 RunnerColliderOffset{0, 0.6f};
 constexpr float RunnerColliderRadius = 0.5f;
@@ -189,8 +194,8 @@ Object &BuildRunner(World &world, const GameContent::Character &c)
 
 	Object &holder = world.CreateObject("ShieldHolder", &root);
 	holder.SetActive(false);
-	const Engine::Color shieldBlue{0x66 / 255.0f, 0xcc / 255.0f, 1, 0.5f};
-	Object &bubble = SpriteChild(world, holder, "ShieldFX", content.RunnerParts().shield, {1.6f, 1.6f}, shieldBlue, 30, {0, 0.6f, 0});
+	// The bubble's art is see-through of itself.
+	Object &bubble = SpriteChild(world, holder, "ShieldFX", content.RunnerParts().shield, {1.6f, 1.6f}, Engine::Color::White(), 30, {0, 0.6f, 0});
 	Object &wind = SpriteChild(world, root, "Wind", content.RunnerParts().wind, {1.2f, 0.5f}, Engine::Color::White().WithAlpha(0.6f), 5, {0, 1.2f, 0});
 	wind.SetActive(false);
 
@@ -281,17 +286,13 @@ Object &BuildPlanet(World &world, int index, const ContentLoader::Planet &look)
 	auto &planet = root.AddComponent<PlanetController>();
 	const float d = GameContent::PlanetRadius * 2;
 	Object &ground = SpriteChild(world, root, "Ground", look.sprite, {d, d}, look.ground, 0);
-	// A few landmarks on the ground make the turning visible; they are the ground's colour with its
-	// 0x20 bit of each channel flipped.
-	auto flip = [](float channel) {
-		const int value = static_cast<int>(channel * 255.0f + 0.5f) ^ 0x20;
-		return static_cast<float>(value) / 255.0f;
-	};
-	const Engine::Color markColour{flip(look.ground.r), flip(look.ground.g), flip(look.ground.b), look.ground.a};
+	// The sky stands still behind the turning ground and fills the camera's widest view.
+	if (!look.background.empty())
+		SpriteChild(world, root, "Background", look.background, BackgroundSize, Engine::Color::White(), -100, BackgroundCentre);
 	const float step = look.landmarks > 0 ? 360.0f / static_cast<float>(look.landmarks) : 0;
 	for (int k = 0; k < look.landmarks; ++k) {
 		const float angle = static_cast<float>(k) * step + 15.0f * static_cast<float>(index);
-		Object &mark = SpriteChild(world, ground, "Landmark" + std::to_string(k), look.landmarkSprite, {0.8f, 1.2f}, markColour, 1);
+		Object &mark = SpriteChild(world, ground, "Landmark" + std::to_string(k), look.landmarkSprite, {0.8f, 1.2f}, look.landmarkColor, 1);
 		mark.GetTransform().SetLocalEulerAngles({0, 0, angle - 90});
 		mark.GetTransform().SetLocalPosition(Engine::Quat::AboutZ(angle).Rotate({GameContent::PlanetRadius - 0.2f, 0, 0}));
 	}
@@ -304,8 +305,7 @@ Object &BuildCrown(World &world)
 {
 	Object &root = world.CreateObject("Crown");
 	auto &crown = root.AddComponent<CrownActivator>();
-	const Engine::Color gold{1, 0xd7 / 255.0f, 0, 1};
-	Object &picture = SpriteChild(world, root, "Sprite", ContentLoader::Of(world).RunnerParts().crown, {0.7f, 0.5f}, gold, 35, {0, 1.5f, 0});
+	Object &picture = SpriteChild(world, root, "Sprite", ContentLoader::Of(world).RunnerParts().crown, {0.7f, 0.5f}, Engine::Color::White(), 35, {0, 1.5f, 0});
 	crown.anim = AddPlayer(picture, {"Crown_drop", "Crown_idle"});
 	return root;
 }

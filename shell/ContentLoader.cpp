@@ -191,7 +191,11 @@ ContentLoader::ContentLoader(Engine::World &world) : world(world)
 		const int landmarks = node.Int("landmarks", 6);
 		if (landmarks < 0 || landmarks > 64)
 			node["landmarks"].Fail("between 0 and 64");
-		planets.push_back({node["sprite"].String(), node["ground"].Colour(), node["landmark"].String(), landmarks});
+		const Engine::Color ground = node["ground"].Colour();
+		// Without a colour of their own, landmarks take the ground's with its 0x20 bit of each channel flipped.
+		auto flip = [](float channel) { return static_cast<float>(static_cast<int>(channel * 255.0f + 0.5f) ^ 0x20) / 255.0f; };
+		const Engine::Color marks = node.Colour("landmarkColor", {flip(ground.r), flip(ground.g), flip(ground.b), ground.a});
+		planets.push_back({node["sprite"].String(), ground, node["landmark"].String(), landmarks, marks, node.String("background", "")});
 	}
 
 	const ContentNode audioRecord = load("Content/Audio.json");
@@ -290,6 +294,8 @@ std::vector<std::string> ContentLoader::SpriteNames() const
 	for (const Planet &planet : planets) {
 		out.push_back(planet.sprite);
 		out.push_back(planet.landmarkSprite);
+		if (!planet.background.empty())
+			out.push_back(planet.background);
 	}
 	for (const std::string &part : {runnerSprites.lock, runnerSprites.shield, runnerSprites.wind, runnerSprites.crown})
 		out.push_back(part);

@@ -72,12 +72,15 @@ public:
 		float size = 1;
 		float lifetime = 0;
 	};
-	// A planet: its ground's picture and colour, and how many landmarks (of which picture) stand on it.
+	// A planet: its ground's picture and colour, how many landmarks (of which picture and colour) stand
+	// on it, and the sky behind it (none when empty).
 	struct Planet {
 		std::string sprite;
 		Engine::Color ground;
 		std::string landmarkSprite;
 		int landmarks = 6;
+		Engine::Color landmarkColor;
+		std::string background;
 	};
 	// The pictures a runner carries beside its look: the lock over a mystery look, the shield bubble,
 	// the wind streaks of a fast drop, and the winner's crown.

@@ -77,6 +77,29 @@ TEST_F(BrokenContent, TheGamesOwnContentReads)
 	EXPECT_EQ(content.Clip("Nope"), nullptr);
 }
 
+TEST_F(BrokenContent, APlanetsSkyAndLandmarkColourAreOptional)
+{
+	CopyContent();
+	Edit("Content/Planets.json", [](Json &j) {
+		Json &bare = j["planets"][0];
+		bare["ground"] = "#5cae4f";
+		bare.erase("landmarkColor");
+		bare.erase("background");
+		j["planets"][1]["landmarkColor"] = "#102030";
+	});
+	auto world = World();
+	ASSERT_EQ(ErrorOf(*world), "");
+	const auto &planets = ContentLoader::Of(*world).Planets();
+	ASSERT_GE(planets.size(), 2u);
+	// Without one, the landmarks are the ground's colour with the 0x20 bit of each channel flipped.
+	EXPECT_NEAR(planets[0].landmarkColor.r, 0x7c / 255.0f, 1e-4f);
+	EXPECT_NEAR(planets[0].landmarkColor.g, 0x8e / 255.0f, 1e-4f);
+	EXPECT_NEAR(planets[0].landmarkColor.b, 0x6f / 255.0f, 1e-4f);
+	EXPECT_EQ(planets[0].background, "");
+	EXPECT_NEAR(planets[1].landmarkColor.b, 0x30 / 255.0f, 1e-4f);
+	EXPECT_FALSE(planets[1].background.empty());
+}
+
 TEST_F(BrokenContent, AMissingOrUnreadableRecordNamesItsFile)
 {
 	CopyContent();
