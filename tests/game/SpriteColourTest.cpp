@@ -1,10 +1,13 @@
-// The characters' sprite colour files are where their colours are kept: the runners follow them.
+// The characters' sprite colour files are where their colours are kept: a runner's body part whose
+// colour is the "body" role follows them (the shipped parts, which have art, are tinted white).
 #include "GameWorld.h"
 
 #include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/content/ContentError.h"
 #include "tests/support/TestWorld.h"
+
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 
@@ -29,6 +32,10 @@ struct ColourFiles : ::testing::Test {
 TEST_F(ColourFiles, ARunnersBodyWearsItsCharactersFileColour)
 {
 	Write("Chicken", R"({"color": "#123456"})");
+	const auto record = assets.path / "Content" / "Characters.json";
+	auto characters = nlohmann::ordered_json::parse(std::ifstream(record));
+	characters["body"][0]["colour"] = {{"role", "body"}};
+	std::ofstream(record, std::ios::trunc) << characters.dump(1);
 	auto world = GameWorld::Make(data.path, 1, assets.path);
 	auto bodyOf = [&](const char *templateName) {
 		Engine::Object &runner = world->Instantiate(*world->GetResources().FindTemplate(templateName));
