@@ -9,6 +9,7 @@
 #include "engine/World.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -121,6 +122,16 @@ MatchInterface MakeInterface(World &world)
 		animator.centerObjYellow = layout.Find(*tip, "Tap");
 		animator.centerObjBlue = layout.Find(*tip, "Go");
 	}
+	// The in-game quit control: the back key's question, with the player's runner held while it is open.
+	if (auto *image = ui.retry->GetComponent<Engine::Image>())
+		image->raycastTarget = true;
+	Engine::Button *quit = ui.retry->GetComponent<Engine::Button>();
+	if (!quit)
+		quit = &ui.retry->AddComponent<Engine::Button>();
+	quit->onClick.AddPersistentListener([] {
+		if (Restart *restart = Restart::Instance())
+			restart->ShowReallyQuitWindow();
+	});
 	return ui;
 }
 

@@ -133,4 +133,21 @@ TEST_F(SceneFlowTest, BackKeyInAMatchLeavesItThroughTheLobbyReturn)
 	EXPECT_FALSE(world.QuitRequested());
 }
 
+TEST_F(SceneFlowTest, TheInGameQuitControlAsksAndHoldsTheRunnerUntilCancelled)
+{
+	LoadGame();
+	Run(1.0);
+	Tap("RetryButton");
+	Run(0.5);
+	auto *question = world.FindObjectOfType<Game::ReallyQuitWindow>();
+	ASSERT_NE(question, nullptr);
+	EXPECT_EQ(question->tipText->text, Game::LocalizationSystem::Localize("sure_quit"));
+	EXPECT_TRUE(Data().isRestartWindowOpened);
+	Tap("NoButton");
+	Run(0.1);
+	EXPECT_EQ(world.FindObjectOfType<Game::ReallyQuitWindow>(), nullptr);
+	EXPECT_FALSE(Data().isRestartWindowOpened);
+	EXPECT_EQ(world.Scenes().ActiveName(), "Game");
+}
+
 }  // namespace
