@@ -496,7 +496,7 @@ def music_lobby():
         (28, 1, 74), (29, 1, 76), (30, 1, 74), (31, 1, 71),
     ]
     song.line(melody, lead, 0.28)
-    return finish(song.buf, 0.5, loop=True)
+    return finish(song.buf, 0.42, loop=True)
 
 
 MATCH_BPM = 144
@@ -513,7 +513,7 @@ def music_match_intro():
     walking_bass(song, [(55, 'M'), (55, 'M')], 4, 0.45, eighths=True)
     song.drums(1, {'k': 'x...x...x...x...', 'h': 'x.x.x.x.x.x.x.x.'})
     song.drums(1, {'k': 'x.......x.......', 's': '..x.x.x.xxxxxxxx'}, first_bar=1)
-    return finish(song.buf, 0.5, fade=0.02)
+    return finish(song.buf, 0.42, fade=0.02)
 
 
 def music_match_loop():
@@ -533,7 +533,7 @@ def music_match_loop():
         (28, 0.5, 74), (28.5, 0.5, 76), (29, 0.5, 77), (29.5, 0.5, 74), (30, 2, 72),
     ]
     song.line(melody, lead, 0.26)
-    return finish(song.buf, 0.5, loop=True)
+    return finish(song.buf, 0.42, loop=True)
 
 
 # Clip name -> (maker, Vorbis quality). Music runs longer, so it takes the lowest quality.
