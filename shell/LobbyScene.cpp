@@ -69,12 +69,7 @@ constexpr Vec2 PlaySize{540, 190};
 constexpr Vec2 CollectionPos{-400, -730};
 constexpr Vec2 InfoPos{400, -730};
 constexpr Vec2 SideButton{170, 170};
-constexpr unsigned Panel = 0x2b3a67;
-constexpr unsigned Green = 0x38c172;
 constexpr unsigned Gold = 0xffd23f;
-constexpr unsigned Sky = 0x4aa3ff;
-constexpr unsigned Orange = 0xff8c2b;
-constexpr unsigned Warning = 0xe3342f;
 }  // namespace LobbyLayout
 
 Object &WorldSprite(World &world, const std::string &name, const std::string &sprite, Vec3 at, Vec2 size, Engine::Color color, int order, Object *parent = nullptr)
@@ -99,9 +94,9 @@ void MakeCamera(World &world)
 
 void MakeBackdrop(World &world)
 {
-	WorldSprite(world, "Background", "lobby_background", {0, 0, 5}, {6, 10.6f}, B::Rgb(0x5b8def), -100);
-	WorldSprite(world, "Planet", "lobby_planet", LobbyLayout::RingCentre + Vec3{0, 0, 1}, {2 * LobbyLayout::RingRadius - 1.2f, 2 * LobbyLayout::RingRadius - 1.2f}, B::Rgb(0x7ccf5a), -50);
-	WorldSprite(world, "Podium", "lobby_podium", LobbyLayout::RingCentre + Vec3{0, LobbyLayout::RingRadius - 0.1f, 0.5f}, {2.6f, 0.7f}, B::Rgb(0xffe08a), -40);
+	WorldSprite(world, "Background", "lobby_background", {0, 0, 5}, {6, 10.6f}, Engine::Color::White(), -100);
+	WorldSprite(world, "Planet", "lobby_planet", LobbyLayout::RingCentre + Vec3{0, 0, 1}, {2 * LobbyLayout::RingRadius - 1.2f, 2 * LobbyLayout::RingRadius - 1.2f}, Engine::Color::White(), -50);
+	WorldSprite(world, "Podium", "lobby_podium", LobbyLayout::RingCentre + Vec3{0, LobbyLayout::RingRadius - 0.1f, 0.5f}, {2.6f, 0.7f}, Engine::Color::White(), -40);
 }
 
 // The carousel: a pivot at the ring's centre and nine places around it; place i is at the top when the
@@ -153,14 +148,14 @@ void MakeInterface(World &world, LobbyController &lobby, Object &swiper)
 	drag.GetObject().AddComponent<SwipeInput>().swiper = swiper.GetTransform();
 
 	// Top bar: the coins and the settings button.
-	Object &coins = B::Picture(world, safe, "CoinsPanel", "coins_panel", LobbyLayout::CoinsPanelPos, LobbyLayout::CoinsPanelSize, B::Rgb(LobbyLayout::Panel, 0.9f)).GetObject();
-	B::Picture(world, coins, "Coin", "coin", {-140, 0}, {90, 90}, B::Rgb(LobbyLayout::Gold));
+	Object &coins = B::Picture(world, safe, "CoinsPanel", "coins_panel", LobbyLayout::CoinsPanelPos, LobbyLayout::CoinsPanelSize, Engine::Color::White().WithAlpha(0.9f)).GetObject();
+	B::Picture(world, coins, "Coin", "coin", {-140, 0}, {90, 90}, Engine::Color::White());
 	lobby.coinsCount = B::Words(world, coins, "CoinsCount", "0", {40, 0}, {250, 100}, 60, Align::MiddleLeft, B::Rgb(LobbyLayout::Gold));
 	LobbyButton(world, safe, "SettingsButton", "settings", LobbyLayout::SettingsPos, LobbyLayout::IconButton, Engine::Color::White(), self,
 		[](LobbyController &l) { l.ShowSettingsMenu(); });
 
 	// The progress preview toward the next character.
-	Engine::Image &progress = B::Picture(world, safe, "ProgressPreview", "progress_panel", LobbyLayout::ProgressPos, LobbyLayout::ProgressSize, B::Rgb(LobbyLayout::Panel, 0.9f));
+	Engine::Image &progress = B::Picture(world, safe, "ProgressPreview", "progress_panel", LobbyLayout::ProgressPos, LobbyLayout::ProgressSize, Engine::Color::White().WithAlpha(0.9f));
 	progress.raycastTarget = true;
 	progress.GetObject().AddComponent<Engine::Button>().onClick.AddPersistentListener([self] {
 		if (LobbyController *l = self.Get())
@@ -174,7 +169,7 @@ void MakeInterface(World &world, LobbyController &lobby, Object &swiper)
 	chest.GetObject().SetActive(false);
 
 	// The locked-character warning.
-	Object &warning = B::Picture(world, safe, "NoSkinWarning", "warning_panel", LobbyLayout::WarningPos, {760, 120}, B::Rgb(LobbyLayout::Warning)).GetObject();
+	Object &warning = B::Picture(world, safe, "NoSkinWarning", "warning_panel", LobbyLayout::WarningPos, {760, 120}, Engine::Color::White()).GetObject();
 	B::Label(world, warning, "runner_locked", {0, 0}, {720, 110}, 48);
 	warning.GetTransform().SetLocalScale({0, 0, 0});
 	warning.SetActive(false);
@@ -187,23 +182,23 @@ void MakeInterface(World &world, LobbyController &lobby, Object &swiper)
 		[](LobbyController &l) { l.NextCharacter(); });
 
 	// The mode switch.
-	Object &mode = B::Picture(world, safe, "ModeSwitch", "mode_panel", LobbyLayout::ModePos, {620, 130}, B::Rgb(LobbyLayout::Panel, 0.9f)).GetObject();
+	Object &mode = B::Picture(world, safe, "ModeSwitch", "mode_panel", LobbyLayout::ModePos, {620, 130}, Engine::Color::White().WithAlpha(0.9f)).GetObject();
 	B::Label(world, mode, "game_mode", {0, 95}, {400, 60}, 36);
 	LobbyButton(world, mode, "ModePrev", "arrow_left", {-250, 0}, {100, 100}, Engine::Color::White(), self, [](LobbyController &l) { l.SwitchNextMode(-1); });
 	lobby.changeModeText = B::Words(world, mode, "ModeText", "PvE", {0, 0}, {380, 110}, 60);
 	LobbyButton(world, mode, "ModeNext", "arrow_right", {250, 0}, {100, 100}, Engine::Color::White(), self, [](LobbyController &l) { l.SwitchNextMode(1); });
 
 	// The bottom row: collection, play, character info.
-	Engine::Button &collection = LobbyButton(world, safe, "CollectionButton", "collection", LobbyLayout::CollectionPos, LobbyLayout::SideButton, B::Rgb(LobbyLayout::Orange), self,
+	Engine::Button &collection = LobbyButton(world, safe, "CollectionButton", "collection", LobbyLayout::CollectionPos, LobbyLayout::SideButton, Engine::Color::White(), self,
 		[](LobbyController &l) { l.ShowCollection(); });
 	Object &collectionObject = collection.GetObject();
 	collectionObject.AddComponent<Engine::AnimationPlayer>().AddClip(ContentLoader::Of(world).Clip("Ding_dong"));
 	lobby.collectionButton = collectionObject;
-	Object &marker = B::Picture(world, collectionObject, "Notify", "notify", {60, 60}, {56, 56}, B::Rgb(LobbyLayout::Warning)).GetObject();
+	Object &marker = B::Picture(world, collectionObject, "Notify", "notify", {60, 60}, {56, 56}, Engine::Color::White()).GetObject();
 	marker.SetActive(false);
 	lobby.collectionNotify = marker;
-	LobbyButton(world, safe, "PlayButton", "play", LobbyLayout::PlayPos, LobbyLayout::PlaySize, B::Rgb(LobbyLayout::Green), self, [](LobbyController &l) { l.Play(); }, "play", 80);
-	LobbyButton(world, safe, "InfoButton", "info", LobbyLayout::InfoPos, LobbyLayout::SideButton, B::Rgb(LobbyLayout::Sky), self, [](LobbyController &l) { l.ShowCharacterInfo(); });
+	LobbyButton(world, safe, "PlayButton", "play", LobbyLayout::PlayPos, LobbyLayout::PlaySize, Engine::Color::White(), self, [](LobbyController &l) { l.Play(); }, "play", 80);
+	LobbyButton(world, safe, "InfoButton", "info", LobbyLayout::InfoPos, LobbyLayout::SideButton, Engine::Color::White(), self, [](LobbyController &l) { l.ShowCharacterInfo(); });
 	canvas.AddComponent<ButtonBounceEffect>();
 }
 

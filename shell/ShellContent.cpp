@@ -35,15 +35,9 @@ using Align = Engine::TextAlignment;
 
 // The layout values of the shell's screens, together.
 namespace Layout {
-constexpr unsigned Panel = 0x2b3a67;
-constexpr unsigned PanelDark = 0x1d2748;
-constexpr unsigned Row = 0x3d4f8a;
-constexpr unsigned Green = 0x38c172;
-constexpr unsigned Red = 0xe3342f;
+// Texts' colour; pictures draw their art as it is (white tint).
 constexpr unsigned Gold = 0xffd23f;
-constexpr unsigned Sky = 0x4aa3ff;
 // Load screen.
-constexpr unsigned LoadBack = 0x16204a;
 constexpr Vec2 LoadTextPos{0, 80};
 constexpr Vec2 LoadTextSize{960, 160};
 constexpr int LoadTextFont = 64;
@@ -77,7 +71,7 @@ Object &BuildLoadScreen(World &world)
 	Object &screen = world.CreateObject("Screen", &root);
 	Engine::RectTransform::Of(screen).Stretch();
 	auto &loading = screen.AddComponent<LoadingScreen>();
-	Engine::Image &back = B::Picture(world, screen, "Background", "loading_background", {0, 0}, {0, 0}, Colour(Layout::LoadBack));
+	Engine::Image &back = B::Picture(world, screen, "Background", "loading_background", {0, 0}, {0, 0}, Engine::Color::White());
 	back.GetRectTransform().Stretch();
 	back.raycastTarget = true;
 	B::Picture(world, screen, "Planet", "loading_planet", {0, 520}, {420, 420});
@@ -85,7 +79,7 @@ Object &BuildLoadScreen(World &world)
 	Object &dots = B::Box(world, screen, "Dots", {0, Layout::DotsY}, {3 * Layout::DotSpacing, 120});
 	for (int i = 0; i < 3; ++i) {
 		const std::string name = "Dot" + std::to_string(i);
-		Engine::Image &dot = B::Picture(world, dots, name, "loading_dot", {(static_cast<float>(i) - 1) * Layout::DotSpacing, 0}, Layout::DotSize, Colour(Layout::Gold));
+		Engine::Image &dot = B::Picture(world, dots, name, "loading_dot", {(static_cast<float>(i) - 1) * Layout::DotSpacing, 0}, Layout::DotSize, Engine::Color::White());
 		loading.dots.push_back(dot.GetRectTransform());
 	}
 	// The dots' clips move the children "Dot0" to "Dot2".
@@ -99,7 +93,7 @@ Object &BuildLoadScreen(World &world)
 // A settings row: a box of the row height with a localized label on the left.
 Object &SettingsRow(World &world, Object &body, const std::string &key, const std::string &icon = {})
 {
-	Object &row = B::Picture(world, body, "Row_" + key, "settings_row", {0, 0}, {Layout::SettingsWidth - 40, Layout::RowHeight}, Colour(Layout::Row)).GetObject();
+	Object &row = B::Picture(world, body, "Row_" + key, "settings_row", {0, 0}, {Layout::SettingsWidth - 40, Layout::RowHeight}, Engine::Color::White()).GetObject();
 	// The label's left edge: after the icon when there is one.
 	float labelLeft = -360;
 	float labelWidth = Layout::LabelWidth;
@@ -128,7 +122,7 @@ Engine::Image &Switch(World &world, Object &row, Engine::Handle<SettingsWindow> 
 Engine::InputField &Field(World &world, Object &row, Engine::Handle<SettingsWindow> window, void (SettingsWindow::*action)(),
 	Engine::InputField::ContentType type, Vec2 pos = {230, 0}, Vec2 size = Layout::FieldSize)
 {
-	Engine::Image &back = B::Picture(world, row, "Field", "input_field", pos, size, Colour(Layout::PanelDark));
+	Engine::Image &back = B::Picture(world, row, "Field", "input_field", pos, size, Engine::Color::White());
 	back.raycastTarget = true;
 	auto &field = back.GetObject().AddComponent<Engine::InputField>();
 	field.contentType = type;
@@ -144,7 +138,7 @@ Engine::InputField &Field(World &world, Object &row, Engine::Handle<SettingsWind
 Engine::Button &RowButton(World &world, Object &row, const std::string &sprite, const std::string &caption, Engine::Handle<SettingsWindow> window,
 	std::function<void(SettingsWindow &)> action, Vec2 pos = {230, 0}, Vec2 size = {260, 80})
 {
-	Engine::Button &button = B::SpriteButton(world, row, "Button_" + sprite, sprite, pos, size, Colour(Layout::Sky), caption, 34);
+	Engine::Button &button = B::SpriteButton(world, row, "Button_" + sprite, sprite, pos, size, Engine::Color::White(), caption, 34);
 	button.onClick.AddPersistentListener([window, action] {
 		if (SettingsWindow *w = window.Get())
 			action(*w);
@@ -167,7 +161,7 @@ Object &BuildSettings(World &world)
 			w->ClosePanel();
 	});
 
-	Engine::Image &body = B::Picture(world, root, "Window", "settings_panel", {0, 0}, {Layout::SettingsWidth, 1700}, Colour(Layout::Panel));
+	Engine::Image &body = B::Picture(world, root, "Window", "settings_panel", {0, 0}, {Layout::SettingsWidth, 1700}, Engine::Color::White());
 	body.raycastTarget = true;
 	window.windowRectTransform = body.GetRectTransform();
 	auto &stack = body.GetObject().AddComponent<Engine::VerticalLayout>();
@@ -217,13 +211,13 @@ Object &BuildSettings(World &world)
 	window.ownDamageButtonImage = Switch(world, SettingsRow(world, body.GetObject(), "own_damage"), self, &SettingsWindow::SwitchOwnDamage);
 	window.startShieldButtonImage = Switch(world, SettingsRow(world, body.GetObject(), "start_shield"), self, &SettingsWindow::SwitchStartShield);
 	Object &reset = B::Box(world, body.GetObject(), "Row_reset", {0, 0}, {Layout::SettingsWidth - 40, Layout::RowHeight});
-	B::SpriteButton(world, reset, "ResetButton", "button_red", {0, 0}, {360, 86}, Colour(Layout::Red), "reset_defaults", 40).onClick.AddPersistentListener([self] {
+	B::SpriteButton(world, reset, "ResetButton", "button_red", {0, 0}, {360, 86}, Engine::Color::White(), "reset_defaults", 40).onClick.AddPersistentListener([self] {
 		if (SettingsWindow *w = self.Get())
 			w->ToDefault();
 	});
 
 	// The flag grid and the language panel lie over the window, outside its rows.
-	Engine::Image &flags = B::Picture(world, root, "FlagPanel", "settings_panel", {0, 0}, {880, 1180}, Colour(Layout::PanelDark));
+	Engine::Image &flags = B::Picture(world, root, "FlagPanel", "settings_panel", {0, 0}, {880, 1180}, Engine::Color::White());
 	flags.raycastTarget = true;
 	B::Label(world, flags.GetObject(), "choose_flag", {0, 530}, {800, 90}, 52);
 	Object &grid = B::Box(world, flags.GetObject(), "Grid", {0, -50}, {6 * 136, 1000});
@@ -235,13 +229,13 @@ Object &BuildSettings(World &world)
 	window.flagPanel = flags.GetObject();
 	flags.GetObject().SetActive(false);
 
-	Engine::Image &languages = B::Picture(world, root, "LanguagePanel", "settings_panel", {0, 0}, {700, 1000}, Colour(Layout::PanelDark));
+	Engine::Image &languages = B::Picture(world, root, "LanguagePanel", "settings_panel", {0, 0}, {700, 1000}, Engine::Color::White());
 	languages.raycastTarget = true;
 	B::Label(world, languages.GetObject(), "choose_language", {0, 420}, {640, 90}, 52);
 	const char *keys[] = {"lang_english", "lang_russian", "lang_french", "lang_german", "lang_japanese", "lang_korean", "lang_portuguese"};
 	for (int i = 0; i < 7; ++i)
 		B::SpriteButton(world, languages.GetObject(), std::string("Language_") + keys[i], "language_button", {0, 300 - 110.0f * static_cast<float>(i)}, {520, 96},
-			Colour(Layout::Sky), keys[i], 44)
+			Engine::Color::White(), keys[i], 44)
 			.onClick.AddPersistentListener([self, i] {
 				if (SettingsWindow *w = self.Get())
 					w->ChooseLanguage(i);
@@ -274,22 +268,22 @@ Object &BuildRate(World &world)
 		if (RateAppWindow *w = self.Get())
 			w->ClosePanel();
 	});
-	Engine::Image &panel = B::Picture(world, root, "Panel", "rate_panel", {0, 0}, Layout::RatePanel, Colour(Layout::Panel));
+	Engine::Image &panel = B::Picture(world, root, "Panel", "rate_panel", {0, 0}, Layout::RatePanel, Engine::Color::White());
 	panel.raycastTarget = true;
 	Object &p = panel.GetObject();
 	B::Label(world, p, "rate_title", {0, 380}, {820, 110}, 64);
-	B::Picture(world, p, "Stars", "rate_stars", {0, 210}, {640, 130}, Colour(Layout::Gold));
+	B::Picture(world, p, "Stars", "rate_stars", {0, 210}, {640, 130}, Engine::Color::White());
 	Engine::Text &text = B::Label(world, p, "rate_text", {0, 40}, {800, 180}, 44);
 	text.wrap = true;
-	auto answer = [&](const char *key, const char *sprite, float y, unsigned colour, void (RateAppWindow::*action)()) {
-		B::SpriteButton(world, p, std::string("Answer_") + key, sprite, {0, y}, {600, 120}, Colour(colour), key, 48).onClick.AddPersistentListener([self, action] {
+	auto answer = [&](const char *key, const char *sprite, float y, void (RateAppWindow::*action)()) {
+		B::SpriteButton(world, p, std::string("Answer_") + key, sprite, {0, y}, {600, 120}, Engine::Color::White(), key, 48).onClick.AddPersistentListener([self, action] {
 			if (RateAppWindow *w = self.Get())
 				(w->*action)();
 		});
 	};
-	answer("rate_now", "button_green", -140, Layout::Green, &RateAppWindow::ProceedToStore);
-	answer("remind_later", "button_blue", -280, Layout::Sky, &RateAppWindow::RemindLater);
-	answer("remind_never", "button_red", -410, Layout::Red, &RateAppWindow::RemindNever);
+	answer("rate_now", "button_green", -140, &RateAppWindow::ProceedToStore);
+	answer("remind_later", "button_blue", -280, &RateAppWindow::RemindLater);
+	answer("remind_never", "button_red", -410, &RateAppWindow::RemindNever);
 	root.AddComponent<ButtonBounceEffect>();
 	return root;
 }
