@@ -161,6 +161,7 @@ void CharacterInfoWindow::ShowCollection()
 				if (j + 1 < static_cast<int>(looks.size()) && !looks[static_cast<std::size_t>(j + 1)].avatar.name.empty())
 					avatar->sprite = looks[static_cast<std::size_t>(j + 1)].avatar.name;
 			button->SetOwned(Owned(data, c, j));
+			button->CheckStatus();
 			if (Engine::Toggle *toggle = button->toggle.Get())
 				toggle->onValueChanged.AddListener([self, c, j](bool) {
 					CharacterInfoWindow *w = self.Get();
@@ -381,9 +382,14 @@ void CharacterInfoWindow::SetInfo(int character, Engine::Transform *position, bo
 			if (Engine::AnimationPlayer *player = copy.GetComponentInChildren<Engine::AnimationPlayer>(true))
 				player->Play(UnlockedClip);
 	}
+	portrait = position ? position->GetObject().GetComponent<Engine::Image>() : nullptr;
+	// A new character shows its first skin, a preview its mystery look, until a worn skin is shown.
+	ChangeSkinUI(isNewCharacter || isCurrentCharacter ? 1 : 0);
 	const RunnerFacts &facts = RunnerFacts::Of(world, charList->characterTemplate);
-	if (Engine::Text *name = characterName.Get())
+	if (Engine::Text *name = characterName.Get()) {
 		name->text = facts.characterName;
+		name->GetObject().SetActive(true);
+	}
 	if (Engine::Text *ability = abilityDescription.Get())
 		ability->text = std::to_string(facts.maxProjectiles);
 	if (!isCurrentCharacter)
@@ -400,6 +406,11 @@ void CharacterInfoWindow::ChangeSkinUI(int look)
 	if (Engine::Object *copy = characterCopy.Get())
 		if (LookSource *visual = copy->GetComponentInChildren<LookSource>(true))
 			visual->ShowLook(look);
+	if (Engine::Image *picture = portrait.Get(); picture && charList) {
+		const std::vector<Skin> &looks = RunnerFacts::Of(GetWorld(), charList->characterTemplate).looks;
+		if (look >= 0 && look < static_cast<int>(looks.size()))
+			picture->sprite = looks[static_cast<std::size_t>(look)].avatar.name;
+	}
 }
 
 void CharacterInfoWindow::SetSkins(const Milestone &milestone, int character)

@@ -115,7 +115,7 @@ private:
 	void AddMoney();
 	void SetInfo(int character, Engine::Transform *position, bool isNewCharacter, bool isCurrentCharacter);
 	void SetSkins(const Milestone &milestone, int character);
-	// Shows a look on the window's character copy.
+	// Shows a look on the window's character copy and its portrait.
 	void ChangeSkinUI(int look);
 	void Show(const Engine::Handle<Engine::Object> &block, bool shown);
 	void SetTitle(const std::string &key);
@@ -125,6 +125,9 @@ private:
 	// The window's character copy, and the reveal of the last purchase.
 	Engine::Handle<Engine::Object> characterCopy;
 	Engine::Handle<NewSkinPopup> revealed;
+	// The picture of the shown look at the character's place (the interface draws pictures, not the
+	// world's sprites).
+	Engine::Handle<Engine::Image> portrait;
 	Engine::ListenerId addSkinCoins;
 };
 

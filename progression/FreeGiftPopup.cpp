@@ -18,7 +18,8 @@
 namespace Game {
 
 namespace {
-constexpr float GiftChestScale = 150;
+// The chest is an interface picture drawn at its own size; it grows a little past it.
+constexpr float GiftChestScale = 1.5f;
 const Engine::Vec3 BurstAngles{-12, 0, 0};
 }  // namespace
 

@@ -20,7 +20,8 @@
 namespace Game {
 
 namespace {
-constexpr float RevealChestScale = 100;
+// The chest is an interface picture drawn at its own size.
+constexpr float RevealChestScale = 1;
 }  // namespace
 
 void NewSkinPopup::SetNewSkin(int i, int j)
@@ -47,12 +48,17 @@ void NewSkinPopup::SetNewSkin(int i, int j)
 		if (chest)
 			box = &world.Instantiate(*chest, place->Position(), Engine::Quat::Identity(), &place->GetObject());
 	}
+	const RunnerFacts &facts = RunnerFacts::Of(world, milestone.characterTemplate);
 	if (Engine::Text *name = characterName.Get())
-		name->text = RunnerFacts::Of(world, milestone.characterTemplate).characterName;
+		name->text = facts.characterName;
+	// The interface shows the new look as its picture at the character's place.
+	Engine::Image *portrait = place ? place->GetObject().GetComponent<Engine::Image>() : nullptr;
+	if (portrait && j + 1 < static_cast<int>(facts.looks.size()))
+		portrait->sprite = facts.looks[static_cast<std::size_t>(j + 1)].avatar.name;
 
 	// The reveal's timeline, in seconds from its start.
 	Engine::Sequence sequence = Engine::Sequence::Create(world);
-	auto zero = [&world](Engine::Object *object) {
+	auto zero = [](Engine::Object *object) {
 		if (object)
 			object->GetTransform().SetLocalScale(Engine::Vec3{0, 0, 0});
 	};
@@ -60,6 +66,7 @@ void NewSkinPopup::SetNewSkin(int i, int j)
 	Engine::Object *useNow = useNowButton ? &useNowButton->GetObject() : nullptr;
 	Engine::Object *claim = claimButton ? &claimButton->GetObject() : nullptr;
 	zero(copy);
+	zero(portrait ? &portrait->GetObject() : nullptr);
 	zero(titleObject);
 	zero(useNow);
 	zero(claim);
@@ -90,6 +97,8 @@ void NewSkinPopup::SetNewSkin(int i, int j)
 				w.Instantiate(*popup->chestOpenFx, where, Engine::Quat::Identity(), &at->GetObject());
 			}
 	});
+	if (portrait)
+		sequence.Insert(0.9f, Engine::Tween::Scale(world, portrait->GetObject().GetTransform(), 1.0f, 0.3f));
 	if (copy) {
 		sequence.Insert(0.9f, Engine::Tween::Scale(world, copy->GetTransform(), RunnerFacts::WindowScale * 0.8f, 0.3f));
 		sequence.InsertCallback(1.6f, [copyHandle] {
