@@ -54,8 +54,8 @@ public:
 	static constexpr std::size_t KeptSteps = 7200;
 	// The longest real time one frame may advance the game.
 	static constexpr double LongestFrame = 0.1;
-	// Widest canvas shape shown whole: wider windows get bars at the sides.
-	static constexpr double WidestAspect = 0.75;
+	// Widest canvas shape (the 9:16 the interface is laid out for): wider windows get bars at the sides.
+	static constexpr double WidestAspect = 9.0 / 16.0;
 
 private:
 	static int OnTouch(int type, const EmscriptenTouchEvent *event, void *self);
