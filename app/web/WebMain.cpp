@@ -42,6 +42,15 @@ constexpr const char *DataFolder = "/data";
 EM_JS(void, orbit_web_boot, (const char *dataFolder), { Module.orbitBoot(UTF8ToString(dataFolder)); });
 // Marks the first frame of the lobby on the page's timeline ("orbit-lobby-frame").
 EM_JS(void, orbit_web_mark_lobby, (), { performance.mark('orbit-lobby-frame'); });
+// The player quit: the progress goes out to the browser's storage at once, then the page goes back to
+// where the player came from (or, opened on its own, says that the tab may be closed).
+EM_JS(void, orbit_web_quit, (), {
+	Module.orbitStorage.flush();
+	if (history.length > 2)
+		history.go(-2);
+	else if (Module.orbitNotice)
+		Module.orbitNotice('closed');
+});
 // Tells the player that the game cannot run here.
 EM_JS(void, orbit_web_failed, (), { if (Module.orbitNotice) Module.orbitNotice('failed'); });
 
@@ -99,6 +108,8 @@ public:
 	WebGame &operator=(const WebGame &) = delete;
 
 	Platform::WebDriver &Driver() { return driver; }
+	// Whether the player chose to quit (the world has saved).
+	bool QuitRequested() const { return world.QuitRequested(); }
 
 	// One animation frame.
 	void Frame()
@@ -194,6 +205,10 @@ void Frame()
 {
 	try {
 		game->Frame();
+		if (game->QuitRequested()) {
+			emscripten_cancel_main_loop();
+			orbit_web_quit();
+		}
 	} catch (const std::exception &e) {
 		std::fprintf(stderr, "orbit_runners: %s\n", e.what());
 		emscripten_cancel_main_loop();
