@@ -69,6 +69,9 @@ SdlWindow::~SdlWindow()
 	SDL_GL_DeleteContext(context);
 	SDL_DestroyWindow(window);
 	SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+	// The last of SDL once nothing else uses it: also what it opened for the desktop session (D-Bus).
+	if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
+		SDL_Quit();
 }
 
 void SdlWindow::UpdateScreen(Engine::World &world)
