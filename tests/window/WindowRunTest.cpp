@@ -13,6 +13,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
 #include <vector>
 
 namespace {
@@ -124,4 +125,37 @@ TEST(WindowRun, AutomaticPlayerPlaysAMatchAndItsResultsWithPicturesAndSound)
 	EXPECT_TRUE(sawMatch) << "no picture shows the planet";
 	EXPECT_TRUE(sawResults) << "no picture shows the results window";
 	std::printf("Screenshots kept in %s\n", shots.string().c_str());
+}
+
+TEST(WindowRun, APersonsWindowWaitsInTheLobbyAndQuitsLikeAPhone)
+{
+	if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+		GTEST_FAIL() << "xvfb-run is missing (./test installs the xvfb package)";
+	const fs::path out = fs::path(std::string(ORBIT_WINDOW_TEST_OUTPUT) + "-lobby");
+	fs::remove_all(out);
+	fs::create_directories(out / "data");
+	const fs::path shots = out / "screenshots";
+	// Nobody touches the window; after a few seconds it is told to quit (SDL hears the interrupt as the
+	// window's close), as a person closing it would.
+	const std::string command = "xvfb-run -a -s '-screen 0 1280x1024x24' env SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 timeout -s INT 6 '" +
+		std::string(ORBIT_RUNNERS_EXE) + "' --window --seed 4 --data-dir '" + (out / "data").string() + "' --screenshot-dir '" + shots.string() +
+		"' --screenshot-every 1 >'" + (out / "stdout.txt").string() + "' 2>'" + (out / "stderr.txt").string() + "'";
+	const int status = std::system(command.c_str());
+	ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 124) << "the run should end when told to quit; see " << (out / "stderr.txt");
+
+	std::ifstream stdoutFile(out / "stdout.txt");
+	std::string last;
+	for (std::string line; std::getline(stdoutFile, line);)
+		last = line;
+	const nlohmann::json summary = nlohmann::json::parse(last)["summary"];
+	EXPECT_EQ(summary["matches"], 0) << "no match was started";
+	EXPECT_TRUE(summary.contains("frame_ms_p99"));
+	EXPECT_TRUE(fs::exists(out / "data" / "SettingsData.json")) << "the progress is saved on quit";
+
+	// The lobby: the green play button at the bottom and the blue sky above the character.
+	const fs::path lobby = shots / "shot-0003.png";
+	ASSERT_TRUE(fs::exists(lobby));
+	const Picture p = Read(lobby);
+	EXPECT_GT(Share(p, 0.3, 0.84, 0.7, 0.91, Green), 0.6) << lobby << ": no play button";
+	EXPECT_GT(Share(p, 0.05, 0.22, 0.95, 0.3, PanelBlue), 0.6) << lobby << ": no sky";
 }
