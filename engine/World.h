@@ -113,6 +113,8 @@ public:
 	// Delivers the quit call to every live component and asks the run to end.
 	void Quit();
 	bool QuitRequested() const { return quitRequested; }
+	// Whether the world is being torn down (what is made now is dropped with it).
+	bool IsTearingDown() const { return tearingDown; }
 
 	Log &GetLog() { return *log; }
 	Random &GetRandom() { return *random; }

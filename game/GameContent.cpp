@@ -21,6 +21,7 @@
 #include "game/match/VisualChanger.h"
 #include "game/presentation/CrownActivator.h"
 #include "game/presentation/PlayerInfo.h"
+#include "game/presentation/RunnerMotion.h"
 #include "shell/AutoDestroy.h"
 
 #include <array>
@@ -188,9 +189,22 @@ Object &BuildRunner(World &world, const GameContent::Character &c)
 	visual.skins = Looks(c.templateName);
 
 	const ContentLoader &content = ContentLoader::Of(world);
-	Object &body = Body(world, root, visual, c);
+	// The pictures hang below a looks-only child, so that its clips never reach the player the
+	// runner's logic waits on.
+	Object &motion = world.CreateObject("Motion", &root);
+	Object &body = Body(world, motion, visual, c);
 	auto &player = AddPlayer(body, content.RunnerClips(), content.RunnerDefaultClip());
 	visual.anim = player;
+	const ContentLoader::MotionClips &clips = content.RunnerMotion();
+	auto &looks = motion.AddComponent<RunnerMotion>();
+	looks.runner = runner;
+	looks.anim = AddPlayer(motion, {clips.run, clips.glide, clips.takeOff, clips.land, clips.rest});
+	looks.runClip = clips.run;
+	looks.glideClip = clips.glide;
+	looks.takeOffClip = clips.takeOff;
+	looks.landClip = clips.land;
+	looks.restClip = clips.rest;
+	looks.deathClip = clips.death;
 
 	Object &holder = world.CreateObject("ShieldHolder", &root);
 	holder.SetActive(false);

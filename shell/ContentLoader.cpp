@@ -138,6 +138,14 @@ ContentLoader::ContentLoader(Engine::World &world) : world(world)
 	if (std::find(runnerClips.begin(), runnerClips.end(), runnerDefaultClip) == runnerClips.end() ||
 		std::find(displayClips.begin(), displayClips.end(), runnerDefaultClip) == displayClips.end())
 		characterRecord["defaultClip"].Fail("must be among runnerClips and displayClips");
+	const ContentNode motion = characterRecord["motionClips"];
+	auto motionClip = [&](const char *field) {
+		const ContentNode node = motion[field];
+		if (!clips.count(node.String()))
+			node.Fail("no animation clip \"" + node.String() + "\" in assets/Content/Clips.json");
+		return node.String();
+	};
+	motionClips = {motionClip("run"), motionClip("glide"), motionClip("takeOff"), motionClip("land"), motionClip("rest"), motionClip("death")};
 	const ContentNode parts = characterRecord["sprites"];
 	runnerSprites = {parts["lock"].String(), parts["shield"].String(), parts["wind"].String(), parts["crown"].String()};
 	for (const ContentNode &node : characterRecord["body"].Items()) {

@@ -87,6 +87,11 @@ public:
 	struct RunnerSprites {
 		std::string lock, shield, wind, crown;
 	};
+	// The clips of a runner's looks-only player: on the ground, gliding, leaving and reaching the
+	// ground, at rest, and on the copy of its pictures that plays its death.
+	struct MotionClips {
+		std::string run, glide, takeOff, land, rest, death;
+	};
 	// One picture of a runner's body: the look part it shows (bodyDown, bodyTop, hair, eyes, nose,
 	// tail), its object's name, its parent ("" the runner, else another part's name), size,
 	// colour (the character's body or accent colour, or its own), sorting order and position.
@@ -117,6 +122,7 @@ public:
 	const std::vector<std::string> &DisplayClips() const { return displayClips; }
 	const std::string &RunnerDefaultClip() const { return runnerDefaultClip; }
 	const RunnerSprites &RunnerParts() const { return runnerSprites; }
+	const MotionClips &RunnerMotion() const { return motionClips; }
 	// The runner's body, parent parts first; the first part ("Body", on the runner) holds the clips.
 	const std::vector<BodyPart> &Body() const { return body; }
 	// The padlock over a mystery look (its part and parent empty: on the runner).
@@ -165,6 +171,7 @@ private:
 	std::vector<std::string> runnerClips, displayClips;
 	std::string runnerDefaultClip;
 	RunnerSprites runnerSprites;
+	MotionClips motionClips;
 	std::vector<BodyPart> body;
 	BodyPart lock;
 	std::vector<Hazard> hazards;

@@ -174,6 +174,8 @@ public:
 	void ChangeForceJumpStateLambda(bool state);
 	void ChangeForbidFallStateLambda(bool state);
 	void ChangeForceFallStateLambda(bool state);
+	// Whether the runner died.
+	bool IsDead() const { return dead; }
 
 protected:
 	void Awake() override;
