@@ -171,7 +171,7 @@ int main(int argc, char **argv)
 		++played;
 		const Sim::GameSession::MatchResult &result = *done;
 		// What the match paid: the lobby's gift, videos and purchases before it are not counted.
-		const int coins = data.CurrentCoins() - result.coinsAtStart;
+		const int coins = result.coinsAtEnd.value_or(data.CurrentCoins()) - result.coinsAtStart;
 		const float scoreBanked = data.TotalScore() - totalBefore;
 		nlohmann::ordered_json line;
 		line["match"] = result.match;

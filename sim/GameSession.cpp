@@ -172,6 +172,8 @@ GameSession::MatchResult GameSession::CurrentResult() const
 
 void GameSession::Enter(Phase next, double seconds)
 {
+	if (next == Phase::Returning && !result.coinsAtEnd)
+		result.coinsAtEnd = DataController::Instance().CurrentCoins();
 	phase = next;
 	phaseEndTime = world.GetTime().time + seconds;
 	phaseFrames = 0;
@@ -432,6 +434,8 @@ std::optional<GameSession::MatchResult> GameSession::Advance()
 
 GameSession::MatchResult GameSession::Complete()
 {
+	if (!result.coinsAtEnd)
+		result.coinsAtEnd = DataController::Instance().CurrentCoins();
 	phase = Phase::BetweenMatches;
 	pressedWindow.Reset();
 	leaving = false;

@@ -107,8 +107,10 @@ public:
 		float finalScore = 0;
 		std::string bonusText;
 		std::string scoreText;
-		// The coin balance when the match began (after the lobby's gift, videos and purchases).
+		// The coin balance when the match began (after the lobby's gift, videos and purchases), and when it
+		// was left for the lobby (before the lobby's gift).
 		int coinsAtStart = 0;
+		std::optional<int> coinsAtEnd;
 	};
 
 	// Registers the game scene with the world; the world's seed and data folder are the run's. The
