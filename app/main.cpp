@@ -2,6 +2,7 @@
 // match and a summary line at the end.
 #include "app/AssetsFolder.h"
 #include "app/GameIdentity.h"
+#include "app/ContactSheet.h"
 #include "app/PlayOptions.h"
 #include "app/WindowFrontend.h"
 #include "data/DataController.h"
@@ -61,15 +62,22 @@ int main(int argc, char **argv)
 		std::fputs(App::PlayOptions::Usage().c_str(), stdout);
 		return 0;
 	}
-	const bool windowed = App::WindowFrontend::Wanted(*options);
-	if (!windowed && !options->headless)
-		std::fprintf(stderr, "orbit_runners: no display found; playing headless (--window asks for one)\n");
 
 	const std::filesystem::path assets = App::AssetsFolder::Find(options->assetsDir, App::AssetsFolder::ExecutableDir(argc > 0 ? argv[0] : nullptr), error);
 	if (assets.empty()) {
 		std::fprintf(stderr, "orbit_runners: %s\n", error.c_str());
 		return 1;
 	}
+	if (!options->contactSheet.empty()) {
+		if (!App::ContactSheet::Write(assets, options->contactSheet, error)) {
+			std::fprintf(stderr, "orbit_runners: no contact sheet: %s\n", error.c_str());
+			return 1;
+		}
+		return 0;
+	}
+	const bool windowed = App::WindowFrontend::Wanted(*options);
+	if (!windowed && !options->headless)
+		std::fprintf(stderr, "orbit_runners: no display found; playing headless (--window asks for one)\n");
 
 	const auto wallStart = std::chrono::steady_clock::now();
 	Engine::WorldOptions worldOptions;

@@ -159,3 +159,20 @@ TEST(WindowRun, APersonsWindowWaitsInTheLobbyAndQuitsLikeAPhone)
 	EXPECT_GT(Share(p, 0.3, 0.84, 0.7, 0.91, Green), 0.6) << lobby << ": no play button";
 	EXPECT_GT(Share(p, 0.05, 0.22, 0.95, 0.3, PanelBlue), 0.6) << lobby << ": no sky";
 }
+
+TEST(WindowRun, ContactSheetShowsEveryAtlasPage)
+{
+	if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+		GTEST_FAIL() << "xvfb-run is missing (./test installs the xvfb package)";
+	const fs::path sheet = fs::path(std::string(ORBIT_WINDOW_TEST_OUTPUT) + "-contact-sheet.png");
+	fs::remove(sheet);
+	const std::string command = "xvfb-run -a env ASAN_OPTIONS=detect_leaks=0 '" + std::string(ORBIT_RUNNERS_EXE) + "' --contact-sheet '" + sheet.string() + "'";
+	ASSERT_EQ(std::system(command.c_str()), 0);
+	const Picture p = Read(sheet);
+	EXPECT_EQ(p.width, 1600);
+	// Hundreds of sprites over several pages: far taller than wide, and colourful.
+	EXPECT_GT(p.height, 3 * p.width);
+	EXPECT_GT(Colours(p), 1000);
+	// The flags' page is there: red and white stripes somewhere.
+	EXPECT_GT(Share(p, 0, 0, 1, 1, [](int r, int g, int b) { return r > 180 && g < 60 && b < 60; }), 0.001);
+}
