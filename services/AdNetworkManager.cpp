@@ -37,10 +37,10 @@ void AdNetworkManager::SetService(std::unique_ptr<AdService> replacement)
 		service->SetEvents({});
 	service = std::move(replacement);
 	pending.reset();
-	Start(*service);
+	StartService(*service);
 }
 
-void AdNetworkManager::Start(AdService &started)
+void AdNetworkManager::StartService(AdService &started)
 {
 	started.ValidateIntegration();
 	started.Init(ApplicationKey());

@@ -49,7 +49,7 @@ protected:
 
 private:
 	// Starts the present service with the application key and subscribes to it.
-	void Start(AdService &started);
+	void StartService(AdService &started);
 	void OnRewarded(const std::string &placement, const std::string &rewardName, int amount);
 	void OnShowFailed(int code, const std::string &description);
 	// The application key from the ads record (a built-in default when the record has none).
