@@ -25,6 +25,7 @@
 #include "services/AdNetworkManager.h"
 #include "services/LocalizationSystem.h"
 #include "services/analytics/AnalyticsEvents.h"
+#include "shell/CoinCountSound.h"
 #include "shell/LobbyController.h"
 #include "shell/WindowManager.h"
 
@@ -294,10 +295,20 @@ void CharacterInfoWindow::AddMoney()
 	const int to = DataController::Instance().CurrentCoins();
 	const float from = static_cast<float>(to - AdWrapper::CoinsForViewingAds);
 	Engine::Handle<Engine::Text> text(*coins);
-	Engine::Tween::Value(GetWorld(), coins->GetObject().GetTransform(), from, static_cast<float>(to), CountUpSeconds, [text](float value) {
-		if (Engine::Text *t = text.Get())
-			t->text = std::to_string(static_cast<long long>(std::ceil(value)));
-	});
+	const Engine::Handle<CoinCountSound> sound(CoinCountSound::On(coins->GetObject()));
+	if (CoinCountSound *s = sound.Get())
+		s->Begin();
+	Engine::World &world = GetWorld();
+	Engine::Sequence::Create(world)
+		.Append(Engine::Tween::Value(world, coins->GetObject().GetTransform(), from, static_cast<float>(to), CountUpSeconds, [text](float value) {
+			if (Engine::Text *t = text.Get())
+				t->text = std::to_string(static_cast<long long>(std::ceil(value)));
+		}))
+		.AppendCallback([sound] {
+			if (CoinCountSound *s = sound.Get())
+				s->End();
+		})
+		.SetTarget(coins->GetObject().GetTransform());
 }
 
 void CharacterInfoWindow::CurrentRunner()

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTween.h"
 #include "game/match/ControllerPvE.h"
+#include "shell/CoinCountSound.h"
 #include "shell/Restart.h"
 #include "progression/ProgressController.h"
 #include "services/analytics/AnalyticsEvents.h"
@@ -29,6 +30,9 @@ using Engine::NumberText::RoundUp;
 
 constexpr Engine::Color RecordColor{1, 0.64f, 0, 1};
 constexpr Engine::Color PlayerColor{0.15f, 0.73f, 0.98f, 1};
+// A row's coin badge pops and counts up this long after the row shows.
+constexpr float BadgeDelay = 1;
+constexpr float BadgeCountSeconds = 0.8f;
 
 template <class T>
 T *At(const std::vector<Engine::Handle<T>> &list, int index)
@@ -255,6 +259,8 @@ void Debriefing::RepaintPlayerTable()
 	const int place = DataController::Instance().realPlayerPlace;
 	const int count = static_cast<int>(match->killedList.size());
 	Engine::World &world = GetWorld();
+	// Rows that show up together count up together: one run of ticks for them all.
+	bool audible = true;
 	for (int k = repaintCounter; k < count; ++k) {
 		const std::string &name = match->killedList[static_cast<std::size_t>(k)];
 		const int r = match->startEnemyCount - 1 - k;
@@ -271,14 +277,15 @@ void Debriefing::RepaintPlayerTable()
 						.Append(Engine::Tween::Scale(world, transform, 1.0f, 0.15f))
 						.SetTarget(*row);
 				}
-			ShowCoins(r);
+			ShowCoins(r, audible);
+			audible = false;
 		}
 		if (repaintCounter < 5)
 			++repaintCounter;
 	}
 }
 
-void Debriefing::ShowCoins(int r)
+void Debriefing::ShowCoins(int r, bool audible)
 {
 	Engine::Object *block = At(playerCoinsBlock, r);
 	if (!block)
@@ -291,14 +298,25 @@ void Debriefing::ShowCoins(int r)
 	SetScale(block, 0);
 	block->SetActive(true);
 	Engine::Sequence seq = Engine::Sequence::Create(world);
-	seq.AppendInterval(1)
+	seq.AppendInterval(BadgeDelay)
 		.Append(Engine::Tween::Scale(world, transform, 1.3f, 0.3f))
 		.Append(Engine::Tween::Scale(world, transform, 1.0f, 0.6f));
 	if (Engine::Text *text = block->GetComponentInChildren<Engine::Text>(true)) {
 		Engine::Handle<Engine::Text> target(text);
-		seq.Insert(1, Engine::Tween::Value(world, *text, 0, static_cast<float>(coins), 0.8f, [target](float value) {
+		seq.Insert(BadgeDelay, Engine::Tween::Value(world, *text, 0, static_cast<float>(coins), BadgeCountSeconds, [target](float value) {
 			target->text = Integer(RoundUp(value));
 		}));
+		if (audible) {
+			const Engine::Handle<CoinCountSound> sound(CoinCountSound::On(text->GetObject()));
+			seq.InsertCallback(BadgeDelay, [sound] {
+				if (CoinCountSound *s = sound.Get())
+					s->Begin();
+			});
+			seq.InsertCallback(BadgeDelay + BadgeCountSeconds, [sound] {
+				if (CoinCountSound *s = sound.Get())
+					s->End();
+			});
+		}
 	}
 	seq.SetTarget(*block);
 }

@@ -75,8 +75,8 @@ public:
 	void ShowBonusMultiplier();
 	// Paints the table rows of the runners out since the last call.
 	void RepaintPlayerTable() override;
-	// Pops the coin badge of row r with its count-up.
-	void ShowCoins(int r);
+	// Pops the coin badge of row r with its count-up, with the count's ticks when audible.
+	void ShowCoins(int r, bool audible);
 	// The continue button's action: banks the rest, counts the streak and goes back to the lobby.
 	void ContinueToLobby();
 	// Banks this screen's result once: the second half of the score and the coins.

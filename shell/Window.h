@@ -14,6 +14,8 @@ public:
 	bool uniqueWindow = false;
 	// On a copy of a unique template: the template it was made from (set by the window manager).
 	Engine::TemplateRef UniqueWindowTemplate;
+	// Whether opening the window plays the window sound (off for banners that have their own).
+	bool openSound = true;
 
 	// Called once the copy exists.
 	virtual void OnOpen() {}

@@ -4,6 +4,8 @@
 #include "engine/Sequence.h"
 #include "engine/Tween.h"
 #include "engine/ui/Canvas.h"
+#include "shell/AudioController.h"
+#include "shell/ContentLoader.h"
 #include "shell/UiManager.h"
 #include "shell/Window.h"
 
@@ -81,6 +83,8 @@ Window *WindowManager::Open(const Engine::TemplateRef &window, bool forced, bool
 		return nullptr;
 	if (!forced)
 		stack.push_back({copy, window});
+	if (AudioController *hub = AudioController::Instance(); hub && copy->openSound)
+		hub->PlayOneShot(ContentLoader::Of(GetWorld()).RoleSound("windowOpen"));
 	copy->OnOpen();
 	return copy;
 }

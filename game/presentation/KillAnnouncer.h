@@ -18,6 +18,8 @@ namespace Game {
 // One death banner (killer name, icon, victim name): shown for 1 s, then fading out over 1 s.
 class KillAnnouncer : public Window {
 public:
+	// The banner has the kill's sound, not a window's.
+	KillAnnouncer() { openSound = false; }
 	// Group alpha of the whole banner.
 	Engine::Handle<Engine::CanvasGroup> canvasGroup;
 	// The killer's name.
