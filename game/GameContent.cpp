@@ -56,10 +56,12 @@ constexpr std::array<std::pair<const char *, EnemyController::Type>, 2> TrapType
 	{"Jumper", EnemyController::Type::Jumper},
 }};
 
-// The sky behind a planet, from the planet's centre: a little more than the match camera shows at
-// its widest (it looks at (0, 2.5) with half a height of 9.5 on a 9:16 screen).
-constexpr Vec2 BackgroundSize{12, 21.4f};
+// The sky behind a planet, from the planet's centre: the sky pictures' 9:16, taller than the match
+// camera's working view on the tallest phones, centred where the camera looks.
+constexpr Vec2 BackgroundSize{30, 53.3f};
 constexpr Vec3 BackgroundCentre{0, 2.5f, 0};
+// How much larger than its own units a runner's name label is drawn.
+constexpr float NameLabelScale = 2.0f;
 
 // A runner's body collider, in its own units: it covers the runner from just above its feet to its head.
 constexpr Vec2 RunnerColliderOffset{0, 0.6f};
@@ -189,9 +191,12 @@ Object &BuildRunner(World &world, const GameContent::Character &c)
 	visual.skins = Looks(c.templateName);
 
 	const ContentLoader &content = ContentLoader::Of(world);
+	// Every picture hangs below one scaled object; the runner's root and colliders stay unscaled.
+	Object &look = world.CreateObject("Look", &root);
+	look.GetTransform().SetLocalScale({GameContent::RunnerLookScale, GameContent::RunnerLookScale, 1});
 	// The pictures hang below a looks-only child, so that its clips never reach the player the
 	// runner's logic waits on.
-	Object &motion = world.CreateObject("Motion", &root);
+	Object &motion = world.CreateObject("Motion", &look);
 	Object &body = Body(world, motion, visual, c);
 	auto &player = AddPlayer(body, content.RunnerClips(), content.RunnerDefaultClip());
 	visual.anim = player;
@@ -206,11 +211,11 @@ Object &BuildRunner(World &world, const GameContent::Character &c)
 	looks.restClip = clips.rest;
 	looks.deathClip = clips.death;
 
-	Object &holder = world.CreateObject("ShieldHolder", &root);
+	Object &holder = world.CreateObject("ShieldHolder", &look);
 	holder.SetActive(false);
 	// The bubble's art is see-through of itself.
 	Object &bubble = SpriteChild(world, holder, "ShieldFX", content.RunnerParts().shield, {1.6f, 1.6f}, Engine::Color::White(), 30, {0, 0.6f, 0});
-	Object &wind = SpriteChild(world, root, "Wind", content.RunnerParts().wind, {1.2f, 0.5f}, Engine::Color::White().WithAlpha(0.6f), 5, {0, 1.2f, 0});
+	Object &wind = SpriteChild(world, look, "Wind", content.RunnerParts().wind, {1.2f, 0.5f}, Engine::Color::White().WithAlpha(0.6f), 5, {0, 1.2f, 0});
 	wind.SetActive(false);
 
 	runner.characterName = c.characterName;
@@ -330,13 +335,21 @@ Object &BuildNameLabel(World &world)
 	Object &root = world.CreateObject("PlayerInfo");
 	auto &info = root.AddComponent<PlayerInfo>();
 	AddPlayer(root, {"NameLabel_Show"}, "NameLabel_Show");
-	Object &flag = SpriteChild(world, root, "Flag", PlayerInfo::defaultFlag, {0.45f, 0.3f}, Engine::Color::White(), 50, {-0.9f, 0, 0});
+	// The flag and name hang below one scaled object (the root's scale is the pop-in's), drawn large
+	// enough to read in the match's wide view.
+	Object &face = world.CreateObject("Face", &root);
+	face.GetTransform().SetLocalScale({NameLabelScale, NameLabelScale, 1});
+	Object &flag = SpriteChild(world, face, "Flag", PlayerInfo::defaultFlag, {0.45f, 0.3f}, Engine::Color::White(), 50, {-0.9f, 0, 0});
 	info.spriteRenderer = flag.GetComponent<Engine::SpriteRenderer>();
-	Object &name = world.CreateObject("Name", &root);
-	name.GetTransform().SetLocalPosition({0.25f, 0, 0});
+	// The name starts just right of the flag and stays on one line, however long.
+	constexpr Vec2 nameBox{2.6f, 0.4f};
+	Object &name = world.CreateObject("Name", &face);
+	name.GetTransform().SetLocalPosition({-0.6f + nameBox.x / 2, 0, 0});
 	auto &label = name.AddComponent<Engine::WorldLabel>();
 	label.fontSize = 0.32f;
-	label.size = {1.8f, 0.4f};
+	label.size = nameBox;
+	label.wrap = false;
+	label.alignment = Engine::TextAlignment::MiddleLeft;
 	info.popupText = label;
 	return root;
 }

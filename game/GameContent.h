@@ -22,6 +22,12 @@ public:
 
 	// Planet radius: the slots stand on this circle around the planet's centre.
 	static constexpr float PlanetRadius = 5.0f;
+	// A match runner's pictures are drawn this much larger than the runner's own units (its collider
+	// keeps its size), so that the runners read beside the planet in the match's wide view.
+	static constexpr float RunnerLookScale = 1.45f;
+	// The height and half width of a runner's pictures in its own units, feet at 0.
+	static constexpr float RunnerLookHeight = 1.35f;
+	static constexpr float RunnerLookHalfWidth = 0.65f;
 	// How many planets there are.
 	static constexpr int PlanetCount = 3;
 	// Wearable skins per character (looks are one more, with the mystery look).

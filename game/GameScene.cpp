@@ -19,6 +19,7 @@
 #include "game/match/EndlessController.h"
 #include "game/match/FakeController.h"
 #include "game/match/ModeChanger.h"
+#include "game/match/PlayerController.h"
 #include "game/presentation/CameraShake.h"
 #include "game/presentation/CameraZoom.h"
 #include "shell/AudioController.h"
@@ -26,6 +27,7 @@
 #include "shell/PlayerInputController.h"
 #include "shell/Restart.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Game {
@@ -47,10 +49,40 @@ struct SpawnPoint {
 constexpr SpawnPoint TrapSpawns[] = {{-20, 0}, {10, 0}, {170, 0}, {200, 0}, {-20, MidHeight}, {200, MidHeight}};
 // Where each runner's name label stands, in its slot's frame (below the runner, on the planet).
 constexpr Vec3 NickOffset{0, -0.9f, 0};
-// The camera: where it stands and the size it zooms to.
+// The camera: where it stands, how long it zooms, and the room kept around the runners' reach.
 constexpr Vec3 CameraPosition{0, 2.5f, -10};
-constexpr float CameraSize = 9.5f;
 constexpr float ZoomTime = 1.0f;
+constexpr float ViewMargin = 0.6f;
+// The screen proportions (width / height) the camera size is worked out for.
+constexpr float ReferenceAspect = 1080.0f / 1920.0f;
+// The match sizes the scene builds.
+constexpr int RunnerCounts[] = {3, 5};
+
+// The angle of slot i of a match of n runners: spread evenly, clockwise from the player's.
+float SlotAngle(int runners, int i)
+{
+	return GameScene::PlayerSlotAngle - 360.0f / static_cast<float>(runners) * static_cast<float>(i);
+}
+
+// The camera size whose view holds the planet and, in every slot of every match size, a runner at
+// the top of its jump, with a margin all round.
+float FittingCameraSize()
+{
+	const float scale = GameContent::RunnerLookScale;
+	const float reach = GameContent::PlanetRadius + PlayerController::JumpTop + GameContent::RunnerLookHeight * scale;
+	const float halfBody = GameContent::RunnerLookHalfWidth * scale;
+	float halfWidth = GameContent::PlanetRadius, top = GameContent::PlanetRadius, bottom = -GameContent::PlanetRadius;
+	for (int runners : RunnerCounts)
+		for (int i = 0; i < runners; ++i) {
+			const float a = SlotAngle(runners, i) * Engine::DegToRad;
+			const float c = std::cos(a), s = std::sin(a);
+			halfWidth = std::max(halfWidth, std::abs(c) * reach + std::abs(s) * halfBody);
+			top = std::max(top, s * reach + std::abs(c) * halfBody);
+			bottom = std::min(bottom, s * reach - std::abs(c) * halfBody);
+		}
+	const float halfHeight = std::max(top - CameraPosition.y, CameraPosition.y - bottom);
+	return std::max(halfWidth / ReferenceAspect, halfHeight) + ViewMargin / ReferenceAspect;
+}
 
 // The point at an angle on the planet and a height above its ground, turned so that its local +y
 // points away from the centre.
@@ -158,8 +190,7 @@ ControllerPvE &MakeMatch(World &world, const std::string &name, int runners, con
 	// Slots spread evenly, clockwise from the player's: hazards ride the planet counter-clockwise,
 	// so each runner's drops reach the runner before it in slot order.
 	for (int i = 0; i < runners; ++i) {
-		const float angle = GameScene::PlayerSlotAngle - 360.0f / static_cast<float>(runners) * static_cast<float>(i);
-		Object &slot = PointAt(world, name + "_Slot" + std::to_string(i), angle, 0);
+		Object &slot = PointAt(world, name + "_Slot" + std::to_string(i), SlotAngle(runners, i), 0);
 		match.enemyPositions.push_back(slot.GetTransform());
 		Object &nick = world.CreateObject("Nick", &slot);
 		nick.GetTransform().SetLocalPosition(NickOffset);
@@ -207,10 +238,11 @@ void MakeCamera(World &world)
 	Object &camera = world.CreateObject("Main Camera");
 	camera.SetTag(Engine::Camera::MainTag);
 	camera.GetTransform().SetPosition(CameraPosition);
-	camera.AddComponent<Engine::Camera>().orthographicSize = CameraSize;
+	const float size = FittingCameraSize();
+	camera.AddComponent<Engine::Camera>().orthographicSize = size;
 	camera.AddComponent<CameraShake>();
 	auto &zoom = camera.AddComponent<CameraZoom>();
-	zoom.desiredSize = CameraSize;
+	zoom.desiredSize = size;
 	zoom.zoomTime = ZoomTime;
 }
 

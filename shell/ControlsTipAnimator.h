@@ -33,6 +33,9 @@ public:
 	static constexpr float NoviceLength = 5.7f;
 	static constexpr float RegularLength = 6.1f;
 
+	// Seconds from the start of this tip until the match may begin.
+	float Length() const { return novice ? NoviceLength : RegularLength; }
+
 protected:
 	void OnEnable() override;
 	void OnDisable() override;

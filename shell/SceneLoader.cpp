@@ -112,8 +112,10 @@ void SceneLoader::ActivateLoadScreen(const std::string &sceneName, int reason, b
 		if (Engine::Canvas *own = copy.GetComponent<Engine::Canvas>()) {
 			own->SetEnabled(true);
 			own->sortingOrder = LoaderSortingOrder;
-			// A canvas inside the loader's is a rectangle of it: the whole screen.
+			// A canvas inside the loader's is a rectangle of it: the whole screen. The copy comes with
+			// the screen-fitting scale of a canvas standing alone, which the outer canvas already applies.
 			Engine::RectTransform::Of(copy).Stretch();
+			copy.GetTransform().SetLocalScale({1, 1, 1});
 		}
 	}
 	loadOperation = world.Scenes().LoadAsync(sceneName);

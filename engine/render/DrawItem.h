@@ -46,6 +46,8 @@ struct DrawItem {
 	std::string text;
 	float fontSize = 0;
 	TextAlignment alignment = TextAlignment::UpperLeft;
+	// Long lines break to fit the rect's width; without wrapping, a line wider than the rect is
+	// drawn smaller to fit it.
 	bool wrap = true;
 	// World sprites: the sorting order; interface items: the canvas order.
 	int order = 0;

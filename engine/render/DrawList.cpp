@@ -120,6 +120,7 @@ void DrawList::Build(World &world)
 				item.text = label->text;
 				item.color = label->color;
 				item.alignment = label->alignment;
+				item.wrap = label->wrap;
 				item.order = label->sortingOrder;
 				PlaceInWorld(item, *camera, object->GetTransform(), label->size, ppu);
 				item.fontSize = label->fontSize * std::abs(object->GetTransform().LossyScale().y) * ppu;

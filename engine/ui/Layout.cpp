@@ -82,6 +82,7 @@ Layout::Node ReadNode(const ContentNode &record, const LayoutHooks &hooks)
 		if (const auto align = text->Find("align"))
 			part.alignment = align->OneOf(Alignments);
 		part.color = text->Colour("color", part.color);
+		part.wrap = text->Bool("wrap", part.wrap);
 		node.text = part;
 	}
 	if (const auto group = record.Find("canvasGroup"))
@@ -148,6 +149,7 @@ Object &BuildNode(World &world, Object *parent, const Layout::Node &node, const 
 		text.fontSize = node.text->fontSize;
 		text.alignment = node.text->alignment;
 		text.color = node.text->color;
+		text.wrap = node.text->wrap;
 		text.raycastTarget = false;
 	}
 	if (node.button)

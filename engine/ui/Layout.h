@@ -46,6 +46,8 @@ public:
 		int fontSize = 36;
 		TextAlignment alignment = TextAlignment::MiddleCenter;
 		Color color = Color::White();
+		// Long lines break at spaces; off, the text keeps to one line and shrinks to its box.
+		bool wrap = true;
 	};
 	struct Node {
 		std::string name;

@@ -19,6 +19,8 @@ public:
 	TextAlignment alignment = TextAlignment::MiddleCenter;
 	// The box the text sits in, in world units, centred on the object.
 	Vec2 size{2, 0.5f};
+	// Whether long lines break to fit the box's width; a name stays on one line.
+	bool wrap = true;
 	// Higher orders draw on top of other labels.
 	int sortingOrder = 0;
 };

@@ -15,6 +15,7 @@
 #include "game/presentation/AnnouncerManager.h"
 #include "game/presentation/PlayerInfo.h"
 #include "game/presentation/Scoreboard.h"
+#include "shell/ControlsTipAnimator.h"
 #include "shell/LoadingScreen.h"
 #include "shell/Window.h"
 #include "shell/WindowManager.h"
@@ -69,8 +70,12 @@ void ControllerPvE::Start()
 	ChangeGameDataValues(startEnemyCount);
 	EnableScoreboard();
 	SetupWorldLocally(data.Progression());
-	if (Engine::Object *tip = informer.Get())
+	if (Engine::Object *tip = informer.Get()) {
 		tip->SetActive(true);
+		// The tip's pictures have done their work once its timeline ends: it goes a moment later.
+		if (const ControlsTipAnimator *animator = tip->GetComponent<ControlsTipAnimator>())
+			GetWorld().Destroy(*tip, animator->Length() + TipLinger);
+	}
 	if (spawnObstacles) {
 		Engine::Object *group = data.realPlayerPlace == 5 ? obstaclePosition.Get() : obstaclePositionNovice.Get();
 		if (group)

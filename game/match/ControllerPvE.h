@@ -71,6 +71,8 @@ public:
 
 	// Seconds after start before shields are handed out to a player on a losing streak.
 	static constexpr float ShieldDelay = 2.0f;
+	// Seconds the controls tip stays after its timeline has ended.
+	static constexpr float TipLinger = 0.5f;
 	// Seconds between the player's runner going out and the results window opening.
 	static constexpr float DebriefingDelay = 2.0f;
 	// Chance in percent that a bot gets a shield pick-up on a losing streak.

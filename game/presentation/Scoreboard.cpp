@@ -46,12 +46,17 @@ void Scoreboard::OnEnable()
 	const bool fiveRunners = match ? match->startEnemyCount >= 5 : data.TotalScore() >= data.Constants().allPlayersThreshold;
 	if (fiveRunners)
 		return;
-	// A three-runner match: slots 3 and 4 go, and the board narrows.
+	// A three-runner match: slots 3 and 4 go, the board narrows, and it moves over so that the middle
+	// slot left (slot 1) stands where the board's centre was.
 	for (int slot : {3, 4})
 		if (Engine::Image *avatar = At(AvatarsArray, slot))
 			if (Engine::Object *parent = avatar->GetObject().Parent())
 				parent->SetActive(false);
-	Engine::RectTransform::Of(GetObject()).sizeDelta = {360, 0};
+	Engine::RectTransform &board = Engine::RectTransform::Of(GetObject());
+	board.sizeDelta = {360, 0};
+	if (Engine::Image *middle = At(AvatarsArray, 1))
+		if (Engine::Object *slot = middle->GetObject().Parent())
+			board.SetAnchoredX(-Engine::RectTransform::Of(*slot).AnchoredPosition().x);
 }
 
 void Scoreboard::PlayerDeath(int index)

@@ -29,7 +29,13 @@ void FontTextPainter::Paint(const Engine::DrawItem &item, SpriteBatch &batch)
 {
 	if (item.fontSize <= 0)
 		return;
-	const Engine::TextLayout layout = Engine::TextLayout::Lay(item.text, item.fontSize, item.wrap, item.rect.width, atlas->GetFont());
+	// A text kept on one line shrinks to its box rather than running past it.
+	float fontSize = item.fontSize;
+	Engine::TextLayout layout = Engine::TextLayout::Lay(item.text, fontSize, item.wrap, item.rect.width, atlas->GetFont());
+	if (!item.wrap && item.rect.width > 0 && layout.Width() > item.rect.width) {
+		fontSize *= item.rect.width / layout.Width();
+		layout = Engine::TextLayout::Lay(item.text, fontSize, false, item.rect.width, atlas->GetFont());
+	}
 	const float top = layout.Top(item.rect, item.alignment);
 	for (const Engine::TextLayout::Glyph &g : layout.Glyphs()) {
 		if (g.space)
@@ -37,7 +43,7 @@ void FontTextPainter::Paint(const Engine::DrawItem &item, SpriteBatch &batch)
 		const FontAtlas::Glyph *glyph = atlas->Find(g.codePoint, item.fontSize);
 		if (!glyph || glyph->width <= 0 || glyph->height <= 0 || glyph->pixelSize <= 0)
 			continue;
-		const float scale = item.fontSize / glyph->pixelSize;
+		const float scale = fontSize / glyph->pixelSize;
 		const float baseline = top - layout.Ascent() - static_cast<float>(g.line) * layout.LineHeight();
 		const float x = layout.LineLeft(g.line, item.rect, item.alignment) + g.left + glyph->offsetX * scale;
 		const float yTop = baseline - glyph->offsetY * scale;

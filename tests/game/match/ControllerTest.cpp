@@ -397,12 +397,15 @@ TEST_F(GameWorld, ControllerShieldsForALosingStreakComeTwoSecondsInAndAlwaysForT
 
 // --- The controls tip -----------------------------------------------------------------------------
 
-TEST_F(GameWorld, ControllerTipLetsTheMatchBeginWhenItsTimelineEnds)
+TEST_F(GameWorld, ControllerTipLetsTheMatchBeginWhenItsTimelineEndsAndGoesSoonAfter)
 {
 	for (const auto &[totalScore, length] : std::vector<std::pair<float, float>>{{0, Game::ControlsTipAnimator::NoviceLength},
 			 {2600, Game::ControlsTipAnimator::RegularLength}}) {
 		Data().SetTotalScore(totalScore);
 		LoadGame();
+		const Engine::Handle<Engine::Object> tip = ControllerPvE::Instance()->informer;
+		ASSERT_TRUE(tip);
+		EXPECT_TRUE(tip->ActiveInHierarchy());
 		EXPECT_FALSE(Data().isTimelineFinished);
 		Run(length - 0.1);
 		EXPECT_FALSE(Data().isTimelineFinished) << length;
@@ -411,6 +414,10 @@ TEST_F(GameWorld, ControllerTipLetsTheMatchBeginWhenItsTimelineEnds)
 		EXPECT_TRUE(Data().isTimelineFinished) << length;
 		Run(0.1);
 		EXPECT_GT(ControllerPvE::Instance()->score, 0);
+		// Its last picture stays a moment, then the tip leaves the screen for the rest of the match.
+		EXPECT_TRUE(tip) << length;
+		Run(ControllerPvE::TipLinger);
+		EXPECT_FALSE(tip) << length;
 	}
 }
 

@@ -40,7 +40,7 @@ TEST_F(ScoreboardFixture, ThreeRunnerMatchesHideSlotsThreeAndFourAndNarrowTheBoa
 		float total;
 		bool fiveSlots;
 		Engine::Vec2 size;
-	} cases[] = {{0, false, {360, 0}}, {2499, false, {360, 0}}, {2500, true, {600, 160}}};
+	} cases[] = {{0, false, {360, 0}}, {2499, false, {360, 0}}, {2500, true, {720, 160}}};
 	for (const auto &c : cases) {
 		SCOPED_TRACE(c.total);
 		BoardWorld fresh;
@@ -50,6 +50,9 @@ TEST_F(ScoreboardFixture, ThreeRunnerMatchesHideSlotsThreeAndFourAndNarrowTheBoa
 		const Engine::Vec2 size = Engine::RectTransform::Of(fresh.board->GetObject()).sizeDelta;
 		EXPECT_EQ(size.x, c.size.x);
 		EXPECT_EQ(size.y, c.size.y);
+		// The shown slots stand centred: the middle one where the board's anchor is.
+		Engine::Object &middle = *fresh.board->AvatarsArray[c.fiveSlots ? 2 : 1]->GetObject().Parent();
+		EXPECT_FLOAT_EQ(Engine::RectTransform::Of(fresh.board->GetObject()).AnchoredPosition().x + Engine::RectTransform::Of(middle).AnchoredPosition().x, 0);
 	}
 }
 

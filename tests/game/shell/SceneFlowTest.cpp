@@ -3,6 +3,7 @@
 #include "data/DataController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiLayout.h"
 #include "game/match/ControllerPvE.h"
 #include "services/LocalizationSystem.h"
 #include "shell/LoadingScreen.h"
@@ -85,10 +86,25 @@ TEST_F(SceneFlowTest, ASlowSceneActivatesWhenReadyAfterTheSearchEnded)
 
 TEST_F(SceneFlowTest, TheLobbyReturnShowsItsTextForOneSecond)
 {
+	// On a screen smaller than the reference, so that the interface is scaled.
+	world.GetScreen().SetSize(540, 960);
 	LoadGame();
 	SceneLoader::QuitWithLoadScreen("Lobby");
 	world.Step(Frame);
 	EXPECT_EQ(ScreenText(), Game::LocalizationSystem::Localize("lobby_quit"));
+	// The load screen's background covers the whole screen.
+	world.GetUi().Update();
+	const Engine::Object &screen = Game::LoadingScreen::Instance()->GetObject();
+	int backgrounds = 0;
+	for (const Engine::UiNode &node : world.GetUi().Nodes())
+		if (node.object->Name() == "Background" && node.object->Parent() == &screen) {
+			++backgrounds;
+			EXPECT_NEAR(node.screen.x, 0, 0.5);
+			EXPECT_NEAR(node.screen.y, 0, 0.5);
+			EXPECT_NEAR(node.screen.width, 540, 0.5);
+			EXPECT_NEAR(node.screen.height, 960, 0.5);
+		}
+	EXPECT_EQ(backgrounds, 1);
 	Run(1.0);
 	world.Step(Frame);
 	EXPECT_EQ(world.Scenes().ActiveName(), "Lobby");

@@ -1,0 +1,48 @@
+// The match camera's working view: every runner of every slot, at the top of its jump, stays on a
+// phone screen with room to spare.
+#include "tests/game/GameWorld.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "game/GameContent.h"
+
+#include <set>
+
+namespace {
+
+using GameTest::GameWorld;
+
+TEST_F(GameWorld, MatchViewHoldsEveryRunnerAtTheTopOfItsJump)
+{
+	std::set<std::size_t> matchSizes;
+	for (const auto &[width, height] : {std::pair{1080, 1920}, std::pair{1080, 2340}, std::pair{1536, 2048}})
+		for (const float totalScore : {0.0f, 2600.0f}) {
+			SCOPED_TRACE(testing::Message() << width << "x" << height << " total " << totalScore);
+			world.GetScreen().SetSize(width, height);
+			Data().SetTotalScore(totalScore);
+			LoadGame();
+			Run(1.1);  // the camera's zoom has ended
+			const Engine::Camera &camera = *Engine::Camera::Main(world);
+			const float scale = Game::GameContent::RunnerLookScale;
+			const float top = Game::PlayerController::JumpTop + Game::GameContent::RunnerLookHeight * scale;
+			const float side = Game::GameContent::RunnerLookHalfWidth * scale;
+			const float margin = 0.02f * static_cast<float>(width);
+			const Game::ControllerPvE *match = Game::ControllerPvE::Instance();
+			ASSERT_NE(match, nullptr);
+			matchSizes.insert(match->enemyPositions.size());
+			for (std::size_t i = 0; i < match->enemyPositions.size(); ++i) {
+				const Engine::Transform &slot = *match->enemyPositions[i];
+				// The corners of the box a runner fills at the top of its jump, in its slot's frame.
+				for (const Engine::Vec3 corner : {Engine::Vec3{-side, 0, 0}, Engine::Vec3{side, 0, 0}, Engine::Vec3{-side, top, 0}, Engine::Vec3{side, top, 0}}) {
+					const Engine::Vec3 p = camera.WorldToScreenPoint(slot.TransformPoint(corner));
+					EXPECT_GE(p.x, margin) << i;
+					EXPECT_LE(p.x, static_cast<float>(width) - margin) << i;
+					EXPECT_GE(p.y, margin) << i;
+					EXPECT_LE(p.y, static_cast<float>(height) - margin) << i;
+				}
+			}
+		}
+	EXPECT_EQ(matchSizes, (std::set<std::size_t>{3, 5}));
+}
+
+}  // namespace
