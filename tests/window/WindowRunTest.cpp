@@ -105,8 +105,8 @@ TEST(WindowRun, AutomaticPlayerPlaysAMatchAndItsResultsWithPicturesAndSound)
 	ASSERT_TRUE(std::regex_search(log, peak, std::regex("loudest mixed sample ([0-9.]+)"))) << log;
 	EXPECT_GT(std::stod(peak[1]), 0.05);
 
-	// Pictures: every one drawn (many colours), a match with its green planet in the middle, and the
-	// results window's blue panel on one of them (the run ends back in the lobby).
+	// Pictures: every one drawn (many colours), a match with its green planet a little below the
+	// middle, and the results window's blue panel on one of them (the run ends back in the lobby).
 	std::vector<fs::path> files;
 	for (const auto &entry : fs::directory_iterator(shots))
 		files.push_back(entry.path());
@@ -119,7 +119,7 @@ TEST(WindowRun, AutomaticPlayerPlaysAMatchAndItsResultsWithPicturesAndSound)
 		ASSERT_EQ(p.width, 540) << file;
 		ASSERT_EQ(p.height, 960) << file;
 		EXPECT_GT(Colours(p), 40) << file << " looks blank";
-		sawMatch = sawMatch || Share(p, 0.1, 0.45, 0.9, 0.85, Green) > 0.3;
+		sawMatch = sawMatch || Share(p, 0.32, 0.47, 0.68, 0.66, Green) > 0.3;
 		sawResults = sawResults || Share(p, 0.2, 0.3, 0.8, 0.8, PanelBlue) > 0.3;
 	}
 	EXPECT_TRUE(sawMatch) << "no picture shows the planet";
