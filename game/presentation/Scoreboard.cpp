@@ -46,17 +46,24 @@ void Scoreboard::OnEnable()
 	const bool fiveRunners = match ? match->startEnemyCount >= 5 : data.TotalScore() >= data.Constants().allPlayersThreshold;
 	if (fiveRunners)
 		return;
-	// A three-runner match: slots 3 and 4 go, the board narrows, and it moves over so that the middle
-	// slot left (slot 1) stands where the board's centre was.
+	// A three-runner match: slots 3 and 4 go, the board narrows, and the three slots left move over
+	// so that the middle one (slot 1) stands at the board's centre, under the kill badge.
+	auto slotOf = [this](int slot) {
+		Engine::Image *avatar = At(AvatarsArray, slot);
+		return avatar ? avatar->GetObject().Parent() : nullptr;
+	};
 	for (int slot : {3, 4})
-		if (Engine::Image *avatar = At(AvatarsArray, slot))
-			if (Engine::Object *parent = avatar->GetObject().Parent())
-				parent->SetActive(false);
-	Engine::RectTransform &board = Engine::RectTransform::Of(GetObject());
-	board.sizeDelta = {360, 0};
-	if (Engine::Image *middle = At(AvatarsArray, 1))
-		if (Engine::Object *slot = middle->GetObject().Parent())
-			board.SetAnchoredX(-Engine::RectTransform::Of(*slot).AnchoredPosition().x);
+		if (Engine::Object *parent = slotOf(slot))
+			parent->SetActive(false);
+	Engine::RectTransform::Of(GetObject()).sizeDelta = {360, 0};
+	if (Engine::Object *middle = slotOf(1)) {
+		const float shift = Engine::RectTransform::Of(*middle).AnchoredPosition().x;
+		for (int slot : {0, 1, 2})
+			if (Engine::Object *parent = slotOf(slot)) {
+				Engine::RectTransform &rect = Engine::RectTransform::Of(*parent);
+				rect.SetAnchoredX(rect.AnchoredPosition().x - shift);
+			}
+	}
 }
 
 void Scoreboard::PlayerDeath(int index)

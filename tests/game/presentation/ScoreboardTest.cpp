@@ -50,9 +50,10 @@ TEST_F(ScoreboardFixture, ThreeRunnerMatchesHideSlotsThreeAndFourAndNarrowTheBoa
 		const Engine::Vec2 size = Engine::RectTransform::Of(fresh.board->GetObject()).sizeDelta;
 		EXPECT_EQ(size.x, c.size.x);
 		EXPECT_EQ(size.y, c.size.y);
-		// The shown slots stand centred: the middle one where the board's anchor is.
+		// The shown slots stand centred on the board, whose centre the kill badge shares.
 		Engine::Object &middle = *fresh.board->AvatarsArray[c.fiveSlots ? 2 : 1]->GetObject().Parent();
-		EXPECT_FLOAT_EQ(Engine::RectTransform::Of(fresh.board->GetObject()).AnchoredPosition().x + Engine::RectTransform::Of(middle).AnchoredPosition().x, 0);
+		EXPECT_FLOAT_EQ(Engine::RectTransform::Of(middle).AnchoredPosition().x, 0);
+		EXPECT_FLOAT_EQ(Engine::RectTransform::Of(fresh.board->GetObject()).AnchoredPosition().x, 0);
 	}
 }
 
