@@ -324,7 +324,12 @@ Object &BuildCrown(World &world)
 {
 	Object &root = world.CreateObject("Crown");
 	auto &crown = root.AddComponent<CrownActivator>();
-	Object &picture = SpriteChild(world, root, "Sprite", ContentLoader::Of(world).RunnerParts().crown, {0.7f, 0.5f}, Engine::Color::White(), 35, {0, 1.5f, 0});
+	// The drop clip moves the picture down to its holder's origin, so the holder sits on the top of
+	// the runner's drawn head (the crown is a child of the runner's unscaled root).
+	Object &head = world.CreateObject("Head", &root);
+	const float scale = GameContent::RunnerLookScale;
+	head.GetTransform().SetLocalPosition({0, (GameContent::RunnerLookHeight - 0.05f) * scale, 0});
+	Object &picture = SpriteChild(world, head, "Sprite", ContentLoader::Of(world).RunnerParts().crown, {0.7f * scale, 0.5f * scale}, Engine::Color::White(), 35, {0, 1.5f, 0});
 	crown.anim = AddPlayer(picture, {"Crown_drop", "Crown_idle"});
 	return root;
 }
@@ -339,6 +344,8 @@ Object &BuildNameLabel(World &world)
 	// enough to read in the match's wide view.
 	Object &face = world.CreateObject("Face", &root);
 	face.GetTransform().SetLocalScale({NameLabelScale, NameLabelScale, 1});
+	// A dark pill behind flag and name keeps the white name readable over any ground or sky.
+	SpriteChild(world, face, "Backing", "Pill_panel", {3.3f, 0.52f}, Engine::Color{0.05f, 0.05f, 0.12f, 0.6f}, 49, {0.45f, 0, 0});
 	Object &flag = SpriteChild(world, face, "Flag", PlayerInfo::defaultFlag, {0.45f, 0.3f}, Engine::Color::White(), 50, {-0.9f, 0, 0});
 	info.spriteRenderer = flag.GetComponent<Engine::SpriteRenderer>();
 	// The name starts just right of the flag and stays on one line, however long.

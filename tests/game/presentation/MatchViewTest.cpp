@@ -1,7 +1,9 @@
 // The match camera's working view: every runner of every slot, at the top of its jump, stays on a
-// phone screen with room to spare.
+// phone screen with room to spare; the winner's crown comes to rest on the drawn head.
 #include "tests/game/GameWorld.h"
 
+#include "engine/Resources.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "game/GameContent.h"
@@ -43,6 +45,23 @@ TEST_F(GameWorld, MatchViewHoldsEveryRunnerAtTheTopOfItsJump)
 			}
 		}
 	EXPECT_EQ(matchSizes, (std::set<std::size_t>{3, 5}));
+}
+
+TEST_F(GameWorld, TheCrownComesToRestOnTheDrawnHead)
+{
+	LoadGame();
+	Engine::Object &runner = world.CreateObject("Winner");
+	const Engine::Template *crown = world.GetResources().FindTemplate("Crown").get();
+	ASSERT_NE(crown, nullptr);
+	Engine::Object &copy = world.Instantiate(*crown, &runner);
+	Run(1.0);  // the drop has ended
+	const auto *picture = copy.GetComponentInChildren<Engine::SpriteRenderer>();
+	ASSERT_NE(picture, nullptr);
+	// In the runner's unscaled frame: the crown is centred about the top of the scaled head, its band
+	// over the crown of the head.
+	const float head = Game::GameContent::RunnerLookHeight * Game::GameContent::RunnerLookScale;
+	EXPECT_NEAR(picture->GetTransform().Position().y, head, 0.25f);
+	EXPECT_NEAR(picture->GetTransform().Position().x, 0.0f, 0.01f);
 }
 
 }  // namespace
