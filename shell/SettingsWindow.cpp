@@ -248,8 +248,15 @@ void SettingsWindow::ChangeButtonVisuals(Engine::Image *buttonImage, bool state)
 	if (!buttonImage)
 		return;
 	buttonImage->sprite = state ? enabledSprite : disabledSprite;
-	if (Engine::Text *caption = buttonImage->GetObject().GetComponentInChildren<Engine::Text>(true))
+	if (Engine::Text *caption = buttonImage->GetObject().GetComponentInChildren<Engine::Text>(true)) {
 		caption->text = LocalizationSystem::Localize(state ? "on_txt" : "off_txt");
+		// The knob sits at the right end when on and the left end when off: the word keeps to the
+		// other side of the switch, clear of it.
+		constexpr float WordShift = 36, WordWidth = 110;
+		Engine::RectTransform &place = Engine::RectTransform::Of(caption->GetObject());
+		place.sizeDelta.x = WordWidth;
+		place.SetAnchoredX(state ? -WordShift : WordShift);
+	}
 }
 
 void SettingsWindow::SwitchMusic()
