@@ -138,7 +138,7 @@ Engine::InputField &Field(World &world, Object &row, Engine::Handle<SettingsWind
 Engine::Button &RowButton(World &world, Object &row, const std::string &sprite, const std::string &caption, Engine::Handle<SettingsWindow> window,
 	std::function<void(SettingsWindow &)> action, Vec2 pos = {230, 0}, Vec2 size = {260, 80})
 {
-	Engine::Button &button = B::SpriteButton(world, row, "Button_" + sprite, sprite, pos, size, Engine::Color::White(), caption, 34);
+	Engine::Button &button = B::SpriteButton(world, row, "Button_" + sprite, sprite, pos, size, Engine::Color::White(), caption, 30);
 	button.onClick.AddPersistentListener([window, action] {
 		if (SettingsWindow *w = window.Get())
 			action(*w);
