@@ -43,8 +43,9 @@ std::filesystem::path Assets()
 	return Bench::WorldOptions(1, {}).assetsDir;
 }
 
-// One hidden window with the ES 2 context, for the whole run; null when there is no display.
-Platform::SdlWindow *Window(std::string &why)
+// One hidden window with the ES 2 context, for the whole run; null, with the benchmark marked as
+// skipped and why, when there is no display.
+Platform::SdlWindow *Window(benchmark::State &state)
 {
 	static std::unique_ptr<Platform::SdlWindow> window;
 	static std::string problem;
@@ -59,7 +60,8 @@ Platform::SdlWindow *Window(std::string &why)
 			problem = std::string(e.what()) + " (run under xvfb-run)";
 		}
 	}
-	why = problem;
+	if (!window)
+		state.SkipWithError(problem.c_str());
 	return window.get();
 }
 
@@ -136,12 +138,9 @@ private:
 
 void BM_GlRendererBusiestFrame(benchmark::State &state)
 {
-	std::string why;
-	Platform::SdlWindow *window = Window(why);
-	if (!window) {
-		state.SkipWithError(why.c_str());
+	Platform::SdlWindow *window = Window(state);
+	if (!window)
 		return;
-	}
 	window->MakeCurrent();
 	const BusyFrame &frame = Busiest();
 	Engine::Log log;
@@ -165,11 +164,8 @@ BENCHMARK(BM_GlRendererBusiestFrame)->Iterations(1000)->Unit(benchmark::kMillise
 // The same frames through SDL's 2D renderer on its own GL ES 2 backend.
 void BM_SdlRendererBusiestFrame(benchmark::State &state)
 {
-	std::string why;
-	if (!Window(why)) {
-		state.SkipWithError(why.c_str());
+	if (!Window(state))
 		return;
-	}
 	const BusyFrame &frame = Busiest();
 	const int width = frame.screen.Width(), height = frame.screen.Height();
 	SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
@@ -259,12 +255,9 @@ BENCHMARK(BM_SdlRendererBusiestFrame)->Iterations(1000)->Unit(benchmark::kMillis
 // A whole five-runner match in the hidden window, unpaced, with its match screen and results.
 void BM_WindowMatchFrames(benchmark::State &state)
 {
-	std::string why;
-	Platform::SdlWindow *window = Window(why);
-	if (!window) {
-		state.SkipWithError(why.c_str());
+	Platform::SdlWindow *window = Window(state);
+	if (!window)
 		return;
-	}
 	window->MakeCurrent();
 	std::vector<float> millis;
 	int drawCalls = 0;
