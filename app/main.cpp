@@ -1,10 +1,12 @@
 // The game executable: parses the options and plays matches in a window or headless, one JSON line per
 // match and a summary line at the end.
 #include "app/AssetsFolder.h"
-#include "app/GameIdentity.h"
 #include "app/ContactSheet.h"
+#include "app/GameIdentity.h"
 #include "app/PlayOptions.h"
 #include "app/WindowFrontend.h"
+#include "autoplay/AutoShopper.h"
+#include "content/ContentLoader.h"
 #include "data/DataController.h"
 #include "data/DataFolderLock.h"
 #include "data/SaveManager.h"
@@ -14,12 +16,10 @@
 #include "game/ContentCheck.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "progression/PresentationContent.h"
-#include "shell/ContentLoader.h"
 #include "services/AdNetworkManager.h"
 #include "services/ads/LocalAdService.h"
-#include "sim/AutoShopper.h"
-#include "sim/GameSession.h"
-#include "sim/InputScript.h"
+#include "session/GameSession.h"
+#include "session/InputScript.h"
 
 #include <nlohmann/json.hpp>
 

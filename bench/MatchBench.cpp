@@ -12,7 +12,7 @@
 #include "game/match/ControllerPvE.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "progression/PresentationContent.h"
-#include "sim/GameSession.h"
+#include "session/GameSession.h"
 
 #include <benchmark/benchmark.h>
 

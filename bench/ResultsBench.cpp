@@ -10,7 +10,7 @@
 #include "platform/headless/HeadlessDriver.h"
 #include "progression/Debriefing.h"
 #include "progression/PresentationContent.h"
-#include "sim/GameSession.h"
+#include "session/GameSession.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #include "game/GameContent.h"
 
+#include "content/ContentLoader.h"
 #include "engine/content/ContentError.h"
-#include "shell/ContentLoader.h"
 
 #include "data/Skin.h"
 #include "engine/AnimationPlayer.h"
@@ -22,7 +22,7 @@
 #include "game/presentation/CrownActivator.h"
 #include "game/presentation/PlayerInfo.h"
 #include "game/presentation/RunnerMotion.h"
-#include "shell/AutoDestroy.h"
+#include "ui/AutoDestroy.h"
 
 #include <array>
 #include <map>

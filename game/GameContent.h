@@ -1,7 +1,7 @@
 #pragma once
 
+#include "content/ContentLoader.h"
 #include "engine/AnimationClip.h"
-#include "shell/ContentLoader.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
 #include "game/GameScene.h"
 
+#include "content/ContentLoader.h"
 #include "data/GameConfig.h"
 #include "data/ProgressConfig.h"
 #include "data/Records.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "shell/ContentLoader.h"
 #include "game/GameContent.h"
 #include "game/match/ControllerPvE.h"
 #include "game/match/EndlessController.h"
@@ -22,10 +22,10 @@
 #include "game/match/PlayerController.h"
 #include "game/presentation/CameraShake.h"
 #include "game/presentation/CameraZoom.h"
-#include "shell/AudioController.h"
-#include "shell/ControlsTipAnimator.h"
-#include "shell/PlayerInputController.h"
-#include "shell/Restart.h"
+#include "game/presentation/ControlsTipAnimator.h"
+#include "ui/AudioController.h"
+#include "ui/PlayerInputController.h"
+#include "ui/Restart.h"
 
 #include <algorithm>
 #include <cmath>
@@ -250,7 +250,7 @@ void MakeAudio(World &world)
 {
 	// The hub's clips, the music's included, come from the audio record.
 	AudioController &audio = AudioController::Create(world, "", "");
-	ContentLoader::Of(world).SetHubClips(audio, GameScene::sceneName);
+	audio.TakeClips(ContentLoader::Of(world), GameScene::sceneName);
 }
 
 }  // namespace

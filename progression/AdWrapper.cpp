@@ -6,12 +6,12 @@
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
+#include "progression/LobbyView.h"
 #include "progression/PresentationContent.h"
 #include "services/AdNetworkManager.h"
 #include "services/analytics/AnalyticsEvents.h"
-#include "shell/LobbyController.h"
-#include "shell/PopUpNotifyWindow.h"
-#include "shell/WindowManager.h"
+#include "ui/PopUpNotifyWindow.h"
+#include "ui/WindowManager.h"
 
 namespace Game {
 
@@ -106,7 +106,7 @@ void AdWrapper::GiveAdReward(const std::string &placementName)
 		data.SetCurrentCoins(Saturating::Add(data.CurrentCoins(), CoinsForViewingAds));
 		// The coins are the player's at once: a run that ends now keeps them.
 		data.SaveProgress();
-		if (LobbyController *lobby = LobbyController::Instance())
+		if (LobbyView *lobby = LobbyView::Current())
 			lobby->RepaintCollection();
 		AddSkinCoins.Invoke();
 		return;

@@ -19,15 +19,15 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "progression/AdWrapper.h"
+#include "progression/LobbyView.h"
 #include "progression/NewSkinPopup.h"
 #include "progression/RunnerFacts.h"
 #include "progression/SkinButton.h"
 #include "services/AdNetworkManager.h"
 #include "services/LocalizationSystem.h"
 #include "services/analytics/AnalyticsEvents.h"
-#include "shell/CoinCountSound.h"
-#include "shell/LobbyController.h"
-#include "shell/WindowManager.h"
+#include "ui/CoinCountSound.h"
+#include "ui/WindowManager.h"
 
 #include <cmath>
 
@@ -169,7 +169,7 @@ void CharacterInfoWindow::ShowCollection()
 					if (!w)
 						return;
 					WearSkin(c, j);
-					if (LobbyController *lobby = LobbyController::Instance())
+					if (LobbyView *lobby = LobbyView::Current())
 						lobby->RollToCharacter(c);
 					w->SetCurrentRunner(c);
 				});
@@ -182,7 +182,7 @@ void CharacterInfoWindow::CheckSkinCost()
 	Engine::Image *button = getSkinButton.Get();
 	if (!button)
 		return;
-	if (DataController::Instance().CurrentCoins() < LobbyController::skinCost) {
+	if (DataController::Instance().CurrentCoins() < LobbyView::skinCost) {
 		button->sprite = greyButton;
 		return;
 	}
@@ -192,12 +192,12 @@ void CharacterInfoWindow::CheckSkinCost()
 
 void CharacterInfoWindow::GetSkinButton()
 {
-	if (DataController::Instance().CurrentCoins() < LobbyController::skinCost) {
+	if (DataController::Instance().CurrentCoins() < LobbyView::skinCost) {
 		PopupMessage("not_enough_money");
 		return;
 	}
 	GetRandomSkin();
-	if (LobbyController *lobby = LobbyController::Instance())
+	if (LobbyView *lobby = LobbyView::Current())
 		lobby->RepaintCollection();
 }
 
@@ -231,7 +231,7 @@ void CharacterInfoWindow::GetRandomSkin()
 	}
 	// The price and the skin change together and reach the settings file in one write: a run that
 	// ends at any moment keeps both or neither.
-	data.SetCurrentCoins(data.CurrentCoins() - LobbyController::skinCost);
+	data.SetCurrentCoins(data.CurrentCoins() - LobbyView::skinCost);
 	data.unlocksList[static_cast<std::size_t>(won.first)][static_cast<std::size_t>(won.second)] = true;
 	data.SaveProgress();
 	if (newSkinPopup)
@@ -313,8 +313,8 @@ void CharacterInfoWindow::AddMoney()
 
 void CharacterInfoWindow::CurrentRunner()
 {
-	const LobbyController *lobby = LobbyController::Instance();
-	SetCurrentRunner(lobby ? lobby->displayedSkin : DataController::Instance().currentCharacter);
+	const LobbyView *lobby = LobbyView::Current();
+	SetCurrentRunner(lobby ? lobby->FrontCharacter() : DataController::Instance().currentCharacter);
 }
 
 void CharacterInfoWindow::SetCurrentRunner(int character)
@@ -337,8 +337,8 @@ void CharacterInfoWindow::NextRunner()
 	Show(unlockedCharacterBlock, false);
 	Show(existCharacterBlock, true);
 	if (Engine::Text *score = scoreInfo.Get())
-		if (const LobbyController *lobby = LobbyController::Instance())
-			if (const Engine::Text *progress = lobby->progressInfoText.Get())
+		if (const LobbyView *lobby = LobbyView::Current())
+			if (const Engine::Text *progress = lobby->ProgressText())
 				score->text = progress->text;
 	if (Engine::Image *mystery = currentMystery.Get())
 		if (data.nextMilestone)
@@ -459,7 +459,7 @@ void CharacterInfoWindow::SetSkins(const Milestone &milestone, int character)
 			DataController &hub = DataController::Instance();
 			if (std::vector<skinID> *worn = Slots(hub, character); worn && slot < static_cast<int>(worn->size()))
 				(*worn)[static_cast<std::size_t>(slot)].selected = on;
-			if (LobbyController *lobby = LobbyController::Instance())
+			if (LobbyView *lobby = LobbyView::Current())
 				lobby->ChangeSkin(k);
 			if (w)
 				w->ChangeSkinUI(k);

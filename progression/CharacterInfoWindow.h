@@ -4,8 +4,7 @@
 #include "engine/Handle.h"
 #include "engine/Template.h"
 #include "engine/ui/UiEvent.h"
-#include "shell/SkinCollectionView.h"
-#include "shell/Window.h"
+#include "ui/Window.h"
 
 #include <optional>
 #include <string>
@@ -28,7 +27,7 @@ namespace Game {
 // Its template is a resource of the game, registered under TemplateName, so both scenes reach it.
 class NewSkinPopup;
 
-class CharacterInfoWindow : public Window, public SkinCollectionView {
+class CharacterInfoWindow : public Window {
 public:
 	// The name the skin-collection template is registered under.
 	static constexpr const char *TemplateName = "CharacterInfoWindow";
@@ -78,11 +77,11 @@ public:
 	static Engine::TemplateRef FindTemplate();
 
 	// The grid of every skin, the balance, the purchase and the video.
-	void ShowCollection() override;
+	void ShowCollection();
 	// The info view of the lobby's front character.
-	void CurrentRunner() override;
+	void CurrentRunner();
 	// The preview of the next character to unlock.
-	void NextRunner() override;
+	void NextRunner();
 	// Presents the character just unlocked: owns and wears its first skin and reports it.
 	void NewRunner();
 	// The info view of a character with its skin selector.

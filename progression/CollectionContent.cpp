@@ -1,5 +1,6 @@
 #include "progression/CollectionContent.h"
 
+#include "content/ContentLoader.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
@@ -17,9 +18,8 @@
 #include "progression/FreeGiftPopup.h"
 #include "progression/NewSkinPopup.h"
 #include "progression/SkinButton.h"
-#include "shell/AutoDestroy.h"
-#include "shell/ButtonBounceEffect.h"
-#include "shell/ContentLoader.h"
+#include "ui/AutoDestroy.h"
+#include "ui/ButtonBounceEffect.h"
 
 #include <functional>
 

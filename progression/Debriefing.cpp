@@ -14,10 +14,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTween.h"
 #include "game/match/ControllerPvE.h"
-#include "shell/CoinCountSound.h"
-#include "shell/Restart.h"
 #include "progression/ProgressController.h"
 #include "services/analytics/AnalyticsEvents.h"
+#include "ui/CoinCountSound.h"
+#include "ui/Restart.h"
 
 #include <cmath>
 

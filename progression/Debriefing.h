@@ -3,7 +3,7 @@
 #include "engine/Handle.h"
 #include "engine/Resources.h"
 #include "game/match/MatchResultsView.h"
-#include "shell/Window.h"
+#include "ui/Window.h"
 
 #include <memory>
 #include <vector>

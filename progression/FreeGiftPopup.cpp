@@ -10,7 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "shell/LobbyController.h"
+#include "progression/LobbyView.h"
 
 #include <cmath>
 #include <string>
@@ -30,7 +30,7 @@ void FreeGiftPopup::ShowCoins()
 	// The gift and the mark that it was had reach the settings file together.
 	data.haveFreeGift = true;
 	data.SaveProgress();
-	if (LobbyController *lobby = LobbyController::Instance())
+	if (LobbyView *lobby = LobbyView::Current())
 		lobby->RepaintCollection();
 	if (Engine::AudioSource *sound = audioSource.Get())
 		sound->Play();

@@ -2,8 +2,7 @@
 
 #include "engine/Handle.h"
 #include "engine/Template.h"
-#include "shell/FreeGiftView.h"
-#include "shell/Window.h"
+#include "ui/Window.h"
 
 namespace Engine {
 class AudioSource;
@@ -16,7 +15,7 @@ class Transform;
 namespace Game {
 
 // The once-in-a-life gift of coins: a chest drops in and bursts, and a counter runs up to the gift.
-class FreeGiftPopup : public Window, public FreeGiftView {
+class FreeGiftPopup : public Window {
 public:
 	// The block that shows the counted coins, the light behind the chest and the counter.
 	Engine::Handle<Engine::Object> coinsBlock;
@@ -34,7 +33,7 @@ public:
 	Engine::Handle<Engine::AudioSource> audioSource;
 
 	// Grants the gift (saved at once, with the gift marked as had) and plays its show.
-	void ShowCoins() override;
+	void ShowCoins();
 	// The button: closes the window (the coins were granted by ShowCoins).
 	void GetCoins();
 };

@@ -14,8 +14,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "progression/CharacterInfoWindow.h"
+#include "progression/LobbyView.h"
 #include "progression/RunnerFacts.h"
-#include "shell/LobbyController.h"
 
 namespace Game {
 
@@ -129,7 +129,7 @@ void NewSkinPopup::UseNow()
 	if (character < 0 || data.charactersUnlocked < character)
 		return;
 	CharacterInfoWindow::WearSkin(character, slot);
-	if (LobbyController *lobby = LobbyController::Instance()) {
+	if (LobbyView *lobby = LobbyView::Current()) {
 		lobby->RollToCharacter(character);
 		lobby->ChangeSkin(slot + 1);
 	}

@@ -1,5 +1,6 @@
 #include "progression/PresentationContent.h"
 
+#include "content/ContentLoader.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
 #include "engine/audio/AudioSource.h"
@@ -11,9 +12,8 @@
 #include "progression/CollectionContent.h"
 #include "progression/Debriefing.h"
 #include "progression/ProgressController.h"
-#include "shell/ContentLoader.h"
-#include "shell/PopUpNotifyWindow.h"
-#include "shell/ReallyQuitWindow.h"
+#include "ui/PopUpNotifyWindow.h"
+#include "ui/ReallyQuitWindow.h"
 
 #include <string>
 

@@ -2,6 +2,7 @@
 
 
 #include "common/LiveInstance.h"
+#include "content/ContentLoader.h"
 #include "data/DataController.h"
 #include "engine/Log.h"
 #include "engine/NumberText.h"
@@ -14,12 +15,11 @@
 #include "engine/ui/Text.h"
 #include "progression/CharacterInfoWindow.h"
 #include "progression/Debriefing.h"
+#include "progression/LobbyView.h"
 #include "services/analytics/AnalyticsEvents.h"
-#include "shell/AudioController.h"
-#include "shell/ContentLoader.h"
-#include "shell/LobbyController.h"
-#include "shell/SceneLoader.h"
-#include "shell/WindowManager.h"
+#include "ui/AudioController.h"
+#include "ui/SceneLoader.h"
+#include "ui/WindowManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,8 +50,8 @@ std::string BarText(const std::string &current, float needed)
 // loaded, else the registered one. The lobby's progress preview is refreshed before the window shows.
 void ShowNewRunner()
 {
-	LobbyController *lobby = LobbyController::Instance();
-	Engine::TemplateRef skinCollection = lobby && lobby->characterInfo ? lobby->characterInfo : CharacterInfoWindow::FindTemplate();
+	LobbyView *lobby = LobbyView::Current();
+	Engine::TemplateRef skinCollection = lobby && lobby->CollectionTemplate() ? lobby->CollectionTemplate() : CharacterInfoWindow::FindTemplate();
 	Window *opened = skinCollection ? WindowManager::Instance().Open(skinCollection, true, true) : nullptr;
 	if (lobby)
 		lobby->HidePlayerProgress();

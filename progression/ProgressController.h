@@ -3,7 +3,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
-#include "shell/LeaveMatchListener.h"
+#include "ui/LeaveMatchListener.h"
 
 namespace Engine {
 class AudioSource;

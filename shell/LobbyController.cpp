@@ -3,6 +3,7 @@
 #include "common/LiveInstance.h"
 #include "data/CharacterList.h"
 #include "data/DataController.h"
+#include "data/LookSource.h"
 #include "data/ProgressConfig.h"
 #include "data/SkinConfig.h"
 #include "engine/AnimationClip.h"
@@ -19,16 +20,15 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "data/LookSource.h"
+#include "progression/CharacterInfoWindow.h"
+#include "progression/FreeGiftPopup.h"
 #include "services/AdNetworkManager.h"
 #include "services/analytics/AnalyticsEvents.h"
-#include "shell/FreeGiftView.h"
-#include "shell/Effects.h"
-#include "shell/LoadingScreen.h"
 #include "shell/NumberLetters.h"
-#include "shell/SceneLoader.h"
-#include "shell/SkinCollectionView.h"
-#include "shell/WindowManager.h"
+#include "ui/Effects.h"
+#include "ui/LoadingScreen.h"
+#include "ui/SceneLoader.h"
+#include "ui/WindowManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,6 +77,7 @@ void LobbyController::Awake()
 {
 	Engine::World &world = GetWorld();
 	world.SetInstance<LobbyController>(this);
+	world.SetInstance<LobbyView>(this);
 	AdNetworkManager::Instance();
 	DataController &data = DataController::Instance();
 	world.GetLog().Info("init game controller " + data.GetObject().Name());
@@ -392,19 +393,19 @@ void LobbyController::ShowChestPreview()
 
 void LobbyController::ShowCharacterInfo()
 {
-	if (auto *view = dynamic_cast<SkinCollectionView *>(WindowManager::Instance().Open(characterInfo, true, true)))
+	if (auto *view = dynamic_cast<CharacterInfoWindow *>(WindowManager::Instance().Open(characterInfo, true, true)))
 		view->CurrentRunner();
 }
 
 void LobbyController::ShowNextCharacterInfo()
 {
-	if (auto *view = dynamic_cast<SkinCollectionView *>(WindowManager::Instance().Open(characterInfo, true, true)))
+	if (auto *view = dynamic_cast<CharacterInfoWindow *>(WindowManager::Instance().Open(characterInfo, true, true)))
 		view->NextRunner();
 }
 
 void LobbyController::ShowCollection()
 {
-	if (auto *view = dynamic_cast<SkinCollectionView *>(WindowManager::Instance().Open(characterInfo, true, true)))
+	if (auto *view = dynamic_cast<CharacterInfoWindow *>(WindowManager::Instance().Open(characterInfo, true, true)))
 		view->ShowCollection();
 }
 
@@ -422,7 +423,7 @@ void LobbyController::ShowFreeGift()
 		return;
 	}
 	DataController::Instance().haveFreeGift = true;
-	if (auto *gift = dynamic_cast<FreeGiftView *>(WindowManager::Instance().Open(freeGiftPopup, true, true)))
+	if (auto *gift = dynamic_cast<FreeGiftPopup *>(WindowManager::Instance().Open(freeGiftPopup, true, true)))
 		gift->ShowCoins();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
 #include "engine/Template.h"
+#include "progression/LobbyView.h"
 
 #include <memory>
 #include <vector>
@@ -25,13 +25,11 @@ class ProgressConfig;
 // The lobby: sets the audio levels from the player's switches, builds the turning carousel of the
 // characters in their chosen looks, shows the next milestone, the coins and the game mode, opens the
 // lobby's windows and starts a match. One per lobby scene.
-class LobbyController : public Engine::Component {
+class LobbyController : public LobbyView {
 public:
 	// Mixer parameter names.
 	static constexpr const char *MusicVolume = "MusicVolume";
 	static constexpr const char *EffectsVolume = "EffectsVolume";
-	// The coin price of a random skin.
-	static constexpr int skinCost = 2000;
 
 	// Index of the last unlocked character (copied at start).
 	int currentUnlocks = 0;
@@ -102,21 +100,24 @@ public:
 	// Steps the game mode by switcher, wrapping over the three modes.
 	void SwitchNextMode(int switcher);
 	// Turns the carousel to a character.
-	void RollToCharacter(int charNumber);
+	void RollToCharacter(int charNumber) override;
 	// Snaps the carousel to the nearest place after a drag.
 	void Twist();
 	// Shows look skinId on the front character when it is unlocked.
-	void ChangeSkin(int skinId);
+	void ChangeSkin(int skinId) override;
 	// Refreshes the coin count and the collection button.
-	void RepaintCollection();
+	void RepaintCollection() override;
 	// Refreshes the milestones and hides the progress preview when every character is unlocked.
-	void HidePlayerProgress();
+	void HidePlayerProgress() override;
 	// Writes the progress toward the next milestone and shows its character.
 	void DisplayNextMilestone();
 	void SetModeText();
 	void PlayDingDong();
 	// Makes the front character the selected one when it is unlocked.
 	void UpdateSelectedSkinInfo();
+	int FrontCharacter() const override { return displayedSkin; }
+	const Engine::Text *ProgressText() const override { return progressInfoText.Get(); }
+	Engine::TemplateRef CollectionTemplate() const override { return characterInfo; }
 	// Marks the free gift handed out and opens its window.
 	void ShowFreeGift();
 	// Whether the once-in-a-life gift is due: not had yet, a match finished, and the total score above

@@ -1,5 +1,6 @@
 #include "shell/LobbyScene.h"
 
+#include "content/ContentLoader.h"
 #include "data/ProgressConfig.h"
 #include "data/Records.h"
 #include "engine/AnimationClip.h"
@@ -16,17 +17,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "shell/AudioController.h"
-#include "shell/ButtonBounceEffect.h"
-#include "shell/CanvasSafeArea.h"
-#include "shell/ContentLoader.h"
 #include "shell/LobbyController.h"
-#include "shell/PlayerInputController.h"
 #include "shell/RateManager.h"
-#include "shell/Restart.h"
 #include "shell/ShellContent.h"
 #include "shell/SwipeInput.h"
-#include "shell/UiBuilder.h"
+#include "ui/AudioController.h"
+#include "ui/ButtonBounceEffect.h"
+#include "ui/CanvasSafeArea.h"
+#include "ui/PlayerInputController.h"
+#include "ui/Restart.h"
+#include "ui/UiBuilder.h"
 
 #include <cmath>
 #include <functional>
@@ -216,7 +216,7 @@ void LobbyScene::Build(World &world)
 	MakeCamera(world);
 	MakeBackdrop(world);
 	Object &swiper = WorldSprite(world, "SwipeIndicator", "swipe_hint", LobbyLayout::SwiperHome, {0.5f, 0.5f}, Engine::Color::White().WithAlpha(0.7f), 30);
-	ContentLoader::Of(world).SetHubClips(AudioController::Create(world, "", ""), "Lobby");
+	AudioController::Create(world, "", "").TakeClips(ContentLoader::Of(world), "Lobby");
 
 	// The controller is made before the carousel and the interface refer to it; it starts after them.
 	Object &holder = world.CreateObject("LobbyController");

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Clock.h"
-#include "shell/Window.h"
+#include "ui/Window.h"
 
 #include <string>
 

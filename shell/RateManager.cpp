@@ -4,7 +4,7 @@
 #include "data/SaveManagerSafe.h"
 #include "shell/LobbyController.h"
 #include "shell/RateAppWindow.h"
-#include "shell/WindowManager.h"
+#include "ui/WindowManager.h"
 
 namespace Game {
 

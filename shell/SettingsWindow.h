@@ -2,7 +2,7 @@
 
 #include "engine/Handle.h"
 #include "engine/Template.h"
-#include "shell/Window.h"
+#include "ui/Window.h"
 
 #include <optional>
 #include <string>

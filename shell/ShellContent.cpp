@@ -1,5 +1,6 @@
 #include "shell/ShellContent.h"
 
+#include "content/ContentLoader.h"
 #include "engine/AnimationClip.h"
 #include "engine/AnimationPlayer.h"
 #include "engine/Object.h"
@@ -12,14 +13,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayout.h"
-#include "shell/ButtonBounceEffect.h"
-#include "shell/ContentLoader.h"
 #include "shell/FlagButton.h"
-#include "shell/LoadingScreen.h"
 #include "shell/RateAppWindow.h"
-#include "shell/SceneLoader.h"
 #include "shell/SettingsWindow.h"
-#include "shell/UiBuilder.h"
+#include "ui/ButtonBounceEffect.h"
+#include "ui/LoadingScreen.h"
+#include "ui/SceneLoader.h"
+#include "ui/UiBuilder.h"
 
 #include <functional>
 #include <string>

@@ -5,10 +5,12 @@
 #include "app/GameIdentity.h"
 #include "data/DataController.h"
 #include "engine/Log.h"
+#include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/GameScene.h"
 #include "game/match/PlayerController.h"
 #include "platform/gl/AttachGameRenderer.h"
 #include "platform/gl/FontTextPainter.h"
@@ -17,10 +19,8 @@
 #include "platform/web/WebDriver.h"
 #include "progression/Debriefing.h"
 #include "progression/PresentationContent.h"
-#include "engine/SceneManager.h"
-#include "game/GameScene.h"
 #include "shell/LobbyScene.h"
-#include "shell/SceneLoader.h"
+#include "ui/SceneLoader.h"
 
 #include <emscripten.h>
 #include <emscripten/html5.h>

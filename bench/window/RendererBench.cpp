@@ -23,7 +23,7 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/WindowDriver.h"
 #include "progression/PresentationContent.h"
-#include "sim/GameSession.h"
+#include "session/GameSession.h"
 
 #include <GLES2/gl2.h>
 #include <SDL2/SDL.h>

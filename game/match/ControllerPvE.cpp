@@ -13,12 +13,12 @@
 #include "game/match/ProjectileController.h"
 #include "game/match/VisualChanger.h"
 #include "game/presentation/AnnouncerManager.h"
+#include "game/presentation/ControlsTipAnimator.h"
 #include "game/presentation/PlayerInfo.h"
 #include "game/presentation/Scoreboard.h"
-#include "shell/ControlsTipAnimator.h"
-#include "shell/LoadingScreen.h"
-#include "shell/Window.h"
-#include "shell/WindowManager.h"
+#include "ui/LoadingScreen.h"
+#include "ui/Window.h"
+#include "ui/WindowManager.h"
 
 #include <algorithm>
 

@@ -8,8 +8,8 @@
 #include "engine/World.h"
 #include "game/match/ControllerPvE.h"
 #include "game/match/PlayerController.h"
-#include "shell/Restart.h"
-#include "shell/Effects.h"
+#include "ui/Effects.h"
+#include "ui/Restart.h"
 
 namespace Game {
 

@@ -9,7 +9,7 @@
 #include "game/match/EndlessController.h"
 #include "game/match/Layers.h"
 #include "game/match/ModeChanger.h"
-#include "shell/AudioController.h"
+#include "ui/AudioController.h"
 
 #include <algorithm>
 

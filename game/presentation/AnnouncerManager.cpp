@@ -2,13 +2,13 @@
 
 
 #include "common/LiveInstance.h"
+#include "content/ContentLoader.h"
 #include "engine/Log.h"
 #include "engine/Tween.h"
 #include "engine/World.h"
 #include "game/presentation/KillAnnouncer.h"
-#include "shell/AudioController.h"
-#include "shell/ContentLoader.h"
-#include "shell/WindowManager.h"
+#include "ui/AudioController.h"
+#include "ui/WindowManager.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "engine/Handle.h"
 #include "engine/Resources.h"
 #include "engine/Sequence.h"
-#include "shell/Window.h"
+#include "ui/Window.h"
 
 #include <string>
 

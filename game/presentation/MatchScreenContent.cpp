@@ -1,5 +1,6 @@
 #include "game/presentation/MatchScreenContent.h"
 
+#include "content/ContentLoader.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
@@ -13,8 +14,7 @@
 #include "game/presentation/AnnouncerManager.h"
 #include "game/presentation/KillAnnouncer.h"
 #include "game/presentation/Scoreboard.h"
-#include "shell/ContentLoader.h"
-#include "shell/UiManager.h"
+#include "ui/UiManager.h"
 
 #include <string>
 

@@ -1,11 +1,11 @@
 #include "game/presentation/RunnerMotion.h"
 
+#include "content/ContentLoader.h"
 #include "data/DataController.h"
 #include "engine/Object.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 #include "game/match/PlayerController.h"
-#include "shell/ContentLoader.h"
 
 namespace Game {
 

@@ -1,6 +1,6 @@
 // The characters' sprite colour files are where their colours are kept: a runner's body part whose
 // colour is the "body" role follows them (the shipped parts, which have art, are tinted white).
-#include "GameWorld.h"
+#include "tests/game/GameWorld.h"
 
 #include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"

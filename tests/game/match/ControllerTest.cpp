@@ -1,6 +1,6 @@
 // The match controllers in the game scene: the mode chooser, the world set-up by progression, the
 // turning and the score, the kill bookkeeping with places and bonuses, the shields and the controls tip.
-#include "../GameWorld.h"
+#include "tests/game/GameWorld.h"
 
 #include "engine/CircleCollider.h"
 #include "engine/Object.h"
@@ -9,8 +9,8 @@
 #include "game/match/FakeController.h"
 #include "game/match/ModeChanger.h"
 #include "game/match/ProjectileController.h"
+#include "game/presentation/ControlsTipAnimator.h"
 #include "game/presentation/PlayerInfo.h"
-#include "shell/ControlsTipAnimator.h"
 
 #include <algorithm>
 #include <cmath>

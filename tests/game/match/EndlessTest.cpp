@@ -1,5 +1,5 @@
 // The endless mode: the trap routine, bombs and traps, the flags of a fresh match and the end of the match.
-#include "../GameWorld.h"
+#include "tests/game/GameWorld.h"
 
 #include "engine/Input.h"
 #include "engine/Object.h"

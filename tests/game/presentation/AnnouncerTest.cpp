@@ -1,4 +1,4 @@
-#include "tests/game/progression/PresentationWorld.h"
+#include "tests/game/presentation/PresentationWorld.h"
 
 #include "common/AnimationUtils.h"
 #include "engine/AnimationPlayer.h"

@@ -1,5 +1,5 @@
 // Opponent identities: the shipped names and flags, the random draw, the flag of a tag and the labels.
-#include "../GameWorld.h"
+#include "tests/game/GameWorld.h"
 
 #include "engine/AnimationPlayer.h"
 #include "engine/Object.h"

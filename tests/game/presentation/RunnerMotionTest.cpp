@@ -1,11 +1,11 @@
 // A runner's looks-only player: it runs, glides, takes off and lands with the runner, never plays on
 // the player the runner's logic waits on, and a dead runner leaves a copy that plays its death.
-#include "../GameWorld.h"
+#include "tests/game/GameWorld.h"
 
+#include "content/ContentLoader.h"
 #include "engine/AnimationPlayer.h"
 #include "engine/SpriteRenderer.h"
 #include "game/presentation/RunnerMotion.h"
-#include "shell/ContentLoader.h"
 
 #include <set>
 

@@ -1,12 +1,12 @@
 #include "tests/game/GameWorld.h"
-#include "tests/game/progression/PresentationWorld.h"
+#include "tests/game/presentation/PresentationWorld.h"
 
 #include "data/DataController.h"
 #include "engine/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/presentation/Scoreboard.h"
 #include "game/presentation/MatchScreenContent.h"
+#include "game/presentation/Scoreboard.h"
 
 #include <gtest/gtest.h>
 

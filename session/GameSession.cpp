@@ -1,0 +1,453 @@
+#include "session/GameSession.h"
+
+#include "autoplay/AutoPlayer.h"
+#include "autoplay/AutoShopper.h"
+#include "data/DataController.h"
+#include "engine/FrameDriver.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/GameScene.h"
+#include "game/match/ControllerPvE.h"
+#include "game/match/EndlessController.h"
+#include "game/presentation/KillAnnouncer.h"
+#include "progression/Debriefing.h"
+#include "progression/PresentationContent.h"
+#include "services/ads/AdVideoScreen.h"
+#include "shell/LobbyController.h"
+#include "shell/LobbyScene.h"
+#include "ui/ReallyQuitWindow.h"
+#include "ui/SceneLoader.h"
+#include "ui/Window.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace Sim {
+
+using Game::ControllerPvE;
+using Game::DataController;
+using Game::Debriefing;
+using Game::EndlessController;
+
+namespace {
+// Frames within which the results window takes a press of its continue.
+constexpr std::uint64_t PressFrames = 10;
+// The controls a person uses to be done with a window, in the order they are tried: the rate question's
+// "later", a close control, the quit question's "no", the backdrop (when a tap on it closes the window).
+constexpr const char *WindowAnswers[] = {"Answer_remind_later", "CloseButton", "NoButton"};
+constexpr const char *Backdrop = "Back";
+
+// The first active control of a name at or below an object.
+Engine::Object *FindControl(Engine::Object &root, const std::string &name)
+{
+	if (!root.ActiveInHierarchy() || root.IsDestroyed())
+		return nullptr;
+	if (root.Name() == name && root.GetComponent<Engine::Button>())
+		return &root;
+	for (Engine::Object *child : root.Children())
+		if (Engine::Object *found = FindControl(*child, name))
+			return found;
+	return nullptr;
+}
+
+// The first active control of a name among the scene's objects.
+Engine::Object *FindControl(Engine::World &world, const std::string &name)
+{
+	for (const auto &object : world.Objects())
+		if (!object->IsDestroyed() && object->Name() == name && object->ActiveInHierarchy() && object->GetComponent<Engine::Button>())
+			return object.get();
+	return nullptr;
+}
+
+bool InLobby(Engine::World &world)
+{
+	return world.Scenes().ActiveName() == Game::LobbyScene::sceneName && Game::LobbyController::Instance() && !Game::SceneLoader::IsLoading();
+}
+
+bool MatchRunning()
+{
+	return ControllerPvE::Instance() || EndlessController::Instance();
+}
+}  // namespace
+
+GameSession::GameSession(Engine::World &world, Engine::FrameDriver &driver, Options options)
+	: world(world), driver(driver), options(options)
+{
+	Game::GameScene::Register(world);
+	if (options.throughLobby) {
+		// The lobby's windows (the skin collection, the quit question) are the results' templates.
+		Game::PresentationContent::Register(world);
+		Game::LobbyScene::Register(world);
+	}
+	if (options.player == Player::Auto) {
+		autoPlayer = std::make_unique<AutoPlayer>(world, driver.FrameTime());
+		shopper = std::make_unique<AutoShopper>(world);
+	}
+}
+
+GameSession::~GameSession() = default;
+
+std::string GameSession::ModeName(int mode)
+{
+	switch (mode) {
+	case 0: return "pve";
+	case 1: return "endless";
+	case 2: return "pvp";
+	default: return "unknown";
+	}
+}
+
+void GameSession::StepFrame()
+{
+	if (autoPlayer)
+		autoPlayer->BeforeFrame();
+	driver.Step();
+}
+
+void GameSession::BeginMatch()
+{
+	if (shopper)
+		shopper->Visit();
+	DataController &data = DataController::Instance();
+	data.currentMode = options.mode;
+	data.SaveProgress();
+	world.Scenes().Load(Game::GameScene::sceneName);
+	MatchStarted();
+}
+
+void GameSession::MatchStarted()
+{
+	if (autoPlayer)
+		autoPlayer->Reset();
+	++played;
+	matchStartFrame = world.GetTime().frameCount;
+	coinsAtStart = DataController::Instance().CurrentCoins();
+	leaving = false;
+}
+
+bool GameSession::MatchOver() const
+{
+	if (const ControllerPvE *match = ControllerPvE::Instance())
+		return DataController::Instance().isGameFinished && match->DecidedAfter() > 0;
+	if (const EndlessController *endless = EndlessController::Instance())
+		return endless->IsOver();
+	return false;
+}
+
+GameSession::MatchResult GameSession::CurrentResult() const
+{
+	const DataController &data = DataController::Instance();
+	MatchResult current;
+	current.match = played;
+	current.coinsAtStart = coinsAtStart;
+	current.mode = ModeName(options.mode);
+	current.place = data.realPlayerPlace;
+	current.frames = world.GetTime().frameCount - matchStartFrame;
+	if (const ControllerPvE *match = ControllerPvE::Instance()) {
+		current.mode = ModeName(data.currentMode);
+		current.runners = match->startEnemyCount;
+		current.score = match->Score();
+		current.bonus = match->bonus;
+		current.kills = match->currentKills;
+		current.killedList = match->killedList;
+		current.decided = data.isGameFinished;
+		if (current.decided && static_cast<int>(match->killedList.size()) == match->startEnemyCount)
+			current.winner = match->killedList.back();
+		current.seconds = current.decided ? match->DecidedAfter() : match->TurningSeconds();
+	} else if (const EndlessController *endless = EndlessController::Instance()) {
+		current.runners = 1;
+		current.score = endless->Score();
+		current.decided = endless->IsOver();
+		current.seconds = current.decided ? endless->SurvivedSeconds() : endless->TurningSeconds();
+	}
+	return current;
+}
+
+void GameSession::Enter(Phase next, double seconds)
+{
+	if (next == Phase::Returning && !result.coinsAtEnd)
+		result.coinsAtEnd = DataController::Instance().CurrentCoins();
+	phase = next;
+	phaseEndTime = world.GetTime().time + seconds;
+	phaseFrames = 0;
+	// Every wait is bounded in frames as well as in game time, so that a frozen clock cannot hold it.
+	const double frames = std::ceil(std::max(0.0, seconds) / static_cast<double>(driver.FrameTime())) + 1;
+	phaseFrameLimit = frames < 1e15 ? static_cast<std::uint64_t>(frames) : std::uint64_t{1000000000000000};
+}
+
+bool GameSession::PhaseTimeOver() const
+{
+	return world.GetTime().time + 1e-6 >= phaseEndTime || phaseFrames >= phaseFrameLimit;
+}
+
+std::optional<GameSession::MatchResult> GameSession::Tick()
+{
+	if (world.QuitRequested())
+		return std::nullopt;
+	if (phase == Phase::BetweenMatches) {
+		if (options.throughLobby) {
+			// The game starts in the lobby; later matches start from the lobby the last one returned to.
+			if (world.Scenes().ActiveName() != Game::LobbyScene::sceneName && !Game::SceneLoader::IsLoading())
+				world.Scenes().Load(Game::LobbyScene::sceneName);
+			Enter(Phase::Lobby, options.screenSeconds);
+			lobbyTime = world.GetTime().time;
+			shopped = false;
+			result = MatchResult{};
+		} else {
+			BeginMatch();
+			Enter(Phase::Playing, options.maxMatchSeconds);
+			if (options.maxMatchFrames > 0)
+				phaseFrameLimit = std::min(phaseFrameLimit, options.maxMatchFrames);
+		}
+	}
+	if (releaseDue) {
+		driver.Release(pressPoint);
+		releaseDue = false;
+	} else if (options.pressContinue) {
+		WorkMenus();
+	}
+	StepFrame();
+	++phaseFrames;
+	return Advance();
+}
+
+bool GameSession::Tap(Engine::Object &control)
+{
+	const Engine::Vec2 point = Engine::RectTransform::Of(control).ScreenCenter();
+	// Only what a finger would hit: the control itself, not a fade or a window over it.
+	Engine::Object *hit = world.GetEventSystem().Raycast(point);
+	for (Engine::Object *o = hit; o; o = o->Parent())
+		if (o == &control) {
+			pressPoint = point;
+			driver.Press(point);
+			releaseDue = true;
+			nextMenuTime = world.GetTime().time + options.menuPause;
+			return true;
+		}
+	return false;
+}
+
+bool GameSession::CloseVideo()
+{
+	// A video stand-in takes every touch; it is closed once its close control shows.
+	Game::AdVideoScreen *video = world.FindObjectOfType<Game::AdVideoScreen>();
+	if (!video)
+		return false;
+	if (Engine::Object *close = video->closeControl.Get(); close && close->ActiveInHierarchy())
+		Tap(*close);
+	return true;
+}
+
+bool GameSession::CloseWindow()
+{
+	std::vector<Game::Window *> windows;
+	for (const auto &object : world.Objects())
+		if (!object->IsDestroyed() && object->ActiveInHierarchy())
+			object->GetComponents(windows);
+	for (Game::Window *window : windows) {
+		// The results are answered by their continue; kill banners go by themselves.
+		if (dynamic_cast<Debriefing *>(window) || dynamic_cast<Game::KillAnnouncer *>(window))
+			continue;
+		Engine::Object &root = window->GetObject();
+		for (const char *name : WindowAnswers)
+			if (Engine::Object *control = FindControl(root, name)) {
+				Tap(*control);
+				return true;
+			}
+		if (Engine::Object *back = window->closePanel ? FindControl(root, Backdrop) : nullptr) {
+			Tap(*back);
+			return true;
+		}
+		// A window with no control of its own: the back key, as on a phone.
+		driver.BackKey();
+		nextMenuTime = world.GetTime().time + options.menuPause;
+		return true;
+	}
+	return false;
+}
+
+void GameSession::WorkMenus()
+{
+	if (world.GetTime().time < nextMenuTime)
+		return;
+	switch (phase) {
+	case Phase::Lobby: {
+		if (!InLobby(world) || CloseVideo() || CloseWindow())
+			return;
+		// With every window closed, the automatic player goes through the collection before it plays.
+		if (shopper && !shopped) {
+			shopper->Visit();
+			shopped = true;
+			nextMenuTime = world.GetTime().time + options.menuPause;
+			return;
+		}
+		const Game::LobbyController *lobby = Game::LobbyController::Instance();
+		if (lobby->rateAppRequestIncoming || world.GetTime().time < lobbyTime + options.lobbySeconds)
+			return;
+		if (lobby->currentMode != options.mode) {
+			if (Engine::Object *next = FindControl(world, "ModeNext"))
+				Tap(*next);
+			return;
+		}
+		if (Engine::Object *play = FindControl(world, "PlayButton"))
+			Tap(*play);
+		return;
+	}
+	case Phase::Playing:
+		// A match given up is left through the quit question, as a person would.
+		if (!leaving)
+			return;
+		if (Engine::Object *yes = world.FindObjectOfType<Game::ReallyQuitWindow>() ? FindControl(world, "YesButton") : nullptr) {
+			Tap(*yes);
+		} else {
+			driver.BackKey();
+			nextMenuTime = world.GetTime().time + options.menuPause;
+		}
+		return;
+	case Phase::Results: {
+		if (continueSeen || CloseWindow())
+			return;
+		Engine::Button *button = Debriefing::ShownContinueButton();
+		Debriefing *window = Debriefing::Instance();
+		if (!button || !window)
+			return;
+		result.finalScore = window->FinalScore();
+		if (Tap(button->GetObject())) {
+			result.resultsShown = true;
+			pressedWindow = window;
+			continueSeen = true;
+			framesSincePress = 0;
+		}
+		return;
+	}
+	case Phase::Returning:
+		CloseWindow();
+		return;
+	default:
+		return;
+	}
+}
+
+std::optional<GameSession::MatchResult> GameSession::Advance()
+{
+	if (phase == Phase::Lobby) {
+		if (Game::SceneLoader::IsLoading() && world.Scenes().ActiveName() == Game::LobbyScene::sceneName)
+			Enter(Phase::Search, options.screenSeconds);
+		else if (MatchRunning() && world.Scenes().ActiveName() != Game::LobbyScene::sceneName)
+			Enter(Phase::Search, options.screenSeconds);
+		else if (PhaseTimeOver() && options.pressContinue) {
+			world.GetLog().Warning("The session could not start a match from the lobby");
+			return Complete();
+		} else {
+			return std::nullopt;
+		}
+	}
+	if (phase == Phase::Search) {
+		if (!MatchRunning() || Game::SceneLoader::IsLoading() || world.Scenes().ActiveName() == Game::LobbyScene::sceneName) {
+			if (PhaseTimeOver()) {
+				world.GetLog().Warning("The search screen did not give way to a match");
+				return Complete();
+			}
+			return std::nullopt;
+		}
+		MatchStarted();
+		Enter(Phase::Playing, options.maxMatchSeconds);
+		if (options.maxMatchFrames > 0)
+			phaseFrameLimit = std::min(phaseFrameLimit, options.maxMatchFrames);
+	}
+	if (phase == Phase::Playing) {
+		if (leaving) {
+			if (!MatchRunning() || Game::SceneLoader::IsLoading())
+				Enter(Phase::Returning, options.screenSeconds);
+			else if (PhaseTimeOver())
+				return Complete();
+			return std::nullopt;
+		}
+		if (!MatchOver() && !PhaseTimeOver())
+			return std::nullopt;
+		result = CurrentResult();
+		if (!result.decided && options.throughLobby && options.pressContinue && MatchRunning()) {
+			leaving = true;
+			Enter(Phase::Playing, options.screenSeconds);
+			return std::nullopt;
+		}
+		Enter(Phase::AfterMatch, options.afterMatchSeconds);
+	}
+	if (phase == Phase::AfterMatch) {
+		if (!PhaseTimeOver())
+			return std::nullopt;
+		// A match against others ends on the results window; an endless run goes back by itself.
+		if (!ControllerPvE::Instance()) {
+			if (!options.throughLobby)
+				return Complete();
+			Enter(Phase::Returning, options.screenSeconds);
+		} else {
+			Enter(Phase::Results, options.resultsSeconds);
+			continueSeen = false;
+		}
+	}
+	if (phase == Phase::Results) {
+		// The results wait for their continue; a scene that changed meanwhile (the player left the match)
+		// ends the wait.
+		if (!ControllerPvE::Instance()) {
+			Enter(Phase::Returning, options.screenSeconds);
+		} else if (!continueSeen) {
+			if (!options.pressContinue && !result.resultsShown)
+				if (Debriefing *window = Debriefing::ShownContinueButton() ? Debriefing::Instance() : nullptr) {
+					result.resultsShown = true;
+					result.finalScore = window->FinalScore();
+				}
+			// With a person at the screen, the results wait for them.
+			if (PhaseTimeOver() && options.pressContinue)
+				return Complete();
+			return std::nullopt;
+		} else {
+			++framesSincePress;
+			if (Debriefing::ShownContinueButton() && framesSincePress < PressFrames)
+				return std::nullopt;
+			if (Debriefing *ended = pressedWindow.Get()) {
+				result.bonusText = ended->resultBonus ? ended->resultBonus->text : std::string();
+				result.scoreText = ended->resultDistance ? ended->resultDistance->text : std::string();
+			}
+			if (!options.throughLobby)
+				return Complete();
+			Enter(Phase::Returning, options.screenSeconds);
+		}
+	}
+	if (phase == Phase::Returning) {
+		if (InLobby(world) || !options.throughLobby)
+			return Complete();
+		if (PhaseTimeOver()) {
+			world.GetLog().Warning("The way back did not reach the lobby");
+			return Complete();
+		}
+	}
+	return std::nullopt;
+}
+
+GameSession::MatchResult GameSession::Complete()
+{
+	if (!result.coinsAtEnd)
+		result.coinsAtEnd = DataController::Instance().CurrentCoins();
+	phase = Phase::BetweenMatches;
+	pressedWindow.Reset();
+	leaving = false;
+	return result;
+}
+
+GameSession::MatchResult GameSession::PlayMatch()
+{
+	while (!world.QuitRequested())
+		if (std::optional<MatchResult> done = Tick())
+			return *done;
+	return phase == Phase::Playing ? CurrentResult() : result;
+}
+
+}  // namespace Sim

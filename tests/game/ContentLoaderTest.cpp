@@ -1,0 +1,150 @@
+#include "tests/support/TempFolder.h"
+
+#include "content/ContentLoader.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "engine/content/ContentError.h"
+#include "game/GameContent.h"
+#include "tests/support/TestWorld.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+namespace {
+
+using Game::ContentLoader;
+using Json = nlohmann::ordered_json;
+
+// A world whose assets are a copy of the game's content records, one of them changed.
+class BrokenContent : public ::testing::Test {
+protected:
+	TestSupport::TempFolder data{"data"};
+	TestSupport::TempFolder assets{"assets"};
+
+	std::unique_ptr<Engine::World> World()
+	{
+		Engine::WorldOptions options;
+		options.dataDir = data.path;
+		options.assetsDir = assets.path;
+		auto world = std::make_unique<Engine::World>(options);
+		world->GetLog().SetEcho(false);
+		world->GetLog().SetCapture(true);
+		return world;
+	}
+
+	void CopyContent()
+	{
+		TestSupport::CopyAssets(assets.path, {});
+	}
+
+	void Edit(const std::string &file, const std::function<void(Json &)> &change)
+	{
+		const auto path = assets.path / file;
+		Json json = Json::parse(std::ifstream(path));
+		change(json);
+		std::ofstream(path) << json.dump(1);
+	}
+
+	// The message of the content error that reading the content and making the match's templates
+	// throws, or "" when they read.
+	std::string ErrorOf(Engine::World &world)
+	{
+		try {
+			Game::GameContent::Register(world);
+		} catch (const Engine::ContentError &error) {
+			EXPECT_EQ(world.GetLog().Count(error.what(), Engine::Log::Level::Error), 1) << "the error is also logged";
+			return error.what();
+		}
+		return "";
+	}
+};
+
+TEST_F(BrokenContent, TheGamesOwnContentReads)
+{
+	CopyContent();
+	auto world = World();
+	EXPECT_EQ(ErrorOf(*world), "");
+	const ContentLoader &content = ContentLoader::Of(*world);
+	EXPECT_EQ(&content, &ContentLoader::Of(*world)) << "read once per world";
+	EXPECT_EQ(content.Characters().size(), 5u);
+	ASSERT_TRUE(content.Clip("Common_Jump"));
+	EXPECT_FLOAT_EQ(content.Clip("Common_Jump")->length, 0.3f);
+	EXPECT_EQ(content.Clip("Nope"), nullptr);
+}
+
+TEST_F(BrokenContent, APlanetsSkyAndLandmarkColourAreOptional)
+{
+	CopyContent();
+	Edit("Content/Planets.json", [](Json &j) {
+		Json &bare = j["planets"][0];
+		bare["ground"] = "#5cae4f";
+		bare.erase("landmarkColor");
+		bare.erase("background");
+		j["planets"][1]["landmarkColor"] = "#102030";
+	});
+	auto world = World();
+	ASSERT_EQ(ErrorOf(*world), "");
+	const auto &planets = ContentLoader::Of(*world).Planets();
+	ASSERT_GE(planets.size(), 2u);
+	// Without one, the landmarks are the ground's colour with the 0x20 bit of each channel flipped.
+	EXPECT_NEAR(planets[0].landmarkColor.r, 0x7c / 255.0f, 1e-4f);
+	EXPECT_NEAR(planets[0].landmarkColor.g, 0x8e / 255.0f, 1e-4f);
+	EXPECT_NEAR(planets[0].landmarkColor.b, 0x6f / 255.0f, 1e-4f);
+	EXPECT_EQ(planets[0].background, "");
+	EXPECT_NEAR(planets[1].landmarkColor.b, 0x30 / 255.0f, 1e-4f);
+	EXPECT_FALSE(planets[1].background.empty());
+}
+
+TEST_F(BrokenContent, AMissingOrUnreadableRecordNamesItsFile)
+{
+	CopyContent();
+	std::filesystem::remove(assets.path / "Content" / "Hazards.json");
+	auto world = World();
+	EXPECT_EQ(ErrorOf(*world), "assets/Content/Hazards.json: missing content record");
+
+	std::ofstream(assets.path / "Content" / "Hazards.json") << "{\"projectiles\": [";
+	auto again = World();
+	EXPECT_EQ(ErrorOf(*again), "assets/Content/Hazards.json: not valid JSON");
+}
+
+TEST_F(BrokenContent, ABadFieldIsNamedWithItsFile)
+{
+	struct Case {
+		const char *file;
+		std::function<void(Json &)> change;
+		const char *message;
+	};
+	const Case cases[] = {
+		{"Content/Clips.json", [](Json &j) { j["clips"][0]["tracks"][0]["property"] = "Size"; },
+			"assets/Content/Clips.json: clips[0].tracks[0].property: unknown name \"Size\" (PositionX"},
+		{"Content/Clips.json", [](Json &j) { j["clips"][1]["tracks"][0]["keys"][1][0] = 1.5; },
+			"assets/Content/Clips.json: clips[1].tracks[0].keys[1][0]: key times run from 0 to 1 in order"},
+		{"Content/Clips.json", [](Json &j) { j["clips"][0].erase("length"); }, "assets/Content/Clips.json: clips[0].length: missing"},
+		{"Content/Clips.json", [](Json &j) { j["clips"][2]["name"] = j["clips"][0]["name"]; }, "clips[2].name: a second clip named"},
+		{"Content/Characters.json", [](Json &j) { j["characters"][1]["accent"] = "#12"; }, "assets/Content/Characters.json: characters[1].accent: expected a colour"},
+		{"Content/Characters.json", [](Json &j) { j["characters"][0]["projectile"] = "Projectile_Anvil"; }, "drops \"Projectile_Anvil\""},
+		{"Content/Characters.json", [](Json &j) { j["runnerClips"].push_back("Moonwalk"); }, "runnerClips[8]: no animation clip \"Moonwalk\""},
+		{"Content/Characters.json", [](Json &j) { j["body"][2]["parent"] = "Tail"; }, "body[2].parent: no earlier part named \"Tail\""},
+		{"Content/Hazards.json", [](Json &j) { j["projectiles"][3]["collider"]["radius"] = -1; },
+			"assets/Content/Hazards.json: projectiles[3].collider.radius: must be above 0"},
+		{"Content/Hazards.json", [](Json &j) { j["projectiles"][0]["type"] = "Anvil"; }, "projectiles[0].type: unknown name \"Anvil\" (Egg, Shit"},
+		{"Content/Hazards.json", [](Json &j) { j["traps"][0]["color"] = 7; }, "traps[0].color: expected a string, found number"},
+		{"Content/Planets.json", [](Json &j) { j["planets"][2]["landmarks"] = 1000; }, "assets/Content/Planets.json: planets[2].landmarks: between 0 and 64"},
+		{"Content/Audio.json", [](Json &j) { j["hubs"]["Game"]["clipPlayerJmp"] = "PlayerJump"; }, "hubs.Game.clipPlayerJmp: the audio hub has no clip field"},
+	};
+	for (const Case &c : cases) {
+		std::filesystem::remove_all(assets.path);
+		std::filesystem::create_directories(assets.path);
+		CopyContent();
+		Edit(c.file, c.change);
+		auto world = World();
+		EXPECT_NE(ErrorOf(*world).find(c.message), std::string::npos) << c.message;
+	}
+}
+
+}  // namespace

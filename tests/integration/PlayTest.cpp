@@ -1,0 +1,143 @@
+// Headless play: the same seed plays the same matches; the options of the game executable.
+#include "tests/game/GameWorld.h"
+
+#include "app/PlayOptions.h"
+#include "platform/headless/HeadlessDriver.h"
+#include "progression/PresentationContent.h"
+#include "session/GameSession.h"
+
+#include <vector>
+
+namespace {
+
+using Sim::GameSession;
+using GameTest::GameWorld;
+using GameTest::TempFolder;
+
+GameSession::MatchResult PlayOne(const std::filesystem::path &data, std::uint64_t seed, GameSession::Player player)
+{
+	auto world = GameWorld::Make(data, seed);
+	GameSession::Options options;
+	options.player = player;
+	options.maxMatchSeconds = 40;
+	options.afterMatchSeconds = 0;
+	Platform::HeadlessDriver driver(*world);
+	GameSession session(*world, driver, options);
+	return session.PlayMatch();
+}
+
+TEST(PlayHeadless, TheSameSeedPlaysTheSameMatch)
+{
+	TempFolder first("first");
+	TempFolder second("second");
+	const GameSession::MatchResult a = PlayOne(first.path, 11, GameSession::Player::Auto);
+	const GameSession::MatchResult b = PlayOne(second.path, 11, GameSession::Player::Auto);
+	EXPECT_EQ(a.runners, 3);
+	EXPECT_GT(a.frames, 600u);
+	EXPECT_EQ(a.place, b.place);
+	EXPECT_EQ(a.score, b.score);
+	EXPECT_EQ(a.killedList, b.killedList);
+	EXPECT_EQ(a.seconds, b.seconds);
+	EXPECT_EQ(a.frames, b.frames);
+	EXPECT_EQ(a.decided, b.decided);
+}
+
+TEST(PlayHeadless, TheIdlePlayerNeverJumps)
+{
+	TempFolder data;
+	auto world = GameWorld::Make(data.path, 4);
+	GameSession::Options options;
+	options.player = GameSession::Player::Idle;
+	Platform::HeadlessDriver driver(*world);
+	GameSession session(*world, driver, options);
+	session.BeginMatch();
+	for (int frame = 0; frame < 60 * 12 && !session.MatchOver(); ++frame) {
+		session.StepFrame();
+		Game::ControllerPvE *match = Game::ControllerPvE::Instance();
+		if (match && match->player) {
+			ASSERT_EQ(match->player->GetComponent<Game::PlayerController>()->jumpCount, 0);
+		}
+	}
+}
+
+TEST(PlayHeadless, AnOutsideLoopTicksOneFramePerCallThroughTheResultsContinue)
+{
+	TempFolder data;
+	auto world = GameWorld::Make(data.path, 3);
+	Platform::HeadlessDriver driver(*world);
+	GameSession::Options options;
+	options.afterMatchSeconds = 0.5;
+	GameSession session(*world, driver, options);
+	Game::PresentationContent::AddToGameScene(*world);
+	std::optional<GameSession::MatchResult> result;
+	std::vector<GameSession::Phase> phases;
+	for (int tick = 0; tick < 60 * 300 && !result; ++tick) {
+		const std::uint64_t before = world->GetTime().frameCount;
+		result = session.Tick();
+		ASSERT_EQ(world->GetTime().frameCount, before + 1);
+		if (phases.empty() || phases.back() != session.CurrentPhase())
+			phases.push_back(session.CurrentPhase());
+	}
+	ASSERT_TRUE(result);
+	using P = GameSession::Phase;
+	EXPECT_EQ(phases, (std::vector<P>{P::Lobby, P::Search, P::Playing, P::AfterMatch, P::Results, P::Returning, P::BetweenMatches}));
+	EXPECT_TRUE(result->decided);
+	EXPECT_TRUE(result->resultsShown);
+	EXPECT_EQ(result->bonusText, "x" + std::to_string(static_cast<int>(result->bonus * 2)));
+	EXPECT_EQ(session.CurrentPhase(), GameSession::Phase::BetweenMatches);
+	// The next tick is in the lobby again, for the next match.
+	session.Tick();
+	EXPECT_EQ(session.CurrentPhase(), GameSession::Phase::Lobby);
+	EXPECT_EQ(world->Scenes().ActiveName(), "Lobby");
+}
+
+TEST(PlayHeadless, EveryWaitOfTheLoopEndsWithinItsFramesEvenWhenGameTimeStands)
+{
+	TempFolder data;
+	auto world = GameWorld::Make(data.path, 2);
+	Platform::HeadlessDriver driver(*world, 0.01f);
+	GameSession::Options options;
+	options.maxMatchSeconds = 2;
+	options.afterMatchSeconds = 1;
+	options.resultsSeconds = 1;
+	// Straight into the match: the lobby's fade and the search screen run on game time, which stands.
+	options.throughLobby = false;
+	GameSession session(*world, driver, options);
+	Game::PresentationContent::AddToGameScene(*world);
+	// A clock that stands still (time scale 0) must not hold the loop: the match is given up and the
+	// waits after it end after their seconds' worth of frames.
+	world->GetTime().timeScale = 0;
+	std::optional<GameSession::MatchResult> result;
+	int ticks = 0;
+	while (!result && ticks < 1000) {
+		result = session.Tick();
+		++ticks;
+	}
+	ASSERT_TRUE(result) << "still waiting after " << ticks << " frames";
+	EXPECT_FALSE(result->decided);
+	EXPECT_LE(ticks, (2 + 1 + 1) * 100 + 10);
+}
+
+TEST(PlayOptions, MatchesModeAndPlayerAreReadAndBadValuesRefused)
+{
+	std::string error;
+	const auto options = App::PlayOptions::Parse({"--headless", "--matches", "30", "--mode", "endless", "--player", "idle", "--seed", "1"}, error);
+	ASSERT_TRUE(options) << error;
+	EXPECT_EQ(options->matches, 30);
+	EXPECT_EQ(options->mode, 1);
+	EXPECT_FALSE(options->autoPlayer);
+	const auto defaults = App::PlayOptions::Parse({"--headless"}, error);
+	ASSERT_TRUE(defaults);
+	EXPECT_EQ(defaults->matches, 1);
+	EXPECT_EQ(defaults->mode, 0);
+	EXPECT_TRUE(defaults->autoPlayer);
+	for (const auto &args : std::vector<std::vector<std::string>>{
+			 {"--matches", "0"}, {"--matches"}, {"--matches", "x"}, {"--mode", "pvp"}, {"--mode"}, {"--player", "robot"}, {"--player"}}) {
+		error.clear();
+		EXPECT_FALSE(App::PlayOptions::Parse(args, error)) << args[0];
+		EXPECT_FALSE(error.empty()) << args[0];
+		EXPECT_EQ(error.find('\n'), std::string::npos);
+	}
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+// Headless play through the shell: lobby, search, match, results, lobby; windows answered; every match
+// banked; replayed input scripts.
+#include "tests/game/GameWorld.h"
+
+#include "engine/ui/RectTransform.h"
+#include "platform/headless/HeadlessDriver.h"
+#include "progression/CharacterInfoWindow.h"
+#include "progression/PresentationContent.h"
+#include "session/GameSession.h"
+#include "session/InputScript.h"
+#include "shell/LobbyController.h"
+
+#include <cmath>
+
+namespace {
+
+using GameTest::GameWorld;
+using GameTest::TempFolder;
+using Sim::GameSession;
+
+struct Session {
+	std::unique_ptr<Engine::World> world;
+	Platform::HeadlessDriver driver;
+	GameSession session;
+
+	Session(const std::filesystem::path &data, std::uint64_t seed, GameSession::Options options)
+		: world(GameWorld::Make(data, seed)), driver(*world), session(*world, driver, options)
+	{
+		Game::PresentationContent::AddToGameScene(*world);
+	}
+	Game::DataController &Data() { return Game::DataController::Instance(); }
+};
+
+TEST(ShellPlay, AMatchThatUnlocksACharacterIsBankedInFull)
+{
+	TempFolder data;
+	GameSession::Options options;
+	options.maxMatchSeconds = 900;
+	Session run(data.path, 3, options);
+	Game::DataController &hub = run.Data();
+	hub.SetTotalScore(390);
+	hub.losingStreak = 2;
+	// Had before, so that the lobby the match returns to pays no gift.
+	hub.haveFreeGift = true;
+	bool collectionSeen = false;
+	std::optional<GameSession::MatchResult> result;
+	for (int tick = 0; tick < 60 * 1200 && !result; ++tick) {
+		result = run.session.Tick();
+		collectionSeen |= run.world->FindObjectOfType<Game::CharacterInfoWindow>() != nullptr;
+	}
+	ASSERT_TRUE(result);
+	// The lobby's videos and purchases come before the match: it pays from its starting balance.
+	const int coinsAfterMatch = hub.CurrentCoins();
+	// Whether it opened over the results or in the lobby, the window is closed before the next match.
+	while (run.session.CurrentPhase() != GameSession::Phase::Search && run.world->GetTime().time < 2000) {
+		run.session.Tick();
+		collectionSeen |= run.world->FindObjectOfType<Game::CharacterInfoWindow>() != nullptr;
+	}
+	EXPECT_EQ(run.world->FindObjectOfType<Game::CharacterInfoWindow>(), nullptr);
+	ASSERT_TRUE(result->decided);
+	ASSERT_TRUE(result->resultsShown);
+	EXPECT_TRUE(collectionSeen);
+	EXPECT_EQ(hub.charactersUnlocked, 1);
+	EXPECT_FLOAT_EQ(hub.TotalScore(), 390 + 2 * result->finalScore);
+	EXPECT_EQ(coinsAfterMatch, result->coinsAtStart + static_cast<int>(std::floor(result->bonus * 20)));
+	EXPECT_EQ(hub.losingStreak, result->place == 1 ? 0 : 3);
+}
+
+TEST(ShellPlay, EndlessIsPickedInTheLobbyAndReturnsToIt)
+{
+	TempFolder data;
+	GameSession::Options options;
+	options.mode = 1;
+	options.maxMatchSeconds = 900;
+	Session run(data.path, 5, options);
+	const GameSession::MatchResult result = run.session.PlayMatch();
+	EXPECT_EQ(result.mode, "endless");
+	EXPECT_TRUE(result.decided);
+	EXPECT_EQ(run.Data().currentMode, 1);
+	EXPECT_EQ(run.world->Scenes().ActiveName(), "Lobby");
+	ASSERT_NE(Game::LobbyController::Instance(), nullptr);
+	EXPECT_EQ(Game::LobbyController::Instance()->currentMode, 1);
+}
+
+TEST(ShellPlay, TheIdlePlayerWorksTheMenusButNeverJumps)
+{
+	TempFolder data;
+	GameSession::Options options;
+	options.player = GameSession::Player::Idle;
+	options.maxMatchSeconds = 900;
+	Session run(data.path, 4, options);
+	std::optional<GameSession::MatchResult> result;
+	for (int tick = 0; tick < 60 * 1200 && !result; ++tick) {
+		result = run.session.Tick();
+		if (Game::ControllerPvE *match = Game::ControllerPvE::Instance(); match && match->player) {
+			ASSERT_EQ(match->player->GetComponent<Game::PlayerController>()->jumpCount, 0);
+		}
+	}
+	ASSERT_TRUE(result);
+	EXPECT_TRUE(result->decided);
+	EXPECT_TRUE(result->resultsShown);
+	EXPECT_EQ(run.world->Scenes().ActiveName(), "Lobby");
+}
+
+TEST(ShellPlay, AMatchGivenUpIsLeftThroughTheQuitQuestion)
+{
+	TempFolder data;
+	GameSession::Options options;
+	options.maxMatchSeconds = 15;
+	Session run(data.path, 6, options);
+	const float total = run.Data().TotalScore();
+	const GameSession::MatchResult result = run.session.PlayMatch();
+	EXPECT_FALSE(result.decided);
+	EXPECT_FALSE(result.resultsShown);
+	EXPECT_EQ(run.world->Scenes().ActiveName(), "Lobby");
+	EXPECT_FLOAT_EQ(run.Data().TotalScore(), total);
+	EXPECT_FALSE(run.Data().isRestartWindowOpened);
+	EXPECT_EQ(run.world->GetLog().Count("could not", Engine::Log::Level::Warning), 0);
+}
+
+TEST(InputScript, BadLinesAreRefusedWithTheirNumber)
+{
+	struct Case {
+		const char *text;
+		const char *error;
+	};
+	const Case cases[] = {{"1 tap 10", "line 1: tap takes X and Y"}, {"# note\n\n2 jump", "line 3: unknown event \"jump\""}, {"x back", "line 1: expected SECONDS"},
+		{"2 back\n1 back", "line 2: events must come in time order"}, {"-1 back", "line 1: expected SECONDS"}, {"nan back", "line 1: expected SECONDS"},
+		{"1 back now", "line 1: back takes nothing more"}, {"1 tap 1 2 3", "line 1: tap takes X and Y"}};
+	for (const Case &c : cases) {
+		std::string error;
+		EXPECT_FALSE(Sim::InputScript::Parse(c.text, error)) << c.text;
+		EXPECT_NE(error.find(c.error), std::string::npos) << error;
+	}
+	std::string error;
+	const auto script = Sim::InputScript::Parse("0.5 tap 540 230\r\n1 type Ann\\nBee\n2 back\n", error);
+	ASSERT_TRUE(script) << error;
+	ASSERT_EQ(script->Events().size(), 3u);
+	EXPECT_EQ(script->Events()[1].text, "Ann\nBee");
+	EXPECT_DOUBLE_EQ(script->EndTime(), 2);
+}
+
+TEST(InputScript, AReplayedTapOnPlayStartsAMatch)
+{
+	TempFolder data;
+	GameSession::Options options;
+	options.player = GameSession::Player::Idle;
+	options.pressContinue = false;
+	Session run(data.path, 2, options);
+	// The play button's centre on the portrait phone screen.
+	std::string error;
+	auto script = Sim::InputScript::Parse("3 tap 540 230\n", error);
+	ASSERT_TRUE(script) << error;
+	bool played = false;
+	for (int tick = 0; tick < 60 * 12 && !played; ++tick) {
+		script->Feed(run.driver, run.world->GetTime().time + run.driver.FrameTime());
+		run.session.Tick();
+		played = run.session.CurrentPhase() == GameSession::Phase::Playing;
+	}
+	EXPECT_TRUE(played);
+	EXPECT_TRUE(script->Done());
+}
+
+}  // namespace

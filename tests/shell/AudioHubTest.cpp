@@ -1,0 +1,72 @@
+// The scene's audio hub: one per scene, the music's opening and loop, one-shot effects.
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/World.h"
+#include "engine/audio/AudioSource.h"
+#include "ui/AudioController.h"
+#include "ui/AutoDestroy.h"
+#include "ui/ObjectRotator.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Game::AudioController;
+
+TEST(PlayAudioHub, ASecondHubRemovesItselfAndTheMusicLoopsAfterItsOpening)
+{
+	Engine::World world;
+	world.GetLog().SetEcho(false);
+	auto hub = [&world](const char *name) -> AudioController & {
+		world.BeginBuild();
+		Engine::Object &holder = world.CreateObject(name);
+		auto &audio = holder.AddComponent<AudioController>();
+		audio.audioSource = world.CreateObject("Effects", &holder).AddComponent<Engine::AudioSource>();
+		audio.audioSourceMusic = world.CreateObject("Music", &holder).AddComponent<Engine::AudioSource>();
+		audio.clip1 = {"Intro", {}, 0.5f};
+		audio.clip2 = {"Loop", {}, 2.0f};
+		world.EndBuild();
+		return audio;
+	};
+	AudioController &first = hub("First");
+	const Engine::Handle<Engine::Object> second(hub("Second").GetObject());
+	EXPECT_EQ(AudioController::Instance(), &first);
+	world.Step(1.0f / 60);
+	EXPECT_FALSE(second);
+
+	Engine::AudioSource &music = *first.audioSourceMusic;
+	EXPECT_EQ(music.clip.name, "Intro");
+	EXPECT_FALSE(music.loop);
+	for (int frame = 0; frame < 40; ++frame)
+		world.Step(1.0f / 60);
+	EXPECT_EQ(music.clip.name, "Loop");
+	EXPECT_TRUE(music.loop);
+	EXPECT_TRUE(music.IsPlaying());
+	// Effects play beside the music without changing what the effects source reports.
+	first.clipPlayerJump = {"Jump", {}, 0.2f};
+	AudioController::PlayEffect(&AudioController::clipPlayerJump);
+	EXPECT_FALSE(first.audioSource->IsPlaying());
+}
+
+TEST(PlayShellEffects, AutoDestroyAndRotatorActOnTheirObject)
+{
+	Engine::World world;
+	world.GetLog().SetEcho(false);
+	world.BeginBuild();
+	Engine::Object &spark = world.CreateObject("Spark");
+	spark.AddComponent<Game::AutoDestroy>().time = 0.5f;
+	Engine::Object &spinner = world.CreateObject("Spinner");
+	spinner.AddComponent<Game::ObjectRotator>().rotationSpeed = 90;
+	world.EndBuild();
+	const Engine::Handle<Engine::Object> sparkHandle(spark);
+	for (int frame = 0; frame < 29; ++frame)
+		world.Step(1.0f / 60);
+	EXPECT_TRUE(sparkHandle);
+	world.Step(1.0f / 60);
+	world.Step(1.0f / 60);
+	EXPECT_FALSE(sparkHandle);
+	// 31 frames at 90 degrees a second, turning clockwise on screen.
+	EXPECT_NEAR(spinner.GetTransform().LocalEulerAngles().z, 360 - 31 * 1.5f, 1e-2);
+}
+
+}  // namespace

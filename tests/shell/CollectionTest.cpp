@@ -1,0 +1,283 @@
+// The skin collection, the new-skin reveal and the free gift in the lobby: purchases, their one write
+// to the settings file, the bubbles, locked characters, looks and the gift's once-in-a-life rule.
+#include "tests/shell/ShellWorld.h"
+
+#include "data/GameData.h"
+#include "data/SaveManager.h"
+#include "engine/AnimationPlayer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/match/VisualChanger.h"
+#include "progression/CharacterInfoWindow.h"
+#include "progression/FreeGiftPopup.h"
+#include "progression/NewSkinPopup.h"
+#include "progression/SkinButton.h"
+#include "services/LocalizationSystem.h"
+#include "services/analytics/LocalAttributionAnalytics.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace {
+
+using Game::CharacterInfoWindow;
+
+class Collection : public GameTest::ShellWorld {
+protected:
+	Game::LobbyController *lobby = nullptr;
+
+	void SetUp() override { lobby = &LoadLobby(); }
+
+	CharacterInfoWindow &OpenCollection()
+	{
+		lobby->ShowCollection();
+		auto *window = world.FindObjectOfType<CharacterInfoWindow>();
+		EXPECT_NE(window, nullptr);
+		return *window;
+	}
+	// Owns every skin slot, or every one but (c, j).
+	void OwnAllBut(int c = -1, int j = -1)
+	{
+		auto &owned = Data().unlocksList;
+		for (std::size_t a = 0; a < owned.size(); ++a)
+			for (std::size_t b = 0; b < owned[a].size(); ++b)
+				owned[a][b] = !(static_cast<int>(a) == c && static_cast<int>(b) == j);
+		Data().UpdateSkinCollection();
+	}
+	bool Owned(int c, int j) { return Data().unlocksList[static_cast<std::size_t>(c)][static_cast<std::size_t>(j)]; }
+	int OwnedCount()
+	{
+		int n = 0;
+		for (const auto &slots : Data().unlocksList)
+			for (bool s : slots)
+				n += s;
+		return n;
+	}
+	// The player data as the settings file holds it now.
+	Game::GameData Saved()
+	{
+		std::ifstream in(folder.path / Game::SaveManager::FileName);
+		const nlohmann::json file = nlohmann::json::parse(in);
+		const auto record = Game::GameData::Parse(file.at("SavedData").get<std::string>());
+		EXPECT_TRUE(record);
+		return record.value_or(Game::GameData{});
+	}
+	int Journal(const std::string &name)
+	{
+		std::ifstream in(folder.path / Game::LocalAttributionAnalytics::FileName);
+		int n = 0;
+		for (std::string line; std::getline(in, line);)
+			n += nlohmann::json::parse(line)["name"] == name;
+		return n;
+	}
+	static const std::string &Bubble(const CharacterInfoWindow &w) { return w.notEnoughMoney->GetComponentInChildren<Engine::Text>(true)->text; }
+};
+
+TEST_F(Collection, APurchaseTakesThePriceForOneSkinOrShowsWhyNot)
+{
+	const struct {
+		const char *name;
+		int coins;
+		bool firstDone;
+		bool allOwned;
+		int coinsAfter;
+		int newSkins;
+		const char *bubble;
+		const char *buttonSprite;
+	} cases[] = {
+		{"first purchase", 2500, false, false, 500, 1, nullptr, "Button_buy"},
+		{"exactly the price", 2000, true, false, 0, 1, nullptr, "Button_buy"},
+		{"one coin short", 1999, true, false, 1999, 0, "not_enough_money", "Button_buy_grey"},
+		{"every skin owned", 5000, true, true, 5000, 0, "all_skins_collected", "Button_buy"},
+	};
+	for (const auto &c : cases) {
+		SCOPED_TRACE(c.name);
+		Game::DataController &data = Data();
+		data.SetCurrentCoins(c.coins);
+		data.haveFirstSkin = c.firstDone;
+		if (c.allOwned)
+			OwnAllBut();
+		const int ownedBefore = OwnedCount();
+		CharacterInfoWindow &window = OpenCollection();
+		EXPECT_EQ(window.getSkinButton->sprite, c.buttonSprite);
+		window.GetSkinButton();
+		EXPECT_EQ(data.CurrentCoins(), c.coinsAfter);
+		EXPECT_EQ(OwnedCount(), ownedBefore + c.newSkins);
+		EXPECT_EQ(window.GetObject().IsDestroyed(), c.newSkins == 1) << "a purchase closes the collection";
+		if (c.bubble) {
+			EXPECT_TRUE(window.notEnoughMoney->ActiveSelf());
+			EXPECT_EQ(Bubble(window), Game::LocalizationSystem::Localize(c.bubble));
+		}
+		if (c.newSkins == 1) {
+			Game::NewSkinPopup *reveal = window.Revealed();
+			ASSERT_NE(reveal, nullptr);
+			EXPECT_TRUE(Owned(reveal->Character(), reveal->Slot()));
+			EXPECT_GE(reveal->Slot(), 1) << "slot 0 comes with the character";
+			if (!c.firstDone) {
+				EXPECT_EQ(reveal->Character(), 0);
+				EXPECT_EQ(reveal->Slot(), 1);
+			}
+			EXPECT_TRUE(data.haveFirstSkin);
+			reveal->Close();
+		} else {
+			window.Close();
+		}
+		world.Step(Frame);
+	}
+	EXPECT_EQ(Journal("af_skin_unlocked"), 2);
+}
+
+TEST_F(Collection, APurchaseReachesTheSettingsFileWholeAtOnce)
+{
+	Data().SetCurrentCoins(2500);
+	Data().SaveProgress();
+	OpenCollection().GetSkinButton();
+	// No further save: what a run killed now leaves behind holds the coins and the skin together.
+	const Game::GameData saved = Saved();
+	EXPECT_EQ(saved.currentCoins, 500);
+	ASSERT_TRUE(saved.unlocksList && saved.unlocksList->size() >= 1 && (*saved.unlocksList)[0].size() >= 2);
+	EXPECT_TRUE((*saved.unlocksList)[0][1]);
+	EXPECT_TRUE(saved.haveFirstSkin);
+}
+
+TEST_F(Collection, ASkinOfALockedCharacterIsOwnedChoosableAndNotWornYet)
+{
+	Data().haveFirstSkin = true;
+	Data().SetCurrentCoins(2000);
+	OwnAllBut(3, 2);
+	ASSERT_LT(Data().charactersUnlocked, 3);
+	CharacterInfoWindow &window = OpenCollection();
+	window.GetSkinButton();
+	ASSERT_TRUE(Owned(3, 2));
+	Game::NewSkinPopup *reveal = window.Revealed();
+	ASSERT_NE(reveal, nullptr);
+	EXPECT_FALSE(reveal->useNowButton->interactable);
+	EXPECT_EQ(reveal->useNowButton->GetObject().GetComponent<Engine::Image>()->sprite, reveal->greyButton);
+	reveal->UseNow();
+	EXPECT_FALSE(Data().Skins().charID[3].skinID[2].selected) << "a locked character wears nothing yet";
+	reveal->Close();
+	world.Step(Frame);
+
+	// In the grid the new cell can be chosen: it opens the character's info view.
+	CharacterInfoWindow &grid = OpenCollection();
+	std::vector<Game::SkinButton *> cells;
+	for (const auto &object : world.Objects())
+		if (auto *cell = object->IsDestroyed() ? nullptr : object->GetComponent<Game::SkinButton>())
+			cells.push_back(cell);
+	const int perCharacter = Data().SkinSlotCount(0);
+	ASSERT_EQ(static_cast<int>(cells.size()), perCharacter * static_cast<int>(Data().unlocksList.size()));
+	Game::SkinButton &cell = *cells[static_cast<std::size_t>(3 * perCharacter + 2)];
+	EXPECT_TRUE(cell.toggle->interactable);
+	EXPECT_FALSE(cell.skinLock->ActiveSelf());
+	cell.toggle->Click();
+	EXPECT_TRUE(Data().selectedList[3][2]);
+	EXPECT_EQ(grid.title->text, Game::LocalizationSystem::Localize("info"));
+}
+
+TEST_F(Collection, WearingAnOwnedSkinFromTheSelectorDressesTheLobby)
+{
+	OwnAllBut();
+	lobby->displayedSkin = 0;
+	lobby->ShowCharacterInfo();
+	auto *window = world.FindObjectOfType<CharacterInfoWindow>();
+	ASSERT_NE(window, nullptr);
+	std::vector<Game::SkinButton *> cells;
+	for (const auto &object : window->skinPlace->Children())
+		cells.push_back(object->GetComponent<Game::SkinButton>());
+	ASSERT_EQ(static_cast<int>(cells.size()), Data().SkinSlotCount(0));
+	cells[2]->toggle->Click();
+	EXPECT_TRUE(Data().selectedList[0][2]);
+	EXPECT_TRUE(cells[2]->fakeSelector->ActiveSelf());
+	EXPECT_FALSE(cells[0]->fakeSelector->ActiveSelf()) << "the cells are exclusive";
+	auto *front = lobby->SkinPositions[0]->GetObject().Children().front()->GetComponentInChildren<Game::VisualChanger>(true);
+	ASSERT_NE(front, nullptr);
+	EXPECT_EQ(front->bodyTop->sprite, front->skins[3].bodyTop.name) << "look 3 is slot 2";
+}
+
+TEST_F(Collection, ALookOutOfRangeChangesNothingAndLookZeroIsTheMystery)
+{
+	Engine::Object &copy = world.Instantiate(*Data().milestones->characters[0].characterTemplateUI);
+	auto *visual = copy.GetComponentInChildren<Game::VisualChanger>(true);
+	ASSERT_NE(visual, nullptr);
+	world.Step(Frame);
+	visual->ChangeSkin(2, false);
+	const std::string worn = visual->bodyTop->sprite;
+	EXPECT_EQ(worn, visual->skins[2].bodyTop.name);
+	EXPECT_FALSE(visual->skinLock->ActiveSelf());
+	for (int look : {-1, visual->LookCount()}) {
+		visual->ChangeSkin(look, false);
+		EXPECT_EQ(visual->bodyTop->sprite, worn) << look;
+	}
+	visual->ChangeSkin(0, true);
+	EXPECT_TRUE(visual->skinLock->ActiveSelf());
+	EXPECT_TRUE(visual->anim->IsPlaying("Mystery_Idle"));
+	EXPECT_EQ(visual->bodyTop->sprite, visual->skins[0].bodyTop.name);
+}
+
+TEST_F(Collection, AnUnlockedCharacterIsShownOwnedWornAndReported)
+{
+	Data().charactersUnlocked = 1;
+	CharacterInfoWindow &window = OpenCollection();
+	window.NewRunner();
+	EXPECT_TRUE(Owned(1, 0));
+	EXPECT_TRUE(Data().selectedList[1][0]);
+	EXPECT_TRUE(window.unlockedCharacterBlock->ActiveSelf());
+	EXPECT_FALSE(window.existCharacterBlock->ActiveSelf());
+	EXPECT_EQ(window.characterName->text, "Coo");
+	EXPECT_EQ(Journal("af_character_unlocked"), 1);
+}
+
+// The free gift: due once, to a player who finished a match and scored above the threshold.
+TEST_F(Collection, TheFreeGiftIsHandedOutOnceWhenItsConditionsHold)
+{
+	const float threshold = Data().Constants().freeGiftThreshold;
+	const struct {
+		const char *name;
+		bool had;
+		bool played;
+		float total;
+		bool given;
+	} cases[] = {
+		// The total only grows, so the cases go up in it.
+		{"at the threshold", false, true, threshold, false},
+		{"not yet played", false, false, threshold + 1000, false},
+		{"already had", true, true, threshold + 1000, false},
+		{"due", false, true, threshold + 1000, true},
+	};
+	for (const auto &c : cases) {
+		SCOPED_TRACE(c.name);
+		Game::DataController &data = Data();
+		data.haveFreeGift = c.had;
+		data.firstDayGamePlayed = c.played;
+		data.SetTotalScore(c.total);
+		data.SetCurrentCoins(150);
+		lobby = &LoadLobby();
+		auto *gift = world.FindObjectOfType<Game::FreeGiftPopup>();
+		EXPECT_EQ(gift != nullptr, c.given);
+		EXPECT_EQ(data.CurrentCoins(), c.given ? 2150 : 150);
+		if (!gift)
+			continue;
+		EXPECT_EQ(lobby->coinsCount->text, "2150");
+		EXPECT_TRUE(Saved().haveFreeGift) << "the gift and its mark are saved together";
+		EXPECT_EQ(Saved().currentCoins, 2150);
+		// The counter runs from 0 to the gift between 2.2 s and 2.8 s; the button shows at 3 s.
+		Run(2.1);
+		EXPECT_EQ(gift->coinsText->text, "0");
+		Run(0.8);
+		EXPECT_EQ(gift->coinsText->text, "2000");
+		Run(0.6);
+		EXPECT_GT(gift->button->GetTransform().LocalScale().x, 0.9f);
+		gift->GetCoins();
+		world.Step(Frame);
+		// A second start of the lobby gives nothing more.
+		lobby = &LoadLobby();
+		EXPECT_EQ(world.FindObjectOfType<Game::FreeGiftPopup>(), nullptr);
+		EXPECT_EQ(data.CurrentCoins(), 2150);
+	}
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+#include "tests/shell/ShellWorld.h"
+
+#include "data/DataController.h"
+#include "engine/AnimationPlayer.h"
+#include "engine/Transform.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/ui/Text.h"
+#include "game/match/VisualChanger.h"
+#include "services/analytics/AFInAppEvents.h"
+#include "services/analytics/LocalAttributionAnalytics.h"
+#include "services/analytics/LocalSocialSdk.h"
+#include "ui/SceneLoader.h"
+
+#include <fstream>
+#include <sstream>
+
+using Game::LobbyController;
+
+namespace {
+
+class LobbyTest : public GameTest::ShellWorld {
+protected:
+	std::string ReadFile(const char *name) const
+	{
+		std::ifstream in(folder.path / name);
+		std::stringstream text;
+		text << in.rdbuf();
+		return text.str();
+	}
+};
+
+TEST_F(LobbyTest, NextAtTheLastPlaceShowsCharacterZeroAndTheAngleKeepsGrowing)
+{
+	LobbyController &lobby = LoadLobby();
+	ASSERT_EQ(lobby.SkinPositions.size(), 9u);
+	Data().charactersUnlocked = 8;
+	lobby.currentUnlocks = 8;
+	for (int step = 0; step < 9; ++step) {
+		lobby.NextCharacter();
+		lobby.NextCharacter();  // dropped: a step is still turning
+		Run(1.5);
+		EXPECT_FALSE(lobby.inRotate);
+	}
+	EXPECT_EQ(lobby.displayedSkin, 0);
+	EXPECT_FLOAT_EQ(lobby.currentRotation, 360);
+	EXPECT_NEAR(lobby.CarouselAngle(), 0, 0.01);
+	lobby.PrevCharacter();
+	Run(1.5);
+	EXPECT_EQ(lobby.displayedSkin, 8);
+	EXPECT_FLOAT_EQ(lobby.currentRotation, 320);
+}
+
+TEST_F(LobbyTest, ADragEndingNearFullCircleSnapsToPlaceZero)
+{
+	LobbyController &lobby = LoadLobby();
+	struct Case {
+		float angle;
+		int displayed;
+		float snapped;
+	};
+	for (const Case c : {Case{355, 0, 360}, Case{21, 1, 40}, Case{19, 0, 0}, Case{60, 2, 80}, Case{100, 2, 80}}) {
+		lobby.currentUnlocks = 8;
+		lobby.SetCarouselAngle(c.angle);
+		lobby.Twist();
+		Run(1.5);
+		EXPECT_EQ(lobby.displayedSkin, c.displayed) << c.angle;
+		EXPECT_FLOAT_EQ(lobby.currentRotation, c.snapped) << c.angle;
+		EXPECT_NEAR(std::fmod(lobby.CarouselAngle(), 360.0f), std::fmod(c.snapped, 360.0f), 0.01) << c.angle;
+	}
+}
+
+TEST_F(LobbyTest, ALockedFrontCharacterIsNotSelectedAndPlayOnlyWarns)
+{
+	Data().currentCharacter = 0;
+	LobbyController &lobby = LoadLobby();
+	ASSERT_EQ(lobby.currentUnlocks, 0);
+	lobby.NextCharacter();
+	Run(1.5);
+	EXPECT_EQ(lobby.displayedSkin, 1);
+	EXPECT_EQ(lobby.selectedSkin, 0);
+	EXPECT_EQ(Data().currentCharacter, 0);
+	lobby.Play();
+	EXPECT_TRUE(lobby.NoSkinWarning->ActiveSelf());
+	Run(0.1);
+	EXPECT_NEAR(lobby.NoSkinWarning->GetTransform().LocalScale().x, 1.2f, 0.05f);
+	Run(1.0);
+	EXPECT_NEAR(lobby.NoSkinWarning->GetTransform().LocalScale().x, 0, 1e-4);
+	EXPECT_FALSE(Game::SceneLoader::IsLoading());
+}
+
+TEST_F(LobbyTest, LockedPlacesShowTheMysteryLookAndUnlockedOnesTheirWornSkin)
+{
+	LobbyController &lobby = LoadLobby();
+	for (int i = 0; i < 9; ++i) {
+		Engine::Transform *place = lobby.SkinPositions[static_cast<std::size_t>(i)].Get();
+		ASSERT_EQ(place->GetObject().Children().size(), 1u) << i;
+		auto *visual = place->GetObject().GetComponentInChildren<Game::VisualChanger>(true);
+		ASSERT_NE(visual, nullptr);
+		ASSERT_TRUE(visual->skinLock);
+		EXPECT_EQ(visual->skinLock->ActiveSelf(), i > 0) << i;
+	}
+}
+
+TEST_F(LobbyTest, ProgressTextAbbreviatesFromOneHundredThousand)
+{
+	struct Case {
+		float total;
+		int unlocked;
+		const char *text;
+	};
+	LobbyController &lobby = LoadLobby();
+	auto &characters = const_cast<Game::CharacterList &>(*Data().milestones).characters;
+	characters[0].scoreThreshold = 0;
+	characters[1].scoreThreshold = 250000;
+	// The banked total only grows.
+	for (const Case c : {Case{500, 0, "500/250k"}, Case{123456.7f, 0, "123k/250k"}}) {
+		Data().SetTotalScore(c.total);
+		Data().charactersUnlocked = c.unlocked;
+		Data().UpdateMilestones();
+		lobby.DisplayNextMilestone();
+		EXPECT_EQ(lobby.progressInfoText->text, c.text);
+	}
+	// A target of 0: only the progress.
+	characters[1].scoreThreshold = 0;
+	Data().UpdateMilestones();
+	lobby.DisplayNextMilestone();
+	EXPECT_EQ(lobby.progressInfoText->text, "123k");
+}
+
+TEST_F(LobbyTest, TheCollectionButtonRingsFromTheSkinPrice)
+{
+	LobbyController &lobby = LoadLobby();
+	for (const int coins : {1999, 2000, 5000}) {
+		Data().SetCurrentCoins(coins);
+		lobby.RepaintCollection();
+		lobby.coinsAnim->Stop();
+		lobby.RepaintCollection();
+		const bool rings = coins >= LobbyController::skinCost;
+		EXPECT_EQ(lobby.coinsCount->text, std::to_string(coins));
+		EXPECT_EQ(lobby.collectionNotify->ActiveSelf(), rings) << coins;
+		EXPECT_EQ(lobby.coinsAnim->IsPlaying("Ding_dong"), rings) << coins;
+	}
+	// A repaint while the clip plays stops it and hides the marker.
+	lobby.RepaintCollection();
+	EXPECT_FALSE(lobby.collectionNotify->ActiveSelf());
+}
+
+TEST_F(LobbyTest, TheMixerFollowsTheSwitches)
+{
+	for (const bool on : {false, true}) {
+		Data().soundEnabled = on;
+		Data().musicEnabled = !on;
+		LoadLobby();
+		float effects = 1, music = 1;
+		ASSERT_TRUE(world.GetAudio().Mixer().GetFloat(LobbyController::EffectsVolume, effects));
+		ASSERT_TRUE(world.GetAudio().Mixer().GetFloat(LobbyController::MusicVolume, music));
+		EXPECT_FLOAT_EQ(effects, on ? 0.0f : -80.0f);
+		EXPECT_FLOAT_EQ(music, on ? -80.0f : 0.0f);
+	}
+}
+
+TEST_F(LobbyTest, ModeSwitchWrapsBothWays)
+{
+	LobbyController &lobby = LoadLobby();
+	const char *expected[] = {"Endless", "PvP", "PvE", "PvP"};
+	const int steps[] = {1, 1, 1, -1};
+	for (int k = 0; k < 4; ++k) {
+		lobby.SwitchNextMode(steps[k]);
+		EXPECT_EQ(lobby.changeModeText->text, expected[k]);
+		EXPECT_EQ(Data().currentMode, lobby.currentMode);
+	}
+}
+
+TEST_F(LobbyTest, PlaySavesStartsTheSearchAndReportsStartLevelAndTheSocialActivation)
+{
+	LobbyController &lobby = LoadLobby();
+	// The fade-in covers the screen first.
+	Run(1.6);
+	Tap("PlayButton");
+	EXPECT_TRUE(Game::SceneLoader::IsLoading());
+	Run(4.2);
+	EXPECT_FALSE(Game::SceneLoader::IsLoading());
+	EXPECT_EQ(world.Scenes().ActiveName(), "Game");
+	EXPECT_EQ(Game::LobbyController::Instance(), nullptr);
+	(void)lobby;
+	EXPECT_NE(ReadFile(Game::LocalSocialSdk::FileName).find("activate_app"), std::string::npos);
+	EXPECT_NE(ReadFile(Game::LocalAttributionAnalytics::FileName).find(Game::AFInAppEvents::START_LEVEL), std::string::npos);
+}
+
+}  // namespace

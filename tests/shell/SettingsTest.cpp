@@ -1,0 +1,163 @@
+#include "tests/shell/ShellWorld.h"
+
+#include "data/DataController.h"
+#include "data/SaveManagerSafe.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "services/LocalizationSystem.h"
+#include "shell/FlagButton.h"
+#include "shell/SettingsWindow.h"
+
+#include <vector>
+
+using Game::SettingsWindow;
+
+namespace {
+
+class SettingsTest : public GameTest::ShellWorld {
+protected:
+	SettingsWindow &Open()
+	{
+		LoadLobby().ShowSettingsMenu();
+		Run(0.5);
+		return *SettingsWindow::Instance();
+	}
+	static void Enter(const Engine::Handle<Engine::InputField> &field, const std::string &text) { field->SetTextWithoutNotify(text); }
+};
+
+TEST_F(SettingsTest, AFreshProfileShowsTheDefaultFlagAndNameAndEveryFlagCell)
+{
+	SettingsWindow &window = Open();
+	EXPECT_EQ(window.chosenFlag->sprite, "Default_flag");
+	EXPECT_EQ(window.playerNameInput->text, "DefaultName");
+	std::vector<Game::FlagButton *> cells;
+	window.flagPlace->GetObject().GetComponentsInChildren(cells, true);
+	ASSERT_EQ(cells.size(), SettingsWindow::CountryFlags().size());
+	bool hasDefault = false;
+	for (const Game::FlagButton *cell : cells)
+		hasDefault |= cell->flagKey == "Default_flag";
+	EXPECT_TRUE(hasDefault);
+	// The height counts the active rows.
+	EXPECT_GT(window.windowRectTransform->Height(), 1000);
+	EXPECT_FLOAT_EQ(window.windowRectTransform->Width(), 800);
+
+	window.OpenFlagPanel();
+	Run(0.5);
+	ASSERT_TRUE(window.flagPanel->ActiveSelf());
+	cells[3]->GetObject().GetComponent<Engine::Button>()->Click();
+	EXPECT_EQ(Data().playerPreferedFlag, cells[3]->flagKey);
+	EXPECT_EQ(window.chosenFlag->sprite, cells[3]->flagKey);
+	EXPECT_FALSE(window.flagPanel->ActiveSelf());
+}
+
+TEST_F(SettingsTest, MusicOffIsStoredAtOnceAndSilencesTheMusicBus)
+{
+	SettingsWindow &window = Open();
+	window.SwitchMusic();
+	EXPECT_FALSE(Data().musicEnabled);
+	EXPECT_FALSE(Game::SaveManagerSafe::GetValue<bool>("music", true));
+	float music = 0;
+	world.GetAudio().Mixer().GetFloat(SettingsWindow::MusicVolume, music);
+	EXPECT_FLOAT_EQ(music, -80);
+	EXPECT_EQ(window.musicButtonImage->sprite, window.disabledSprite);
+	EXPECT_NE(SettingsWindow::Instance(), nullptr);
+}
+
+TEST_F(SettingsTest, ResetRestoresTheTuningAndKeepsTheStartShield)
+{
+	SettingsWindow &window = Open();
+	Data().enableDumbBots = true;
+	Data().enableObstacles = true;
+	Data().enableOwnDamage = false;
+	Data().enableStartShield = true;
+	Enter(window.startSpeedInput, "33");
+	window.ChangeSpeed();
+	window.ToDefault();
+	EXPECT_EQ(window.startSpeedInput->GetText(), "10");
+	EXPECT_EQ(window.accelerationInput->GetText(), "0.05");
+	EXPECT_EQ(window.projectilesDeltaInput->GetText(), "0");
+	EXPECT_FLOAT_EQ(Data().startSpeed, 10);
+	EXPECT_FLOAT_EQ(Data().acceleration, 0.05f);
+	EXPECT_EQ(Data().projectilesDelta, 0);
+	EXPECT_FALSE(Data().enableDumbBots);
+	EXPECT_FALSE(Data().enableObstacles);
+	EXPECT_TRUE(Data().enableOwnDamage);
+	EXPECT_TRUE(Data().enableStartShield);
+	EXPECT_FALSE(Game::SaveManagerSafe::GetValue<bool>("enable_dumb_bots", true));
+	EXPECT_TRUE(Game::SaveManagerSafe::GetValue<bool>("enable_own_dmg", false));
+}
+
+TEST_F(SettingsTest, TuningTextThatWouldBreakAMatchIsRefusedAndLogged)
+{
+	SettingsWindow &window = Open();
+	struct Case {
+		const char *text;
+		bool taken;
+		float value;
+	};
+	const Case speeds[] = {{" 12.5 ", true, 12.5f}, {"-3", true, -3}, {"1e1", true, 10}, {"NaN", false, 0}, {"Infinity", false, 0},
+		{"-inf", false, 0}, {"1e39", false, 0}, {"0x10", false, 0}, {"12,5", false, 0}, {"", false, 0}, {"1e", false, 0}};
+	for (const Case &c : speeds) {
+		Data().startSpeed = 17.5f;
+		Data().acceleration = 0.05f;
+		Enter(window.startSpeedInput, c.text);
+		Enter(window.accelerationInput, c.text);
+		window.ChangeSpeed();
+		window.ChangeAcceleration();
+		EXPECT_FLOAT_EQ(Data().startSpeed, c.taken ? c.value : 17.5f) << c.text;
+		EXPECT_FLOAT_EQ(Data().acceleration, c.taken ? c.value : 0.05f) << c.text;
+	}
+	EXPECT_GE(Logged("is not a usable turning rate"), 8);
+	struct Delta {
+		const char *text;
+		int expected;
+	};
+	for (const Delta d : {Delta{"3", 3}, Delta{" -2", -2}, Delta{"50", 50}, Delta{"51", 0}, Delta{"2147483647", 0}, Delta{"99999999999999999999", 0},
+			 Delta{"1.5", 0}, Delta{"NaN", 0}}) {
+		Data().projectilesDelta = 0;
+		Enter(window.projectilesDeltaInput, d.text);
+		window.ChangeProjectilesDelta();
+		EXPECT_EQ(Data().projectilesDelta, d.expected) << d.text;
+	}
+}
+
+TEST_F(SettingsTest, TheNameKeepsNoControlCharactersAndStaysWithinTheLimit)
+{
+	SettingsWindow &window = Open();
+	const int limit = window.playerNameInputField->characterLimit;
+	ASSERT_GT(limit, 0);
+	struct Case {
+		std::string typed;
+		std::string stored;
+	};
+	const Case cases[] = {{"Ann\nBee", "AnnBee"}, {"Tab\tbed\r", "Tabbed"}, {"\x1b[31mRed", "[31mRed"}, {std::string(40, 'x'), std::string(static_cast<std::size_t>(limit), 'x')},
+		{"Ёжик\u2028ёж", "Ёжикёж"}, {"日本語の名前がとても長いですねえ本当に長い", "日本語の名前がとても長いですねえ本当に長い"}};
+	for (const Case &c : cases) {
+		Enter(window.playerNameInputField, c.typed);
+		window.ChangePlayerName();
+		const std::string expected = SettingsWindow::CleanName(c.stored, limit);
+		EXPECT_EQ(Data().playerName, expected) << c.typed;
+		EXPECT_EQ(Game::SaveManagerSafe::GetValue<std::string>("player_name", ""), expected);
+		EXPECT_EQ(window.playerNameInputField->GetText(), expected);
+	}
+	EXPECT_EQ(SettingsWindow::CleanName("日本語の名前がとても長いですねえ本当に長い", 16), "日本語の名前がとても長いですねえ");
+}
+
+TEST_F(SettingsTest, ChoosingALanguageReloadsTheLobbyInIt)
+{
+	SettingsWindow &window = Open();
+	window.ChooseLanguage(2);
+	Run(0.2);
+	EXPECT_EQ(Game::LocalizationSystem::CurrentLanguage(), Game::LocalizationSystem::Language::French);
+	EXPECT_EQ(world.Scenes().ActiveName(), "Lobby");
+	Engine::Object *label = Find("Label_play");
+	ASSERT_NE(label, nullptr);
+	EXPECT_EQ(label->GetComponent<Engine::Text>()->text, Game::LocalizationSystem::Localize("play"));
+	EXPECT_EQ(SettingsWindow::Instance(), nullptr);
+}
+
+}  // namespace
