@@ -26,6 +26,7 @@
 #include <emscripten/html5.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -111,9 +112,19 @@ public:
 	// Whether the player chose to quit (the world has saved).
 	bool QuitRequested() const { return world.QuitRequested(); }
 
+	// Runs only one animation frame in each 1/fps seconds from now on (0: every frame): a test hook
+	// that plays the game as a slow phone would.
+	void HoldFrameRate(int fps) { heldFps = std::max(0, fps); }
+
 	// One animation frame.
 	void Frame()
 	{
+		if (heldFps > 0) {
+			const double now = emscripten_get_now();
+			if (now - lastHeldFrame < 1000.0 / heldFps)
+				return;
+			lastHeldFrame = now;
+		}
 		sound->Pump();
 		driver.Step();
 		const bool results = Game::Debriefing::ShownContinueButton() != nullptr;
@@ -153,6 +164,8 @@ public:
 				state["playY"] = at.y;
 			}
 		const Game::DataController &data = Game::DataController::Instance();
+		state["audioUnderruns"] = sound->Underruns();
+		state["audioQueuedMs"] = sound->QueuedMs();
 		state["totalScore"] = data.TotalScore();
 		state["coins"] = data.CurrentCoins();
 		return state.dump();
@@ -193,6 +206,8 @@ private:
 	Platform::GlRenderer *renderer = nullptr;
 	Platform::WebAudioOutput *sound = nullptr;
 	int matches = 0;
+	int heldFps = 0;
+	double lastHeldFrame = 0;
 	bool resultsShown = false;
 	bool lobbyMarked = false;
 	int jumps = 0;
@@ -247,6 +262,13 @@ EMSCRIPTEN_KEEPALIVE void orbit_fast_forward(int steps)
 {
 	if (game)
 		game->Driver().SetStepsPerFrame(steps);
+}
+
+// Holds the game to this many frames a second (a test hook; 0 lets it run at the display's rate).
+EMSCRIPTEN_KEEPALIVE void orbit_hold_frame_rate(int fps)
+{
+	if (game)
+		game->HoldFrameRate(fps);
 }
 
 // The game's state as JSON (a test hook); "{}" before the start.

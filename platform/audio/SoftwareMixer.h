@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioGroup.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -18,11 +19,18 @@ struct PcmClip {
 };
 
 // Mixes playing voices into interleaved stereo floats at one output rate: each voice at its own volume
-// times its group's gain, resampled from the clip's rate, looping or ending with its clip. Not
-// thread-safe: a backend calls it under its own audio lock.
+// times its group's gain, resampled from the clip's rate, looping or ending with its clip. The sum is
+// taken down by a fixed headroom and passes a look-ahead limiter, so that however many voices sound
+// at once the output stays at or below the ceiling without clipping. Not thread-safe: a backend
+// calls it under its own audio lock.
 class SoftwareMixer {
 public:
-	explicit SoftwareMixer(int outputRate = 44100) : rate(outputRate > 0 ? outputRate : 44100) {}
+	// The fixed gain of the summed voices (-3 dB), so that a few loud voices together rarely need the limiter.
+	static constexpr float headroom = 0.70794578f;
+	// The loudest sample the output ever holds (-1 dBFS).
+	static constexpr float ceiling = 0.89125094f;
+
+	explicit SoftwareMixer(int outputRate = 44100);
 
 	// Starts a voice (a voice of the same id is replaced).
 	void Play(std::uint64_t id, std::shared_ptr<const PcmClip> clip, Engine::AudioGroup group, float volume, bool loop);
@@ -51,8 +59,19 @@ private:
 	};
 	float &Gain(Engine::AudioGroup group) { return group == Engine::AudioGroup::Music ? musicGain : effectsGain; }
 
+	// Brings the mixed frames at or below the ceiling: the gain falls smoothly ahead of a loud frame
+	// (the output is late by the look-ahead) and recovers slowly after it.
+	void Limit(float *out, int frames);
+
 	int rate;
 	std::vector<Voice> voices;
+	// The limiter: frames waiting out the look-ahead, the gain each of them needs, and the gain applied.
+	int lookahead;
+	std::vector<float> delayed;
+	std::vector<float> needed;
+	std::size_t cursor = 0;
+	float gain = 1;
+	float attack, release;
 	float musicGain = 1, effectsGain = 1;
 	float peak = 0, maxPeak = 0;
 };

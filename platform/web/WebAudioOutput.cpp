@@ -6,6 +6,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <emscripten.h>
 
 #include <algorithm>
 #include <cmath>
@@ -28,10 +29,17 @@ WebAudioOutput::WebAudioOutput(std::filesystem::path soundsFolder, Engine::Log &
 	device = dev;
 	context = ctx;
 	alGenSources(1, &source);
-	alGenBuffers(Buffers, buffers.data());
-	for (unsigned buffer : buffers)
-		Fill(buffer);
-	alSourceQueueBuffers(source, Buffers, buffers.data());
+	alGenBuffers(MaxBuffers, buffers.data());
+	for (int i = 0; i < MaxBuffers; ++i) {
+		const unsigned buffer = buffers[static_cast<std::size_t>(i)];
+		if (i < MinBuffers) {
+			Fill(buffer);
+			alSourceQueueBuffers(source, 1, &buffer);
+			++queued;
+		} else {
+			spare.push_back(buffer);
+		}
+	}
 	alSourcePlay(source);
 }
 
@@ -41,7 +49,7 @@ WebAudioOutput::~WebAudioOutput()
 		return;
 	alSourceStop(source);
 	alDeleteSources(1, &source);
-	alDeleteBuffers(Buffers, buffers.data());
+	alDeleteBuffers(MaxBuffers, buffers.data());
 	alcMakeContextCurrent(nullptr);
 	alcDestroyContext(static_cast<ALCcontext *>(context));
 	alcCloseDevice(static_cast<ALCdevice *>(device));
@@ -59,13 +67,31 @@ void WebAudioOutput::Pump()
 {
 	if (!context)
 		return;
+	// Twice the longest gap between frames of the last few seconds, at least MinBuffers: a slow phone
+	// or a scene load gets a longer queue, a smooth frame rate keeps the sound's delay short.
+	const double now = emscripten_get_now() / 1000.0;
+	if (lastPump >= 0)
+		recentGap = std::max(now - lastPump, recentGap * 0.99);
+	lastPump = now;
+	const double bufferSeconds = static_cast<double>(BufferFrames) / Rate;
+	const int wanted = std::clamp(static_cast<int>(std::ceil(2 * recentGap / bufferSeconds)) + 1, MinBuffers, MaxBuffers);
+
 	ALint done = 0;
 	alGetSourcei(source, AL_BUFFERS_PROCESSED, &done);
+	if (done >= queued)
+		++underruns;
 	for (; done > 0; --done) {
 		ALuint buffer = 0;
 		alSourceUnqueueBuffers(source, 1, &buffer);
+		spare.push_back(buffer);
+		--queued;
+	}
+	while (queued < wanted && !spare.empty()) {
+		const unsigned buffer = spare.back();
+		spare.pop_back();
 		Fill(buffer);
 		alSourceQueueBuffers(source, 1, &buffer);
+		++queued;
 	}
 	// A queue that ran dry (a long frame) stops the source: start it again.
 	ALint state = 0;

@@ -17,7 +17,7 @@ namespace Platform {
 
 // The engine's sound in a browser: clips decoded from the sounds folder and mixed in software, streamed
 // through the browser's built-in OpenAL (Web Audio) as a queue of short buffers that Pump tops up once
-// per frame. The page starts the sound on the first touch, click or key, and suspends it while hidden.
+// per frame, as much as the frame rate needs. The page starts the sound on the first touch, click or key, and suspends it while hidden.
 class WebAudioOutput : public Engine::AudioOutput {
 public:
 	// Stereo at 44.1 kHz; clips come from "<soundsFolder>/<clip>.ogg". Without audio it stays silent and says so.
@@ -31,15 +31,21 @@ public:
 	void SetVolume(std::uint64_t voiceId, float volume) override;
 	void SetGroupLevel(Engine::AudioGroup group, float db) override;
 
-	// Mixes and queues the buffers that finished playing; call once per frame.
+	// Mixes and queues the buffers that finished playing, keeping enough sound ahead of the speaker to
+	// cover the longest recent gap between two calls twice over; call once per frame.
 	void Pump();
 	bool IsOpen() const { return context != nullptr; }
 	float MaxPeak() const { return mixer.MaxPeak(); }
+	// How often the queue ran dry so far (a gap in the sound), and how much sound is queued now.
+	int Underruns() const { return underruns; }
+	int QueuedMs() const { return queued * BufferFrames * 1000 / Rate; }
 
 	static constexpr int Rate = 44100;
-	// Frames per buffer and buffers in the queue: about 90 ms of sound ahead of the speaker.
+	// Frames per buffer (23 ms); the queue holds from MinBuffers (93 ms, at a smooth frame rate) to
+	// MaxBuffers (743 ms, at a few frames a second).
 	static constexpr int BufferFrames = 1024;
-	static constexpr int Buffers = 4;
+	static constexpr int MinBuffers = 4;
+	static constexpr int MaxBuffers = 32;
 
 private:
 	void Fill(unsigned buffer);
@@ -49,7 +55,14 @@ private:
 	void *device = nullptr;
 	void *context = nullptr;
 	unsigned source = 0;
-	std::array<unsigned, Buffers> buffers{};
+	std::array<unsigned, MaxBuffers> buffers{};
+	// Buffers not queued, ready to fill.
+	std::vector<unsigned> spare;
+	int queued = 0;
+	int underruns = 0;
+	// The longest recent gap between two pumps in seconds (decaying), and when the last one ran.
+	double recentGap = 0;
+	double lastPump = -1;
 	std::vector<float> mixed;
 	std::vector<std::int16_t> pcm;
 };

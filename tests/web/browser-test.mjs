@@ -1,7 +1,7 @@
 // Plays the browser build in Debian's chromium with a phone emulated, and prints the figures.
 // Usage: node browser-test.mjs SITE_FOLDER [SHOT_FOLDER]
 // Checks: the lobby draws without console errors (and a second tab is told the game runs elsewhere);
-// play goes through the search into a match; taps make the runner jump; the match ends on the results
+// the lobby's music plays on without a gap at 10 frames a second; play goes through the search into a match; taps make the runner jump; the match ends on the results
 // and continue returns to the lobby; a reload keeps the score and coins; an offline reload starts the
 // game; and the frame times over ten seconds of a match.
 import { chromium, devices } from 'playwright-core';
@@ -9,6 +9,7 @@ import { accessSync, constants, mkdirSync, readdirSync, readFileSync, statSync }
 import { delimiter, join, resolve } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { serve } from '../../scripts/serve-web.mjs';
+import { slowFrameSound } from './slow-frames.mjs';
 
 const site = resolve(process.argv[2] || 'build/web/site');
 const shots = resolve(process.argv[3] || join(site, '..', 'browser-test'));
@@ -132,6 +133,8 @@ try {
     if ((await state(second)).frames) throw new Error('the second tab runs the game too');
     await second.close();
   });
+
+  await slowFrameSound(page, check, state, waitState);
 
   await check('play goes through the search screen into a match', async () => {
     await tapUntil(page, (s) => [s.playX, s.playY], (s) => s.loading, 'the search screen');
