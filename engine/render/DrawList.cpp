@@ -159,8 +159,9 @@ void DrawList::Build(World &world)
 			item.preserveAspect = image->preserveAspect;
 		} else if (const auto *text = dynamic_cast<const Text *>(graphic)) {
 			item.kind = DrawKind::Text;
-			item.text = text->DisplayText();
-			item.fontSize = static_cast<float>(text->fontSize) * node.toScreen.ScaleY();
+			const TextFit &fit = text->Fitted();
+			item.text = fit.shown;
+			item.fontSize = fit.fontSize * node.toScreen.ScaleY();
 			item.alignment = text->alignment;
 			item.wrap = text->wrap;
 		}

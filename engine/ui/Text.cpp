@@ -105,6 +105,23 @@ Vec2 Text::PreferredSize() const
 	return {layout.Width(), layout.Height()};
 }
 
+const TextFit &Text::Fitted() const
+{
+	const Rect box = GetRectTransform().LocalRect();
+	const Vec2 size{box.width, box.height};
+	const TextMetrics &metrics = GetWorld().GetTextMetrics();
+	const std::string &shown = DisplayText();
+	if (shown != fittedFrom || fittedSize != static_cast<float>(fontSize) || fittedWrap != wrap || size.x != fittedBox.x || size.y != fittedBox.y || fittedMetrics != &metrics) {
+		fitted = TextFit::Fit(shown, static_cast<float>(fontSize), wrap, size, metrics);
+		fittedFrom = shown;
+		fittedSize = static_cast<float>(fontSize);
+		fittedWrap = wrap;
+		fittedBox = size;
+		fittedMetrics = &metrics;
+	}
+	return fitted;
+}
+
 int Text::LinkIndexAt(Vec2 screenPoint) const
 {
 	if (Links().empty())
@@ -114,7 +131,7 @@ int Text::LinkIndexAt(Vec2 screenPoint) const
 	if (!rect.ScreenToLocal(screenPoint, p))
 		return -1;
 	const Rect box = rect.LocalRect();
-	const TextLayout layout = TextLayout::Lay(display, static_cast<float>(fontSize), wrap, box.width, GetWorld().GetTextMetrics());
+	const TextLayout &layout = Fitted().layout;
 	const float top = layout.Top(box, alignment);
 	if (p.y > top || p.y < top - layout.Height())
 		return -1;

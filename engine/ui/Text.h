@@ -3,6 +3,7 @@
 #include "engine/Math.h"
 #include "engine/render/DrawItem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextFit.h"
 #include "engine/ui/TextLink.h"
 
 #include <string>
@@ -33,6 +34,8 @@ public:
 	std::string LinkAt(Vec2 screenPoint) const;
 	// The size the shown text takes in reference units without wrapping.
 	Vec2 PreferredSize() const;
+	// The shown text fitted to the rectangle (shrunk, then cut with an ellipsis): what is drawn and hit.
+	const TextFit &Fitted() const;
 
 private:
 	void Parse() const;
@@ -42,6 +45,13 @@ private:
 	mutable bool parsed = false;
 	mutable std::string display;
 	mutable std::vector<TextLink> links;
+	// The last fit and what it was made for.
+	mutable TextFit fitted;
+	mutable std::string fittedFrom;
+	mutable float fittedSize = -1;
+	mutable bool fittedWrap = true;
+	mutable Vec2 fittedBox;
+	mutable const void *fittedMetrics = nullptr;
 };
 
 }  // namespace Engine

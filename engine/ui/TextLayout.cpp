@@ -38,6 +38,7 @@ TextLayout TextLayout::Lay(std::string_view shown, float fontSize, bool wrap, fl
 				}
 			++line;
 			const bool moved = breakAt < glyphs.size();
+			layout.brokeWords = layout.brokeWords || !moved;
 			const float shift = moved ? glyphs[breakAt].left : 0;
 			for (std::size_t k = breakAt; k < glyphs.size(); ++k) {
 				glyphs[k].line = line;

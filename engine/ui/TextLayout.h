@@ -39,6 +39,8 @@ public:
 	// Every line's height together.
 	float Height() const { return static_cast<float>(Lines()) * lineHeight; }
 	float LineHeight() const { return lineHeight; }
+	// Whether a line had to break inside a word (the word is wider than the box).
+	bool BrokeWords() const { return brokeWords; }
 	// The first line's baseline below the top of the block.
 	float Ascent() const { return ascent; }
 	// The top of the block in a box (y up) for an alignment.
@@ -51,6 +53,7 @@ private:
 	std::vector<float> lineWidths;
 	float lineHeight = 0;
 	float ascent = 0;
+	bool brokeWords = false;
 };
 
 }  // namespace Engine

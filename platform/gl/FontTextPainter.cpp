@@ -29,7 +29,8 @@ void FontTextPainter::Paint(const Engine::DrawItem &item, SpriteBatch &batch)
 {
 	if (item.fontSize <= 0)
 		return;
-	// A text kept on one line shrinks to its box rather than running past it.
+	// The draw list's text is already fitted to its box; rounding between reference units and
+	// pixels can still leave a line a hair wider, which shrinks to the box rather than running past it.
 	float fontSize = item.fontSize;
 	Engine::TextLayout layout = Engine::TextLayout::Lay(item.text, fontSize, item.wrap, item.rect.width, atlas->GetFont());
 	if (!item.wrap && item.rect.width > 0 && layout.Width() > item.rect.width) {

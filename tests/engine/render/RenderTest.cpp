@@ -108,6 +108,7 @@ TEST(DrawList, ListsWorldSpritesByOrderThenLabelsThenTheInterfaceInHierarchyOrde
 	fill.SetFillAmount(1.7f);
 	Engine::Object &title = world.CreateObject("Title", &window);
 	auto &text = title.AddComponent<Engine::Text>();
+	Engine::RectTransform::Of(title).sizeDelta = {400, 60};
 	text.text = "<b>Results</b>";
 	text.fontSize = 40;
 	Engine::Object &fade = world.CreateObject("FadeImage", &canvasObject);
