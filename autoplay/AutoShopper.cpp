@@ -1,5 +1,6 @@
 #include "autoplay/AutoShopper.h"
 
+#include "content/Economy.h"
 #include "data/DataController.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -87,7 +88,7 @@ void AutoShopper::WatchVideo()
 
 bool AutoShopper::BuySkin()
 {
-	if (DataController::Instance().CurrentCoins() < Game::LobbyController::skinCost || Game::CharacterInfoWindow::Candidates().empty())
+	if (DataController::Instance().CurrentCoins() < Game::Economy::Of(world).skinCost || Game::CharacterInfoWindow::Candidates().empty())
 		return false;
 	auto *collection = Open<Game::CharacterInfoWindow>(world, Game::CharacterInfoWindow::TemplateName);
 	if (!collection)

@@ -192,6 +192,8 @@ ContentLoader::ContentLoader(Engine::World &world) : world(world)
 		planets.push_back({node["sprite"].String(), ground, node["landmark"].String(), landmarks, marks, node.String("background", "")});
 	}
 
+	economy = Economy::Read(load("Content/Economy.json"));
+
 	const ContentNode audioRecord = load("Content/Audio.json");
 	for (const auto &[scene, node] : audioRecord["hubs"].Members())
 		for (const auto &[field, clip] : node.Members()) {

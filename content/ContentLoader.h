@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/ContentBehaviours.h"
+#include "content/Economy.h"
 #include "engine/AnimationClip.h"
 #include "engine/Math.h"
 #include "engine/audio/AudioClip.h"
@@ -24,7 +25,7 @@ namespace Game {
 
 // The game's content, read once per world from the records under the assets folder: the animation
 // clips, the characters, the objects on the planet (projectiles, hazards, traps, effects), the planets,
-// the audio hubs' clips and the layouts of the screens and windows. A missing or bad record throws an
+// the audio hubs' clips, the economy and the layouts of the screens and windows. A missing or bad record throws an
 // Engine::ContentError (also logged) that names the file and the field; C++ keeps the behaviour.
 class ContentLoader {
 public:
@@ -134,6 +135,8 @@ public:
 	const std::vector<Trap> &Traps() const { return traps; }
 	const std::vector<Effect> &Effects() const { return effects; }
 	const std::vector<Planet> &Planets() const { return planets; }
+	// The prices, rewards, place bonuses and coins, bot difficulty and shield odds (Content/Economy.json).
+	const Economy &EconomyRecord() const { return economy; }
 
 	// The clip field names an audio hub record may set.
 	static constexpr std::array<std::string_view, 10> HubClipFields{
@@ -185,6 +188,7 @@ private:
 	std::vector<Trap> traps;
 	std::vector<Effect> effects;
 	std::vector<Planet> planets;
+	Economy economy;
 	std::map<std::string, std::map<std::string, std::string>, std::less<>> hubClips;
 	std::map<std::string, std::string, std::less<>> roleSounds;
 	std::map<std::string, Engine::Layout, std::less<>> layouts;

@@ -1,5 +1,6 @@
 #include "progression/AdWrapper.h"
 
+#include "content/Economy.h"
 #include "data/DataController.h"
 #include "data/Saturating.h"
 #include "engine/Log.h"
@@ -103,7 +104,7 @@ void AdWrapper::GiveAdReward(const std::string &placementName)
 	log.Info("You watch the video from placement: " + placementName);
 	if (placementName == AdNetworkManager::SkinCoinsPlacement) {
 		DataController &data = DataController::Instance();
-		data.SetCurrentCoins(Saturating::Add(data.CurrentCoins(), CoinsForViewingAds));
+		data.SetCurrentCoins(Saturating::Add(data.CurrentCoins(), Economy::Of(GetWorld()).coinsForViewingAds));
 		// The coins are the player's at once: a run that ends now keeps them.
 		data.SaveProgress();
 		if (LobbyView *lobby = LobbyView::Current())

@@ -14,8 +14,6 @@ class AdWrapper : public Engine::Component {
 public:
 	// The notice window opened when no video can be shown.
 	Engine::TemplateRef popUpNotifyWindow;
-	// The coins of an "add_skin_coins" video.
-	static constexpr int CoinsForViewingAds = 200;
 	// Raised after the coins of an "add_skin_coins" video were added.
 	Engine::UiEvent<> AddSkinCoins;
 

@@ -1,5 +1,6 @@
 #include "progression/CharacterInfoWindow.h"
 
+#include "content/Economy.h"
 #include "data/CharacterList.h"
 #include "data/DataController.h"
 #include "data/LookSource.h"
@@ -136,7 +137,7 @@ void CharacterInfoWindow::ShowCollection()
 		name->GetObject().SetActive(false);
 	Show(skinCollectionBlock, true);
 	if (Engine::Text *reward = adRewardCount.Get())
-		reward->text = "+" + std::to_string(AdWrapper::CoinsForViewingAds);
+		reward->text = "+" + std::to_string(Economy::Of(GetWorld()).coinsForViewingAds);
 	DataController &data = DataController::Instance();
 	if (Engine::Text *coins = coinsCount.Get())
 		coins->text = std::to_string(data.CurrentCoins());
@@ -182,7 +183,7 @@ void CharacterInfoWindow::CheckSkinCost()
 	Engine::Image *button = getSkinButton.Get();
 	if (!button)
 		return;
-	if (DataController::Instance().CurrentCoins() < LobbyView::skinCost) {
+	if (DataController::Instance().CurrentCoins() < Economy::Of(GetWorld()).skinCost) {
 		button->sprite = greyButton;
 		return;
 	}
@@ -192,7 +193,7 @@ void CharacterInfoWindow::CheckSkinCost()
 
 void CharacterInfoWindow::GetSkinButton()
 {
-	if (DataController::Instance().CurrentCoins() < LobbyView::skinCost) {
+	if (DataController::Instance().CurrentCoins() < Economy::Of(GetWorld()).skinCost) {
 		PopupMessage("not_enough_money");
 		return;
 	}
@@ -231,7 +232,7 @@ void CharacterInfoWindow::GetRandomSkin()
 	}
 	// The price and the skin change together and reach the settings file in one write: a run that
 	// ends at any moment keeps both or neither.
-	data.SetCurrentCoins(data.CurrentCoins() - LobbyView::skinCost);
+	data.SetCurrentCoins(data.CurrentCoins() - Economy::Of(GetWorld()).skinCost);
 	data.unlocksList[static_cast<std::size_t>(won.first)][static_cast<std::size_t>(won.second)] = true;
 	data.SaveProgress();
 	if (newSkinPopup)
@@ -293,7 +294,7 @@ void CharacterInfoWindow::AddMoney()
 	if (!coins)
 		return;
 	const int to = DataController::Instance().CurrentCoins();
-	const float from = static_cast<float>(to - AdWrapper::CoinsForViewingAds);
+	const float from = static_cast<float>(to - Economy::Of(GetWorld()).coinsForViewingAds);
 	Engine::Handle<Engine::Text> text(*coins);
 	const Engine::Handle<CoinCountSound> sound(CoinCountSound::On(coins->GetObject()));
 	if (CoinCountSound *s = sound.Get())

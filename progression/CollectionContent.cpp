@@ -1,6 +1,7 @@
 #include "progression/CollectionContent.h"
 
 #include "content/ContentLoader.h"
+#include "content/Economy.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
@@ -22,6 +23,7 @@
 #include "ui/ButtonBounceEffect.h"
 
 #include <functional>
+#include <string>
 
 namespace Game {
 
@@ -126,6 +128,7 @@ Object &BuildCollection(World &world)
 	rows.controlChildWidth = false;
 	window.skinCollectionPlace = grid;
 	window.getSkinButton = layout.Get<Engine::Image>(root, "Panel/SkinCollectionBlock/BuyButton");
+	layout.Get<Engine::Text>(root, "Panel/SkinCollectionBlock/BuyButton/Price").text = std::to_string(Economy::Of(world).skinCost);
 	window.coinsCount = layout.Get<Engine::Text>(root, "Panel/SkinCollectionBlock/CoinsPanel/CoinsCount");
 	window.adRewardCount = layout.Get<Engine::Text>(root, "Panel/SkinCollectionBlock/VideoButton/AdRewardCount");
 	window.notEnoughMoney = layout.Find(root, "Panel/SkinCollectionBlock/NotEnoughMoney");
@@ -174,6 +177,7 @@ Object &BuildFreeGift(World &world)
 	auto &gift = root.AddComponent<FreeGiftPopup>();
 	// The gift closes only through its button, once the coins have been shown.
 	gift.closePanel = false;
+	gift.coinsGiftCount = Economy::Of(world).coinsGiftCount;
 	Bind<FreeGiftPopup>(layout, root, "Panel/Button", gift, [](FreeGiftPopup &w) { w.GetCoins(); });
 	gift.coinsBlock = layout.Find(root, "Panel/CoinsBlock");
 	gift.glow = layout.Get<Engine::Image>(root, "Panel/Glow");

@@ -1,6 +1,7 @@
 #include "progression/Debriefing.h"
 
 #include "common/LiveInstance.h"
+#include "content/Economy.h"
 #include "data/DataController.h"
 #include "data/Saturating.h"
 #include "engine/Log.h"
@@ -80,12 +81,6 @@ void SetText(const Engine::Handle<Engine::Text> &text, const std::string &value)
 Debriefing *Debriefing::Instance()
 {
 	return LiveInstance<Debriefing>();
-}
-
-int Debriefing::PlaceCoins(int place)
-{
-	static constexpr int coins[] = {50, 30, 20, 15, 10};
-	return place >= 1 && place <= 5 ? coins[place - 1] : 0;
 }
 
 float Debriefing::Threshold() const
@@ -290,7 +285,7 @@ void Debriefing::ShowCoins(int r, bool audible)
 	Engine::Object *block = At(playerCoinsBlock, r);
 	if (!block)
 		return;
-	int coins = PlaceCoins(r + 1);
+	int coins = Economy::Of(GetWorld()).PlaceCoins(r + 1);
 	if (r + 1 == DataController::Instance().realPlayerPlace)
 		coins *= 2;
 	Engine::World &world = GetWorld();
@@ -349,7 +344,7 @@ void Debriefing::AddScore()
 		if (ProgressController *progress = ProgressController::Instance())
 			progress->UnlockCharacter();
 	if (ControllerPvE *match = gameController.Get())
-		data.SetCurrentCoins(Saturating::Add(data.CurrentCoins(), static_cast<std::int64_t>(std::floor(match->bonus * 20))));
+		data.SetCurrentCoins(Saturating::Add(data.CurrentCoins(), Economy::Of(GetWorld()).BankedCoins(match->bonus)));
 	scoresAdded = true;
 }
 

@@ -87,8 +87,6 @@ public:
 	// The continue button of the open results window once it has grown in and can be pressed, or null
 	// (for scripted play: its rectangle gives the point to tap).
 	static Engine::Button *ShownContinueButton();
-	// Coins of a place's table row (50, 30, 20, 15, 10 for places 1 to 5; 0 for others).
-	static int PlaceCoins(int place);
 
 protected:
 	void Awake() override;

@@ -25,8 +25,8 @@ public:
 	Engine::TemplateRef rewardFX;
 	// Where the chest and the burst are placed (and their parent).
 	Engine::Handle<Engine::Transform> chestPos;
-	// The gift in coins.
-	int coinsGiftCount = 2000;
+	// The gift in coins (its builder sets the economy record's coinsGiftCount).
+	int coinsGiftCount = 0;
 	Engine::Handle<Engine::Object> title;
 	// Closes the window.
 	Engine::Handle<Engine::Object> button;

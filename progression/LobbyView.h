@@ -14,9 +14,6 @@ namespace Game {
 // implements it.
 class LobbyView : public Engine::Component {
 public:
-	// The coin price of a random skin.
-	static constexpr int skinCost = 2000;
-
 	// The lobby of the current world, or null outside the lobby.
 	static LobbyView *Current();
 

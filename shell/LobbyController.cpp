@@ -1,6 +1,7 @@
 #include "shell/LobbyController.h"
 
 #include "common/LiveInstance.h"
+#include "content/Economy.h"
 #include "data/CharacterList.h"
 #include "data/DataController.h"
 #include "data/LookSource.h"
@@ -360,7 +361,7 @@ void LobbyController::RepaintCollection()
 	Engine::Object *button = collectionButton.Get();
 	coinsAnim = button ? button->GetComponent<Engine::AnimationPlayer>() : nullptr;
 	Engine::AnimationPlayer *anim = coinsAnim.Get();
-	if (data.CurrentCoins() < skinCost || (anim && anim->IsPlaying())) {
+	if (data.CurrentCoins() < Economy::Of(GetWorld()).skinCost || (anim && anim->IsPlaying())) {
 		if (anim)
 			anim->Stop();
 		if (Engine::Object *marker = collectionNotify.Get())

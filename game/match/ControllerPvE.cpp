@@ -1,6 +1,7 @@
 #include "game/match/ControllerPvE.h"
 
 #include "common/LiveInstance.h"
+#include "content/Economy.h"
 #include "data/CharacterList.h"
 #include "data/DataController.h"
 #include "engine/Log.h"
@@ -82,7 +83,7 @@ void ControllerPvE::Start()
 			SpawnObstacles(*group);
 	}
 	killedList.clear();
-	if (data.losingStreak > 1)
+	if (data.losingStreak >= Economy::Of(GetWorld()).shieldLosingStreak)
 		Invoke([this] { SetShields(); }, ShieldDelay);
 }
 
@@ -109,38 +110,6 @@ void ControllerPvE::EnableScoreboard()
 		board->SetEnabled(true);
 }
 
-void ControllerPvE::ProgressionBand(float progress, int characterCount, int &poolSize, int &level)
-{
-	if (progress < 0) {
-		poolSize = 1;
-		level = 0;
-	} else if (progress <= 3) {
-		poolSize = 3;
-		level = 0;
-	} else if (progress <= 6) {
-		poolSize = 3;
-		level = 1;
-	} else if (progress <= 20) {
-		poolSize = 4;
-		level = 2;
-	} else {
-		poolSize = characterCount;
-		level = 3;
-	}
-}
-
-float ControllerPvE::PlaceBonus(int place, float otherwise)
-{
-	switch (place) {
-	case 5: return 1.0f;
-	case 4: return 1.5f;
-	case 3: return 2.0f;
-	case 2: return 3.0f;
-	case 1: return 5.0f;
-	default: return otherwise;
-	}
-}
-
 void ControllerPvE::SetupWorldLocally(float progress)
 {
 	DataController &data = DataController::Instance();
@@ -151,10 +120,8 @@ void ControllerPvE::SetupWorldLocally(float progress)
 		return;
 	}
 	const std::vector<Milestone> &characters = data.milestones->characters;
-	int poolSize = 0;
-	int level = 0;
-	ProgressionBand(progress, static_cast<int>(characters.size()), poolSize, level);
-	currentBotAImax = level == 0 ? (data.enableDumbBots ? 0 : 2) : level;
+	const Economy::Band band = Economy::Of(GetWorld()).BandOf(progress, static_cast<int>(characters.size()));
+	currentBotAImax = band.level == 0 ? (data.enableDumbBots ? 0 : 2) : band.level;
 
 	Engine::World &world = GetWorld();
 	SetupPlanet(world.GetRandom().Range(0, data.planetUnlocks + 1));
@@ -202,7 +169,7 @@ void ControllerPvE::SetupWorldLocally(float progress)
 		ShowName(0, controller->playerName);
 	}
 
-	Shuffler(poolSize, botFrequency);
+	Shuffler(band.pool, botFrequency);
 	enemyCounter = 1;
 	const std::vector<BotType> types{BotType::Dumb, BotType::Moderate, BotType::Glider, BotType::Jumper};
 	for (std::size_t i = 1; i < enemyPositions.size(); ++i)
@@ -298,6 +265,7 @@ void ControllerPvE::SpawnObstacles(Engine::Object &group)
 void ControllerPvE::SetShields()
 {
 	Engine::World &world = GetWorld();
+	const int botChance = Economy::Of(world).botShieldChance;
 	for (int i = 0; i < startEnemyCount; ++i) {
 		const int a = world.GetRandom().Range(0, 100);
 		if (i >= static_cast<int>(enemyPositions.size()) || !enemyPositions[static_cast<std::size_t>(i)])
@@ -305,7 +273,7 @@ void ControllerPvE::SetShields()
 		const PlayerController *runner = enemyPositions[static_cast<std::size_t>(i)]->GetObject().GetComponentInChildren<PlayerController>(true);
 		if (!runner || runner->GetObject().IsDestroyed())
 			continue;
-		if (runner->GetObject().CompareTag(tagPlayer) || a < BotShieldChance)
+		if (runner->GetObject().CompareTag(tagPlayer) || a < botChance)
 			SpawnShield(i);
 	}
 }
@@ -349,7 +317,7 @@ void ControllerPvE::KillChecker(int victimId, const std::string &killerName)
 					if (PlayerController *controller = object->GetComponent<PlayerController>())
 						controller->InvokeSetDumb();
 	}
-	bonus = PlaceBonus(data.realPlayerPlace, bonus);
+	bonus = Economy::Of(GetWorld()).PlaceBonus(data.realPlayerPlace, bonus);
 
 	if (static_cast<int>(winnerIds.size()) + 1 == startEnemyCount) {
 		data.isGameFinished = true;

@@ -75,8 +75,6 @@ public:
 	static constexpr float TipLinger = 0.5f;
 	// Seconds between the player's runner going out and the results window opening.
 	static constexpr float DebriefingDelay = 2.0f;
-	// Chance in percent that a bot gets a shield pick-up on a losing streak.
-	static constexpr int BotShieldChance = 20;
 
 	// The running PvE match controller, or null outside a PvE match.
 	static ControllerPvE *Instance();
@@ -108,12 +106,8 @@ public:
 	// Refills the results table when the results window is open.
 	void RepaintDebriefing();
 
-	// The band of a progression: the bot pool size (before it is capped) and the bot level.
-	static void ProgressionBand(float progress, int characterCount, int &poolSize, int &level);
 	// Switches off the sensing zones of the player's runner (only bots use them).
 	static void SwitchOffZones(PlayerController &runner);
-	// The bonus of a place, or the given one for a place without its own.
-	static float PlaceBonus(int place, float otherwise);
 
 	// The bot type ceiling of this match.
 	int CurrentBotAImax() const { return currentBotAImax; }

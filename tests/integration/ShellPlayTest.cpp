@@ -2,6 +2,7 @@
 // banked; replayed input scripts.
 #include "tests/game/GameWorld.h"
 
+#include "content/Economy.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "progression/CharacterInfoWindow.h"
@@ -62,7 +63,7 @@ TEST(ShellPlay, AMatchThatUnlocksACharacterIsBankedInFull)
 	EXPECT_TRUE(collectionSeen);
 	EXPECT_EQ(hub.charactersUnlocked, 1);
 	EXPECT_FLOAT_EQ(hub.TotalScore(), 390 + 2 * result->finalScore);
-	EXPECT_EQ(coinsAfterMatch, result->coinsAtStart + static_cast<int>(std::floor(result->bonus * 20)));
+	EXPECT_EQ(coinsAfterMatch, result->coinsAtStart + Game::Economy::Of(*run.world).BankedCoins(result->bonus));
 	EXPECT_EQ(hub.losingStreak, result->place == 1 ? 0 : 3);
 }
 

@@ -1,5 +1,7 @@
 #include "tests/progression/ResultsWorld.h"
 
+#include "content/Economy.h"
+#include "engine/NumberText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <fstream>
 #include <limits>
 
@@ -38,49 +41,48 @@ struct ResultCase {
 	const char *label;
 	int runners, place, score;
 	std::vector<std::string> killed;
-	float finalScore;
-	const char *bonusText;
-	const char *doubledText;
 	int ownRow;
-	const char *ownCoins;
-	int coins;
 	int streakBefore, streakAfter;
 };
 
 TEST_F(DebriefingFixture, ResultsShowTheBonusBankTwiceTheScoreAndPayThePlacesCoins)
 {
+	// Fourth place with a score of 101: the bonus is applied and rounded up before the doubling.
 	const ResultCase cases[] = {
-		{"five-runner win", 5, 1, 120, {"B1", "B2", "B3", "B4", "Player"}, 1200, "x10", "2400", 0, "100", 100, 3, 0},
-		{"fourth place", 5, 4, 101, {"B1", "Player"}, 304, "x3", "608", 3, "30", 30, 0, 1},
-		{"out first", 5, 5, 77, {"Player"}, 154, "x2", "308", 4, "20", 20, 1, 2},
+		{"five-runner win", 5, 1, 120, {"B1", "B2", "B3", "B4", "Player"}, 0, 3, 0},
+		{"fourth place", 5, 4, 101, {"B1", "Player"}, 3, 0, 1},
+		{"out first", 5, 5, 77, {"Player"}, 4, 1, 2},
 	};
 	for (const ResultCase &c : cases) {
 		SCOPED_TRACE(c.label);
 		ResultsWorld w;
+		const Game::Economy &economy = Game::Economy::Of(w.world);
+		const float bonus = economy.PlaceBonus(c.place, 1);
+		const float finalScore = std::ceil(static_cast<float>(c.score) * bonus) * 2;
 		w.data.SetTotalScore(3000);
 		w.data.SetCurrentCoins(500);
 		w.data.losingStreak = c.streakBefore;
 		w.SetMatch(c.runners, c.place, c.score, c.killed);
 		Debriefing &results = w.Open();
 
-		EXPECT_EQ(results.FinalScore(), c.finalScore);
+		EXPECT_EQ(results.FinalScore(), finalScore);
 		EXPECT_EQ(results.resultPlace->sprite, "Place_" + std::to_string(c.place));
-		EXPECT_EQ(results.resultBonus->text, c.bonusText);
+		EXPECT_EQ(results.resultBonus->text, "x" + Engine::NumberText::General(bonus * 2));
 		EXPECT_EQ(results.resultDistance->text, std::to_string(c.score));
-		EXPECT_EQ(w.data.TotalScore(), 3000 + c.finalScore);  // the first half, at once
+		EXPECT_EQ(w.data.TotalScore(), 3000 + finalScore);  // the first half, at once
 		EXPECT_EQ(results.playerName[c.ownRow]->text, "Player");
 		EXPECT_FALSE(results.resultBonus->GetObject().ActiveSelf());
 		w.RunFor(1.1);
 		EXPECT_TRUE(results.resultBonus->GetObject().ActiveSelf());
 		w.RunFor(0.7);
-		EXPECT_EQ(results.resultDistance->text, c.doubledText);
+		EXPECT_EQ(results.resultDistance->text, Engine::NumberText::General(2 * finalScore));
 		w.RunFor(0.5);
-		EXPECT_EQ(CoinsText(results, c.ownRow), c.ownCoins);
+		EXPECT_EQ(CoinsText(results, c.ownRow), std::to_string(2 * economy.PlaceCoins(c.place))) << "the player's row shows twice its coins";
 
 		results.ContinueToLobby();
-		EXPECT_EQ(w.data.TotalScore(), 3000 + 2 * c.finalScore);
+		EXPECT_EQ(w.data.TotalScore(), 3000 + 2 * finalScore);
 		EXPECT_EQ(results.FinalScore(), 0);
-		EXPECT_EQ(w.data.CurrentCoins(), 500 + c.coins);
+		EXPECT_EQ(w.data.CurrentCoins(), 500 + economy.BankedCoins(bonus));
 		EXPECT_EQ(w.data.losingStreak, c.streakAfter);
 		EXPECT_TRUE(w.data.firstDayGamePlayed);
 		EXPECT_TRUE(Debriefing::scoresAdded);
@@ -102,10 +104,10 @@ TEST_F(DebriefingFixture, TheTableFillsUpwardAsTheBotsDieBehindTheWindow)
 		EXPECT_TRUE(Active(results.playerCoinsBlock[row]));
 		EXPECT_EQ(results.playerNameBlock[row]->GetTransform().LocalScale().x, 0);  // it pops in
 		RunFor(1.9);
-		EXPECT_EQ(CoinsText(results, row), std::to_string(Debriefing::PlaceCoins(row + 1)));
+		EXPECT_EQ(CoinsText(results, row), std::to_string(Game::Economy::Of(world).PlaceCoins(row + 1)));
 	}
 	EXPECT_EQ(results.repaintCounter, 5);
-	EXPECT_EQ(CoinsText(results, 4), "20");
+	EXPECT_EQ(CoinsText(results, 4), std::to_string(2 * Game::Economy::Of(world).PlaceCoins(5))) << "the player's row";
 	// An entry without a name paints nothing but is counted; the counter stops at 5.
 	match->killedList.push_back("");
 	results.RepaintPlayerTable();

@@ -1,5 +1,6 @@
 #include "tests/game/presentation/PresentationWorld.h"
 
+#include "content/Economy.h"
 #include "data/DataController.h"
 #include "engine/NumberText.h"
 #include "engine/SceneManager.h"
@@ -50,7 +51,7 @@ TEST(DebriefingPlay, AMatchEndsOnTheResultsAndATapOnContinueBanksAndStartsTheNex
 	driver.Tap(Engine::RectTransform::Of(button->GetObject()).ScreenCenter());
 	ASSERT_TRUE(driver.RunUntil([&] { return !results; }, 60 * 5));
 	EXPECT_EQ(data.TotalScore(), 2 * finalScore);
-	EXPECT_EQ(data.CurrentCoins(), static_cast<int>(std::floor(bonus * 20)));
+	EXPECT_EQ(data.CurrentCoins(), Game::Economy::Of(w.world).BankedCoins(bonus));
 	EXPECT_EQ(data.losingStreak, place == 1 ? 0 : 1);
 	driver.RunFrames(2);
 	EXPECT_FALSE(first);

@@ -2,6 +2,7 @@
 
 #include "tests/game/presentation/PresentationWorld.h"
 
+#include "content/Economy.h"
 #include "data/CharacterList.h"
 #include "data/DataController.h"
 #include "engine/Resources.h"
@@ -54,7 +55,7 @@ struct ResultsWorld : PresentationWorld {
 	{
 		match->startEnemyCount = runners;
 		data.realPlayerPlace = place;
-		match->bonus = Game::ControllerPvE::PlaceBonus(place, 1);
+		match->bonus = Game::Economy::Of(world).PlaceBonus(place, 1);
 		match->score = static_cast<float>(score) * 2.8f - 0.01f;
 		match->killedList = std::move(killed);
 		match->currentKills = kills;

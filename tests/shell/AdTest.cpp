@@ -2,6 +2,7 @@
 // service's four behaviours and its screen, and the collection's video button.
 #include "tests/shell/ShellWorld.h"
 
+#include "content/Economy.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "progression/AdWrapper.h"
@@ -62,6 +63,8 @@ protected:
 	}
 	void Ask() { manager.ShowRewardVideoWithPlacement(AdNetworkManager::SkinCoinsPlacement); }
 	int Coins() { return Data().CurrentCoins(); }
+	// What one watched video pays.
+	int VideoCoins() { return Game::Economy::Of(world).coinsForViewingAds; }
 	// The placements of the watched-ad events at the second service.
 	std::vector<std::string> Watched()
 	{
@@ -82,12 +85,12 @@ TEST_F(Ads, AVideoWatchedToTheEndPaysOnceEvenWhenItsRewardComesTwice)
 	ASSERT_EQ(ads.shown, std::vector<std::string>{"add_skin_coins"});
 	ads.Reward("add_skin_coins");
 	ads.Reward("add_skin_coins");
-	EXPECT_EQ(Coins(), 200);
+	EXPECT_EQ(Coins(), VideoCoins());
 	EXPECT_EQ(raised, 1);
 	EXPECT_EQ(Watched(), std::vector<std::string>{"add_skin_coins"});
 	// A reward no show asked for pays nothing either.
 	ads.Reward("add_skin_coins");
-	EXPECT_EQ(Coins(), 200);
+	EXPECT_EQ(Coins(), VideoCoins());
 }
 
 TEST_F(Ads, WithoutAVideoTheNoticeSaysWhyAndNothingIsPaid)
@@ -126,7 +129,7 @@ TEST_F(Ads, AFailedShowPaysNothingAndTheNextVideoStillPays)
 	EXPECT_EQ(Notice(), nullptr) << "a failure is logged only";
 	Ask();
 	ads.Reward("add_skin_coins");
-	EXPECT_EQ(Coins(), 200);
+	EXPECT_EQ(Coins(), VideoCoins());
 }
 
 TEST_F(Ads, ASecondWrapperRemovesItselfAndRewardsArePaidOnce)
@@ -138,7 +141,7 @@ TEST_F(Ads, ASecondWrapperRemovesItselfAndRewardsArePaidOnce)
 	EXPECT_EQ(Game::AdWrapper::Instance(), &wrapper);
 	Ask();
 	ads.Reward("add_skin_coins");
-	EXPECT_EQ(Coins(), 200);
+	EXPECT_EQ(Coins(), VideoCoins());
 	EXPECT_EQ(Watched().size(), 1u);
 }
 
@@ -169,7 +172,7 @@ TEST_F(Ads, TheStandInPlaysEachPathOfAVideo)
 		int paid;
 		bool notice;
 	} cases[] = {
-		{"available", LocalAdService::Behaviour::Available, 200, false},
+		{"available", LocalAdService::Behaviour::Available, VideoCoins(), false},
 		{"none", LocalAdService::Behaviour::None, 0, true},
 		{"capped", LocalAdService::Behaviour::Capped, 0, true},
 		{"fail", LocalAdService::Behaviour::Fail, 0, false},
@@ -218,33 +221,36 @@ TEST_F(Ads, TheScreenStandInPaysOnlyAfterItsCountdown)
 	EXPECT_TRUE(screen->closeControl->ActiveSelf());
 	EXPECT_EQ(Coins(), 0) << "paid when it is closed";
 	screen->Close();
-	EXPECT_EQ(Coins(), 200);
+	EXPECT_EQ(Coins(), VideoCoins());
 }
 
 TEST_F(Ads, TheCollectionsVideoAddsItsCoinsAtOnceAndCountsThemUp)
 {
 	Script();
-	Data().SetCurrentCoins(1800);
+	// One video short of the price: the video turns the buy button green.
+	const int price = Game::Economy::Of(world).skinCost;
+	const int before = price - VideoCoins();
+	Data().SetCurrentCoins(before);
 	Game::LobbyController &lobby = LoadLobby();
 	lobby.ShowCollection();
 	auto *window = world.FindObjectOfType<Game::CharacterInfoWindow>();
 	ASSERT_NE(window, nullptr);
-	EXPECT_EQ(window->adRewardCount->text, "+200");
+	EXPECT_EQ(window->adRewardCount->text, "+" + std::to_string(VideoCoins()));
 	EXPECT_EQ(window->getSkinButton->sprite, window->greyButton);
 	window->WatchVideoForSkinCoins();
 	static_cast<ScriptedAds &>(manager.Service()).Reward("add_skin_coins");
-	EXPECT_EQ(Coins(), 2000);
-	EXPECT_EQ(lobby.coinsCount->text, "2000");
+	EXPECT_EQ(Coins(), price);
+	EXPECT_EQ(lobby.coinsCount->text, std::to_string(price));
 	EXPECT_EQ(window->getSkinButton->sprite, window->greenButton) << "the buy button's look at once";
-	EXPECT_EQ(window->coinsCount->text, "1800");
+	EXPECT_EQ(window->coinsCount->text, std::to_string(before));
 	Run(0.95);
-	EXPECT_EQ(window->coinsCount->text, "1800") << "the count-up starts a second later";
+	EXPECT_EQ(window->coinsCount->text, std::to_string(before)) << "the count-up starts a second later";
 	Run(0.8);
 	const int halfway = std::stoi(window->coinsCount->text);
-	EXPECT_GT(halfway, 1800);
-	EXPECT_LT(halfway, 2000);
+	EXPECT_GT(halfway, before);
+	EXPECT_LT(halfway, price);
 	Run(0.9);
-	EXPECT_EQ(window->coinsCount->text, "2000");
+	EXPECT_EQ(window->coinsCount->text, std::to_string(price));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // to the settings file, the bubbles, locked characters, looks and the gift's once-in-a-life rule.
 #include "tests/shell/ShellWorld.h"
 
+#include "content/Economy.h"
 #include "data/GameData.h"
 #include "data/SaveManager.h"
 #include "engine/AnimationPlayer.h"
@@ -79,6 +80,7 @@ protected:
 
 TEST_F(Collection, APurchaseTakesThePriceForOneSkinOrShowsWhyNot)
 {
+	const int price = Game::Economy::Of(world).skinCost;
 	const struct {
 		const char *name;
 		int coins;
@@ -89,10 +91,10 @@ TEST_F(Collection, APurchaseTakesThePriceForOneSkinOrShowsWhyNot)
 		const char *bubble;
 		const char *buttonSprite;
 	} cases[] = {
-		{"first purchase", 2500, false, false, 500, 1, nullptr, "Button_buy"},
-		{"exactly the price", 2000, true, false, 0, 1, nullptr, "Button_buy"},
-		{"one coin short", 1999, true, false, 1999, 0, "not_enough_money", "Button_buy_grey"},
-		{"every skin owned", 5000, true, true, 5000, 0, "all_skins_collected", "Button_buy"},
+		{"first purchase", price + 500, false, false, 500, 1, nullptr, "Button_buy"},
+		{"exactly the price", price, true, false, 0, 1, nullptr, "Button_buy"},
+		{"one coin short", price - 1, true, false, price - 1, 0, "not_enough_money", "Button_buy_grey"},
+		{"every skin owned", price + 3000, true, true, price + 3000, 0, "all_skins_collected", "Button_buy"},
 	};
 	for (const auto &c : cases) {
 		SCOPED_TRACE(c.name);
@@ -104,6 +106,7 @@ TEST_F(Collection, APurchaseTakesThePriceForOneSkinOrShowsWhyNot)
 		const int ownedBefore = OwnedCount();
 		CharacterInfoWindow &window = OpenCollection();
 		EXPECT_EQ(window.getSkinButton->sprite, c.buttonSprite);
+		EXPECT_EQ(window.getSkinButton->GetObject().FindChild("Price")->GetComponent<Engine::Text>()->text, std::to_string(price)) << "the button shows the price";
 		window.GetSkinButton();
 		EXPECT_EQ(data.CurrentCoins(), c.coinsAfter);
 		EXPECT_EQ(OwnedCount(), ownedBefore + c.newSkins);
@@ -133,7 +136,7 @@ TEST_F(Collection, APurchaseTakesThePriceForOneSkinOrShowsWhyNot)
 
 TEST_F(Collection, APurchaseReachesTheSettingsFileWholeAtOnce)
 {
-	Data().SetCurrentCoins(2500);
+	Data().SetCurrentCoins(Game::Economy::Of(world).skinCost + 500);
 	Data().SaveProgress();
 	OpenCollection().GetSkinButton();
 	// No further save: what a run killed now leaves behind holds the coins and the skin together.
@@ -147,7 +150,7 @@ TEST_F(Collection, APurchaseReachesTheSettingsFileWholeAtOnce)
 TEST_F(Collection, ASkinOfALockedCharacterIsOwnedChoosableAndNotWornYet)
 {
 	Data().haveFirstSkin = true;
-	Data().SetCurrentCoins(2000);
+	Data().SetCurrentCoins(Game::Economy::Of(world).skinCost);
 	OwnAllBut(3, 2);
 	ASSERT_LT(Data().charactersUnlocked, 3);
 	CharacterInfoWindow &window = OpenCollection();
@@ -235,6 +238,7 @@ TEST_F(Collection, AnUnlockedCharacterIsShownOwnedWornAndReported)
 TEST_F(Collection, TheFreeGiftIsHandedOutOnceWhenItsConditionsHold)
 {
 	const float threshold = Data().Constants().freeGiftThreshold;
+	const int giftCoins = Game::Economy::Of(world).coinsGiftCount;
 	const struct {
 		const char *name;
 		bool had;
@@ -258,17 +262,17 @@ TEST_F(Collection, TheFreeGiftIsHandedOutOnceWhenItsConditionsHold)
 		lobby = &LoadLobby();
 		auto *gift = world.FindObjectOfType<Game::FreeGiftPopup>();
 		EXPECT_EQ(gift != nullptr, c.given);
-		EXPECT_EQ(data.CurrentCoins(), c.given ? 2150 : 150);
+		EXPECT_EQ(data.CurrentCoins(), c.given ? 150 + giftCoins : 150);
 		if (!gift)
 			continue;
-		EXPECT_EQ(lobby->coinsCount->text, "2150");
+		EXPECT_EQ(lobby->coinsCount->text, std::to_string(150 + giftCoins));
 		EXPECT_TRUE(Saved().haveFreeGift) << "the gift and its mark are saved together";
-		EXPECT_EQ(Saved().currentCoins, 2150);
+		EXPECT_EQ(Saved().currentCoins, 150 + giftCoins);
 		// The counter runs from 0 to the gift between 2.2 s and 2.8 s; the button shows at 3 s.
 		Run(2.1);
 		EXPECT_EQ(gift->coinsText->text, "0");
 		Run(0.8);
-		EXPECT_EQ(gift->coinsText->text, "2000");
+		EXPECT_EQ(gift->coinsText->text, std::to_string(giftCoins));
 		Run(0.6);
 		EXPECT_GT(gift->button->GetTransform().LocalScale().x, 0.9f);
 		gift->GetCoins();
@@ -276,7 +280,7 @@ TEST_F(Collection, TheFreeGiftIsHandedOutOnceWhenItsConditionsHold)
 		// A second start of the lobby gives nothing more.
 		lobby = &LoadLobby();
 		EXPECT_EQ(world.FindObjectOfType<Game::FreeGiftPopup>(), nullptr);
-		EXPECT_EQ(data.CurrentCoins(), 2150);
+		EXPECT_EQ(data.CurrentCoins(), 150 + giftCoins);
 	}
 }
 

@@ -1,5 +1,6 @@
 #include "tests/shell/ShellWorld.h"
 
+#include "content/Economy.h"
 #include "data/DataController.h"
 #include "engine/AnimationPlayer.h"
 #include "engine/Transform.h"
@@ -131,12 +132,13 @@ TEST_F(LobbyTest, ProgressTextAbbreviatesFromOneHundredThousand)
 TEST_F(LobbyTest, TheCollectionButtonRingsFromTheSkinPrice)
 {
 	LobbyController &lobby = LoadLobby();
-	for (const int coins : {1999, 2000, 5000}) {
+	const int price = Game::Economy::Of(world).skinCost;
+	for (const int coins : {price - 1, price, price + 3000}) {
 		Data().SetCurrentCoins(coins);
 		lobby.RepaintCollection();
 		lobby.coinsAnim->Stop();
 		lobby.RepaintCollection();
-		const bool rings = coins >= LobbyController::skinCost;
+		const bool rings = coins >= price;
 		EXPECT_EQ(lobby.coinsCount->text, std::to_string(coins));
 		EXPECT_EQ(lobby.collectionNotify->ActiveSelf(), rings) << coins;
 		EXPECT_EQ(lobby.coinsAnim->IsPlaying("Ding_dong"), rings) << coins;

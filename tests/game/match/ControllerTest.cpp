@@ -2,6 +2,7 @@
 // turning and the score, the kill bookkeeping with places and bonuses, the shields and the controls tip.
 #include "tests/game/GameWorld.h"
 
+#include "content/Economy.h"
 #include "engine/CircleCollider.h"
 #include "engine/Object.h"
 #include "game/GameContent.h"
@@ -83,48 +84,43 @@ INSTANTIATE_TEST_SUITE_P(ControllerModes, ControllerModeChoice,
 
 // --- World set-up by progression -------------------------------------------------------------
 
-TEST(ControllerBand, ProgressionBandsWithTheirInclusiveBounds)
-{
-	struct Band {
-		float progress;
-		int pool;
-		int level;
-	};
-	for (const Band b : {Band{-0.5f, 1, 0}, Band{0, 3, 0}, Band{3, 3, 0}, Band{3.25f, 3, 1}, Band{6, 3, 1}, Band{6.5f, 4, 2}, Band{20, 4, 2},
-			 Band{20.5f, 5, 3}}) {
-		int pool = 0;
-		int level = 0;
-		ControllerPvE::ProgressionBand(b.progress, 5, pool, level);
-		EXPECT_EQ(pool, b.pool) << b.progress;
-		EXPECT_EQ(level, b.level) << b.progress;
-	}
-}
-
 struct SetupCase {
-	float progress;
+	// The band of the economy record, played at its highest progression.
+	std::size_t band;
 	bool dumbBots;
-	int aiMax;
-	std::set<BotType> types;
-	// How many characters the bot pool draws from.
-	int pool;
 };
 
 class ControllerSetup : public GameWorld, public ::testing::WithParamInterface<SetupCase> {};
 
-TEST_P(ControllerSetup, BotsComeFromTheUnlockedPoolWithTypesBelowTheCeiling)
+TEST_P(ControllerSetup, BotsComeFromTheBandsPoolWithTypesBelowTheCeiling)
 {
 	const SetupCase c = GetParam();
+	const Game::Economy &economy = Game::Economy::Of(world);
+	if (c.band >= economy.bands.size())
+		GTEST_SKIP() << "the record has no band " << c.band;
+	const Game::Economy::Step &step = economy.bands[c.band];
+	// A band holds its upper bound; the open top band everything above the band below.
+	const float progress = step.open ? (c.band > 0 ? economy.bands[c.band - 1].upTo : 0) + 0.5f : step.upTo;
 	Data().SetTotalScore(2600);
-	Data().SetProgression(c.progress);
+	Data().SetProgression(progress);
 	Data().enableDumbBots = c.dumbBots;
 	LoadGame();
 	ControllerPvE &match = *ControllerPvE::Instance();
 	ASSERT_EQ(match.playerList.size(), 5u);
-	EXPECT_EQ(match.CurrentBotAImax(), c.aiMax);
+	// A level-0 band plays with dumb bots when they are on and up to gliders' ceiling when they are off.
+	const int ceiling = step.band.level == 0 ? (c.dumbBots ? 0 : 2) : step.band.level;
+	EXPECT_EQ(match.CurrentBotAImax(), ceiling);
+	// Types are drawn from [lowest, ceiling): the lowest is Dumb only with dumb bots on.
+	const int lowest = c.dumbBots ? 0 : 1;
+	std::set<BotType> types;
+	for (int t = lowest; t < std::max(ceiling, lowest + 1); ++t)
+		types.insert(static_cast<BotType>(t));
 
+	const std::vector<Game::ContentLoader::Character> &characters = Game::GameContent::Characters();
+	const int pool = step.band.pool == 0 ? static_cast<int>(characters.size()) : step.band.pool;
 	std::set<std::string> allowed;
-	for (int k = 0; k < c.pool; ++k)
-		allowed.insert(Game::GameContent::Characters()[static_cast<std::size_t>(k)].characterName);
+	for (int k = 0; k < pool && k < static_cast<int>(characters.size()); ++k)
+		allowed.insert(characters[static_cast<std::size_t>(k)].characterName);
 	EXPECT_EQ(Runner(match.playerList[0]).GetObject().Tag(), "Player");
 	for (std::size_t id = 1; id < match.playerList.size(); ++id) {
 		Game::PlayerController &bot = Runner(match.playerList[id]);
@@ -133,18 +129,16 @@ TEST_P(ControllerSetup, BotsComeFromTheUnlockedPoolWithTypesBelowTheCeiling)
 		EXPECT_TRUE(bot.isEnemy);
 		EXPECT_FALSE(bot.playerName.empty());
 		EXPECT_EQ(bot.GetTransform().Parent(), match.enemyPositions[id].Get());
-		EXPECT_TRUE(c.types.count(bot.botType)) << "bot " << id << " type " << static_cast<int>(bot.botType);
+		EXPECT_TRUE(types.count(bot.botType)) << "bot " << id << " type " << static_cast<int>(bot.botType);
 		EXPECT_TRUE(allowed.count(bot.characterName)) << bot.characterName;
 	}
 }
 
 INSTANTIATE_TEST_SUITE_P(ControllerBands, ControllerSetup,
-	::testing::Values(SetupCase{3, false, 2, {BotType::Moderate}, 3}, SetupCase{3, true, 0, {BotType::Dumb}, 3},
-		SetupCase{3.25f, false, 1, {BotType::Moderate}, 3}, SetupCase{3.25f, true, 1, {BotType::Dumb}, 3},
-		SetupCase{20, false, 2, {BotType::Moderate}, 4}, SetupCase{20, true, 2, {BotType::Dumb, BotType::Moderate}, 4},
-		SetupCase{20.5f, false, 3, {BotType::Moderate, BotType::Glider}, 5}),
+	::testing::Values(SetupCase{0, false}, SetupCase{0, true}, SetupCase{1, false}, SetupCase{1, true}, SetupCase{2, false},
+		SetupCase{2, true}, SetupCase{3, false}, SetupCase{3, true}),
 	[](const ::testing::TestParamInfo<SetupCase> &info) {
-		return "Progress" + std::to_string(static_cast<int>(info.param.progress * 100)) + (info.param.dumbBots ? "DumbOn" : "DumbOff");
+		return "Band" + std::to_string(info.param.band) + (info.param.dumbBots ? "DumbOn" : "DumbOff");
 	});
 
 TEST_F(GameWorld, ControllerSetupWearsTheSelectedSkinAndShowsTheNameLabels)
@@ -229,9 +223,8 @@ struct KillCase {
 	int runners;
 	// Runner ids in order of death (the last runner left is the winner).
 	std::vector<int> deaths;
-	// The player's place and the bonus after each death.
+	// The player's place after each death (the bonus follows it, from the economy record).
 	std::vector<int> places;
-	std::vector<float> bonuses;
 	// Death after which the bots are due to turn dumb (four seconds later), or -1.
 	int dumbAfter;
 };
@@ -260,11 +253,14 @@ TEST_P(ControllerKills, PlacesBonusesWinnerAndTheLateDumbSwitch)
 	EXPECT_EQ(Data().realPlayerPlace, c.runners);
 
 	std::vector<std::string> expectedList;
+	const Game::Economy &economy = Game::Economy::Of(world);
+	float bonus = 1;
 	for (std::size_t k = 0; k < c.deaths.size(); ++k) {
 		Kill(match, c.deaths[k]);
 		expectedList.push_back(names[static_cast<std::size_t>(c.deaths[k])]);
 		EXPECT_EQ(Data().realPlayerPlace, c.places[k]) << "after death " << k;
-		EXPECT_EQ(match.bonus, c.bonuses[k]) << "after death " << k;
+		bonus = economy.PlaceBonus(c.places[k], bonus);
+		EXPECT_EQ(match.bonus, bonus) << "after death " << k;
 		if (static_cast<int>(k) == c.dumbAfter) {
 			Run(3.9);
 			for (std::size_t id = 1; id < match.playerList.size(); ++id) {
@@ -306,11 +302,9 @@ TEST_P(ControllerKills, PlacesBonusesWinnerAndTheLateDumbSwitch)
 }
 
 INSTANTIATE_TEST_SUITE_P(ControllerMatches, ControllerKills,
-	::testing::Values(KillCase{"FiveRunnersPlayerWins", 5, {1, 2, 3, 4}, {4, 3, 2, 1}, {1.5f, 2, 3, 5}, 1},
-		KillCase{"FiveRunnersPlayerThird", 5, {3, 1, 0, 2}, {4, 3, 3, 3}, {1.5f, 2, 2, 2}, 1},
-		KillCase{"FiveRunnersPlayerFirst", 5, {0, 1, 2, 3}, {5, 5, 5, 5}, {1, 1, 1, 1}, -1},
-		KillCase{"ThreeRunnersPlayerWins", 3, {2, 1}, {2, 1}, {3, 5}, 0},
-		KillCase{"ThreeRunnersPlayerFirst", 3, {0, 2}, {3, 3}, {2, 2}, -1}),
+	::testing::Values(KillCase{"FiveRunnersPlayerWins", 5, {1, 2, 3, 4}, {4, 3, 2, 1}, 1},
+		KillCase{"FiveRunnersPlayerThird", 5, {3, 1, 0, 2}, {4, 3, 3, 3}, 1}, KillCase{"FiveRunnersPlayerFirst", 5, {0, 1, 2, 3}, {5, 5, 5, 5}, -1},
+		KillCase{"ThreeRunnersPlayerWins", 3, {2, 1}, {2, 1}, 0}, KillCase{"ThreeRunnersPlayerFirst", 3, {0, 2}, {3, 3}, -1}),
 	[](const ::testing::TestParamInfo<KillCase> &info) { return std::string(info.param.name); });
 
 TEST_F(GameWorld, ControllerKillsIgnoreRepeatedAndUnknownReports)
@@ -378,7 +372,8 @@ TEST_F(GameWorld, ControllerShieldsForALosingStreakComeTwoSecondsInAndAlwaysForT
 		}
 		return found;
 	};
-	Data().losingStreak = 2;
+	const int streak = Game::Economy::Of(world).shieldLosingStreak;
+	Data().losingStreak = streak;
 	LoadGame();
 	ControllerPvE &match = *ControllerPvE::Instance();
 	Run(1.9);
@@ -386,8 +381,8 @@ TEST_F(GameWorld, ControllerShieldsForALosingStreakComeTwoSecondsInAndAlwaysForT
 	Run(0.2);
 	EXPECT_EQ(pickUpsAbove(*match.enemyPositions[0]), 1);
 
-	// Without a losing streak nobody gets one.
-	Data().losingStreak = 0;
+	// One loss short of the streak, nobody gets one.
+	Data().losingStreak = streak - 1;
 	LoadGame();
 	Run(2.5);
 	ControllerPvE &second = *ControllerPvE::Instance();

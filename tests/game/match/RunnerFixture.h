@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestWorld.h"
 
 #include "data/DataController.h"
 #include "engine/CircleCollider.h"
@@ -67,10 +68,8 @@ protected:
 
 	static std::unique_ptr<Engine::World> MakeWorld(const std::filesystem::path &dataDir, std::uint64_t seed)
 	{
-		Engine::WorldOptions options;
-		options.dataDir = dataDir;
-		options.seed = seed;
-		auto made = std::make_unique<Engine::World>(options);
+		// The game's assets: the match reads its place bonus from the economy record.
+		auto made = std::make_unique<Engine::World>(TestSupport::AssetsWorld(dataDir, seed));
 		made->GetLog().SetEcho(false);
 		made->GetLog().SetCapture(true);
 		return made;
