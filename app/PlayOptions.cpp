@@ -100,9 +100,10 @@ std::optional<PlayOptions> PlayOptions::Parse(const std::vector<std::string> &ar
 				return fail("--matches takes a whole number of 1 or more");
 			options.matchesGiven = true;
 		} else if (arg == "--mode") {
-			if (!value(v) || (v != "pve" && v != "endless"))
+			const std::optional<Game::GameMode> mode = value(v) ? Game::ModeOfOption(v) : std::nullopt;
+			if (!mode || *mode == Game::GameMode::PvP)
 				return fail("--mode takes pve or endless");
-			options.mode = v == "pve" ? 0 : 1;
+			options.mode = *mode;
 		} else if (arg == "--player") {
 			if (!value(v) || (v != "auto" && v != "idle"))
 				return fail("--player takes auto or idle");

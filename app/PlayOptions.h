@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/GameMode.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -27,8 +29,8 @@ struct PlayOptions {
 	// until it is closed unless it was).
 	int matches = 1;
 	bool matchesGiven = false;
-	// The lobby's mode: 0 PvE, 1 Endless.
-	int mode = 0;
+	// The lobby's mode: PvE or Endless.
+	Game::GameMode mode = Game::GameMode::PvE;
 	// Whether the automatic player plays (false: nobody touches the screen). In a window the person
 	// plays unless --player was given.
 	bool autoPlayer = true;

@@ -3,6 +3,7 @@
 #include "common/SceneSingleton.h"
 #include "data/CharacterList.h"
 #include "data/GameData.h"
+#include "data/GameMode.h"
 #include "data/Milestone.h"
 #include "data/ProgressConfig.h"
 #include "data/SkinConfig.h"
@@ -97,8 +98,8 @@ public:
 	bool isGameFinished = false;
 	// The player's place in the current or last match.
 	int realPlayerPlace = 0;
-	// Mode picked in the lobby: 0 PvE, 1 Endless, 2 PvP.
-	int currentMode = 0;
+	// Mode picked in the lobby.
+	GameMode currentMode = GameMode::PvE;
 	// Runners drop projectiles when they jump.
 	bool canCreateProjectile = true;
 	// The leave-match window is open; the player's taps are ignored.

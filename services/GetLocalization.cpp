@@ -26,13 +26,14 @@ GetLocalization::Language GetLocalization::GetSystemLanguage()
 
 void GetLocalization::SwitchLanguage()
 {
-	const int next = (static_cast<int>(LocalizationSystem::CurrentLanguage()) + 1) % 7;
+	const int count = static_cast<int>(LocalizationSystem::Languages.size());
+	const int next = (static_cast<int>(LocalizationSystem::CurrentLanguage()) + 1) % count;
 	Choose(static_cast<Language>(next));
 }
 
 void GetLocalization::ChooseLanguage(int langIndex)
 {
-	if (langIndex > 6)
+	if (langIndex >= static_cast<int>(LocalizationSystem::Languages.size()))
 		return;
 	if (langIndex < 0) {
 		GetWorld().GetLog().Warning("Language index " + std::to_string(langIndex) + " is not a language; choosing English");

@@ -17,7 +17,7 @@ public:
 	static Language GetSystemLanguage();
 	// Chooses the next language, Portuguese wrapping to English.
 	void SwitchLanguage();
-	// Chooses the language of that value; above 6 nothing happens, below 0 chooses English.
+	// Chooses the language of that value; past the last nothing happens, below 0 chooses English.
 	void ChooseLanguage(int langIndex);
 	// Chooses English.
 	void ChooseDefaultLanguage();

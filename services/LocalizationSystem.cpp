@@ -5,17 +5,13 @@
 
 namespace Game {
 
-namespace {
-constexpr const char *codes[] = {"en", "ru", "fr", "ger", "jap", "kor", "por"};
-constexpr const char *names[] = {"English", "Russian", "French", "German", "Japanese", "Korean", "Portuguese"};
-constexpr int languageCount = 7;
-
-int IndexOf(LocalizationSystem::Language value)
+const LocalizationSystem::LanguageEntry *LocalizationSystem::EntryOf(Language value)
 {
-	const int index = static_cast<int>(value);
-	return index >= 0 && index < languageCount ? index : -1;
+	for (const LanguageEntry &entry : Languages)
+		if (entry.language == value)
+			return &entry;
+	return nullptr;
 }
-}  // namespace
 
 LocalizationSystem::Data &LocalizationSystem::State()
 {
@@ -41,32 +37,14 @@ void LocalizationSystem::UpdateDictionaries()
 	Data &data = State();
 	if (!data.csvLoader)
 		return;
-	Dictionary *dictionaries[] = {&data.localisedEn, &data.localisedRu, &data.localisedFr, &data.localisedGer, &data.localisedJap,
-		&data.localisedKor, &data.localisedPor};
-	for (int i = 0; i < languageCount; ++i)
-		*dictionaries[i] = data.csvLoader->GetDictionaryValues(codes[i]);
+	for (const LanguageEntry &entry : Languages)
+		data.*entry.dictionary = data.csvLoader->GetDictionaryValues(entry.code);
 }
 
 const LocalizationSystem::Dictionary *LocalizationSystem::DictionaryOf(Language value)
 {
-	Data &data = State();
-	switch (value) {
-	case Language::English:
-		return &data.localisedEn;
-	case Language::Russian:
-		return &data.localisedRu;
-	case Language::French:
-		return &data.localisedFr;
-	case Language::German:
-		return &data.localisedGer;
-	case Language::Japanese:
-		return &data.localisedJap;
-	case Language::Korean:
-		return &data.localisedKor;
-	case Language::Portuguese:
-		return &data.localisedPor;
-	}
-	return nullptr;
+	const LanguageEntry *entry = EntryOf(value);
+	return entry ? &(State().*entry->dictionary) : nullptr;
 }
 
 std::optional<std::string> LocalizationSystem::GetLocalisedValue(const std::string &key)
@@ -92,21 +70,21 @@ std::string LocalizationSystem::Localize(const std::string &key)
 
 const char *LocalizationSystem::ColumnCode(Language value)
 {
-	const int index = IndexOf(value);
-	return index < 0 ? "" : codes[index];
+	const LanguageEntry *entry = EntryOf(value);
+	return entry ? entry->code : "";
 }
 
 const char *LocalizationSystem::Name(Language value)
 {
-	const int index = IndexOf(value);
-	return index < 0 ? "" : names[index];
+	const LanguageEntry *entry = EntryOf(value);
+	return entry ? entry->name : "";
 }
 
 std::optional<LocalizationSystem::Language> LocalizationSystem::ParseName(std::string_view name)
 {
-	for (int i = 0; i < languageCount; ++i)
-		if (name == names[i])
-			return static_cast<Language>(i);
+	for (const LanguageEntry &entry : Languages)
+		if (name == entry.name)
+			return entry.language;
 	return std::nullopt;
 }
 

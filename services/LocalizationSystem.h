@@ -2,6 +2,7 @@
 
 #include "services/CSVLoader.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +32,28 @@ public:
 		std::shared_ptr<CSVLoader> csvLoader;
 		bool languageChosen = false;
 	};
+
+	// One language of the table: its column code, its name as stored under "Language", the key of its
+	// button's caption in the settings window, and its dictionary in the state.
+	struct LanguageEntry {
+		Language language;
+		const char *code;
+		const char *name;
+		const char *buttonKey;
+		Dictionary Data::*dictionary;
+	};
+	// The seven languages in the enumeration's order: the one list every part of the game reads.
+	static constexpr std::array<LanguageEntry, 7> Languages{{
+		{Language::English, "en", "English", "lang_english", &Data::localisedEn},
+		{Language::Russian, "ru", "Russian", "lang_russian", &Data::localisedRu},
+		{Language::French, "fr", "French", "lang_french", &Data::localisedFr},
+		{Language::German, "ger", "German", "lang_german", &Data::localisedGer},
+		{Language::Japanese, "jap", "Japanese", "lang_japanese", &Data::localisedJap},
+		{Language::Korean, "kor", "Korean", "lang_korean", &Data::localisedKor},
+		{Language::Portuguese, "por", "Portuguese", "lang_portuguese", &Data::localisedPor},
+	}};
+	// The entry of a language, or null for a value outside the seven.
+	static const LanguageEntry *EntryOf(Language value);
 
 	// The state of the running world; its first use sets the language from the settings.
 	static Data &State();

@@ -94,14 +94,10 @@ GameSession::GameSession(Engine::World &world, Engine::FrameDriver &driver, Opti
 
 GameSession::~GameSession() = default;
 
-std::string GameSession::ModeName(int mode)
+std::string GameSession::ModeName(Game::GameMode mode)
 {
-	switch (mode) {
-	case 0: return "pve";
-	case 1: return "endless";
-	case 2: return "pvp";
-	default: return "unknown";
-	}
+	const Game::GameModeName *name = Game::NameOf(mode);
+	return name ? std::string(name->option) : "unknown";
 }
 
 void GameSession::StepFrame()

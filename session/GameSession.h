@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/GameMode.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
 
@@ -59,8 +60,8 @@ public:
 	};
 
 	struct Options {
-		// 0 PvE, 1 Endless, 2 PvP (the lobby's mode numbers).
-		int mode = 0;
+		// The mode the session picks in the lobby.
+		Game::GameMode mode = Game::GameMode::PvE;
 		Player player = Player::Auto;
 		// A match still undecided after this much game time, or after maxMatchFrames frames, is given up.
 		double maxMatchSeconds = 900;
@@ -141,8 +142,8 @@ public:
 	// The result of the running match as it stands.
 	MatchResult CurrentResult() const;
 
-	// The mode's name as printed ("pve", "endless", "pvp").
-	static std::string ModeName(int mode);
+	// The mode's name as printed ("pve", "endless", "pvp"; "unknown" for a number outside the modes).
+	static std::string ModeName(Game::GameMode mode);
 
 private:
 	// Enters a phase that lasts at most the given game seconds (also counted in frames).

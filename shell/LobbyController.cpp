@@ -43,7 +43,6 @@ constexpr const char *LobbyClip = "AltAnim_Lobby";
 constexpr const char *DingDongClip = "Ding_dong";
 // Numbers from this size on are abbreviated in the progress text.
 constexpr float AbbreviateFrom = 100000;
-constexpr const char *ModeTexts[] = {"PvE", "Endless", "PvP"};
 
 std::string ProgressNumber(float n)
 {
@@ -299,11 +298,13 @@ void LobbyController::Play()
 
 void LobbyController::SwitchNextMode(int switcher)
 {
+	const int last = static_cast<int>(GameModes.size()) - 1;
+	int mode = static_cast<int>(currentMode);
 	if (switcher > 0)
-		currentMode = currentMode == 2 ? 0 : currentMode + switcher;
+		mode = mode == last ? 0 : mode + switcher;
 	else
-		currentMode = currentMode == 0 ? 2 : currentMode + switcher;
-	currentMode = std::clamp(currentMode, 0, 2);
+		mode = mode == 0 ? last : mode + switcher;
+	currentMode = static_cast<GameMode>(std::clamp(mode, 0, last));
 	SetModeText();
 	DataController::Instance().currentMode = currentMode;
 }
@@ -311,8 +312,8 @@ void LobbyController::SwitchNextMode(int switcher)
 void LobbyController::SetModeText()
 {
 	if (Engine::Text *text = changeModeText.Get())
-		if (currentMode >= 0 && currentMode <= 2)
-			text->text = ModeTexts[currentMode];
+		if (const GameModeName *name = NameOf(currentMode))
+			text->text = std::string(name->text);
 }
 
 void LobbyController::RefreshMilestones()

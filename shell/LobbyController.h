@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/GameMode.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
 #include "engine/Template.h"
@@ -53,8 +54,8 @@ public:
 	Engine::Handle<Engine::Text> changeModeText;
 	// Supplies the free-gift threshold.
 	std::shared_ptr<const ProgressConfig> config;
-	// 0 PvE, 1 Endless, 2 PvP.
-	int currentMode = 0;
+	// The game mode shown and picked.
+	GameMode currentMode = GameMode::PvE;
 	// Carries the rate prompt; activated at start when the data hub asks for it.
 	Engine::Handle<Engine::Object> rateManager;
 	Engine::Handle<Engine::Text> coinsCount;

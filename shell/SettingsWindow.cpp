@@ -423,7 +423,7 @@ void SettingsWindow::ChooseFlag(const std::string &flag, const std::string &flag
 
 void SettingsWindow::ChooseLanguage(int langIndex)
 {
-	if (langIndex > 6)
+	if (langIndex >= static_cast<int>(LocalizationSystem::Languages.size()))
 		return;
 	GetLocalization::Choose(static_cast<LocalizationSystem::Language>(langIndex < 0 ? 0 : langIndex));
 }

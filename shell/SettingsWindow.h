@@ -87,7 +87,7 @@ public:
 	void OpenLanguagePanel();
 	// Chooses a flag (sprite name and key) and hides the grid.
 	void ChooseFlag(const std::string &flag, const std::string &flagKey);
-	// Chooses one of the seven languages and reloads the scene in it.
+	// Chooses one of the languages (by its place in LocalizationSystem::Languages) and reloads the scene in it.
 	void ChooseLanguage(int langIndex);
 	void OpenPrivacyPage();
 	void OpenSitePage();

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayout.h"
+#include "services/LocalizationSystem.h"
 #include "shell/FlagButton.h"
 #include "shell/RateAppWindow.h"
 #include "shell/SettingsWindow.h"
@@ -232,14 +233,15 @@ Object &BuildSettings(World &world)
 	Engine::Image &languages = B::Picture(world, root, "LanguagePanel", "settings_panel", {0, 0}, {700, 1000}, Engine::Color::White());
 	languages.raycastTarget = true;
 	B::Label(world, languages.GetObject(), "choose_language", {0, 420}, {640, 90}, 52);
-	const char *keys[] = {"lang_english", "lang_russian", "lang_french", "lang_german", "lang_japanese", "lang_korean", "lang_portuguese"};
-	for (int i = 0; i < 7; ++i)
-		B::SpriteButton(world, languages.GetObject(), std::string("Language_") + keys[i], "language_button", {0, 300 - 110.0f * static_cast<float>(i)}, {520, 96},
-			Engine::Color::White(), keys[i], 44)
+	for (int i = 0; i < static_cast<int>(LocalizationSystem::Languages.size()); ++i) {
+		const char *key = LocalizationSystem::Languages[static_cast<std::size_t>(i)].buttonKey;
+		B::SpriteButton(world, languages.GetObject(), std::string("Language_") + key, "language_button", {0, 300 - 110.0f * static_cast<float>(i)}, {520, 96},
+			Engine::Color::White(), key, 44)
 			.onClick.AddPersistentListener([self, i] {
 				if (SettingsWindow *w = self.Get())
 					w->ChooseLanguage(i);
 			});
+	}
 	window.languagePanel = languages.GetObject();
 	languages.GetObject().SetActive(false);
 	root.AddComponent<ButtonBounceEffect>();

@@ -21,34 +21,34 @@ void ModeChanger::Awake()
 	Choose(data.currentMode, data.TotalScore());
 }
 
-void ModeChanger::Choose(int mode, float totalScore)
+void ModeChanger::Choose(GameMode mode, float totalScore)
 {
 	const ProgressConfig thresholds = config ? *config : DataController::Instance().Constants();
 	ControllerPvE *three = controllerPvEPlayer3.Get();
 	ControllerPvE *five = controllerPvEPlayer5.Get();
 	EndlessController *lone = endless.Get();
-	if (mode == 0 && totalScore < thresholds.allPlayersThreshold) {
+	if (mode == GameMode::PvE && totalScore < thresholds.allPlayersThreshold) {
 		Remove(five);
 		Enable(three);
 		return;
 	}
-	if (mode == 0 && totalScore < thresholds.allGameModesThreshold) {
+	if (mode == GameMode::PvE && totalScore < thresholds.allGameModesThreshold) {
 		Remove(three);
 		Enable(five);
 		return;
 	}
 	switch (mode) {
-	case 0:
+	case GameMode::PvE:
 		Remove(three);
 		Remove(lone);
 		Enable(five);
 		break;
-	case 1:
+	case GameMode::Endless:
 		Remove(three);
 		Remove(five);
 		Enable(lone);
 		break;
-	case 2:
+	case GameMode::PvP:
 		// The PvP mode has no match of its own: the five-runner match, whose bots already pose
 		// as other players, stands in for it rather than leaving the player on an empty planet.
 		Remove(three);
@@ -56,7 +56,7 @@ void ModeChanger::Choose(int mode, float totalScore)
 		Enable(five);
 		break;
 	default:
-		GetWorld().GetLog().Error("Default case: no match for mode " + std::to_string(mode));
+		GetWorld().GetLog().Error("Default case: no match for mode " + std::to_string(static_cast<int>(mode)));
 		break;
 	}
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/GameMode.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 
@@ -27,7 +28,7 @@ public:
 	static BaseController *core();
 
 	// Picks and enables the controller for a mode and total score.
-	void Choose(int mode, float totalScore);
+	void Choose(GameMode mode, float totalScore);
 
 protected:
 	void Awake() override;

@@ -33,7 +33,7 @@ TEST(PlayOptions, AnOptionTakesItsValueAfterAnEqualsSignOrAsTheNextArgument)
 	ASSERT_TRUE(apart) << error;
 	for (const auto *o : {&*joined, &*apart}) {
 		EXPECT_EQ(o->matches, 3);
-		EXPECT_EQ(o->mode, 1);
+		EXPECT_EQ(o->mode, Game::GameMode::Endless);
 		EXPECT_EQ(o->dataDir, "d");
 		EXPECT_EQ(o->assetsDir, "a");
 		EXPECT_FLOAT_EQ(o->frameTime, 0.02f);

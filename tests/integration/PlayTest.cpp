@@ -124,12 +124,12 @@ TEST(PlayOptions, MatchesModeAndPlayerAreReadAndBadValuesRefused)
 	const auto options = App::PlayOptions::Parse({"--headless", "--matches", "30", "--mode", "endless", "--player", "idle", "--seed", "1"}, error);
 	ASSERT_TRUE(options) << error;
 	EXPECT_EQ(options->matches, 30);
-	EXPECT_EQ(options->mode, 1);
+	EXPECT_EQ(options->mode, Game::GameMode::Endless);
 	EXPECT_FALSE(options->autoPlayer);
 	const auto defaults = App::PlayOptions::Parse({"--headless"}, error);
 	ASSERT_TRUE(defaults);
 	EXPECT_EQ(defaults->matches, 1);
-	EXPECT_EQ(defaults->mode, 0);
+	EXPECT_EQ(defaults->mode, Game::GameMode::PvE);
 	EXPECT_TRUE(defaults->autoPlayer);
 	for (const auto &args : std::vector<std::vector<std::string>>{
 			 {"--matches", "0"}, {"--matches"}, {"--matches", "x"}, {"--mode", "pvp"}, {"--mode"}, {"--player", "robot"}, {"--player"}}) {

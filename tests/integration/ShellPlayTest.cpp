@@ -71,16 +71,16 @@ TEST(ShellPlay, EndlessIsPickedInTheLobbyAndReturnsToIt)
 {
 	TempFolder data;
 	GameSession::Options options;
-	options.mode = 1;
+	options.mode = Game::GameMode::Endless;
 	options.maxMatchSeconds = 900;
 	Session run(data.path, 5, options);
 	const GameSession::MatchResult result = run.session.PlayMatch();
 	EXPECT_EQ(result.mode, "endless");
 	EXPECT_TRUE(result.decided);
-	EXPECT_EQ(run.Data().currentMode, 1);
+	EXPECT_EQ(run.Data().currentMode, Game::GameMode::Endless);
 	EXPECT_EQ(run.world->Scenes().ActiveName(), "Lobby");
 	ASSERT_NE(Game::LobbyController::Instance(), nullptr);
-	EXPECT_EQ(Game::LobbyController::Instance()->currentMode, 1);
+	EXPECT_EQ(Game::LobbyController::Instance()->currentMode, Game::GameMode::Endless);
 }
 
 TEST(ShellPlay, TheIdlePlayerWorksTheMenusButNeverJumps)

@@ -1,4 +1,5 @@
 #include "services/CSVLoader.h"
+#include "services/LocalizationSystem.h"
 #include "tests/data/StoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -40,8 +41,11 @@ TEST(LocalizationTable, HoldsEveryKeyTheCodeLooksUpInAllLanguages)
 			 "lobby_quit", "quit_game_tip", "sure_quit", "on_txt", "off_txt", "search_fun_text_01", "search_fun_text_02",
 			 "search_fun_text_03", "search_fun_text_04", "search_fun_text_05"})
 		EXPECT_TRUE(keys.count(key)) << key;
-	for (const char *code : {"en", "ru", "fr", "ger", "jap", "kor", "por"})
-		EXPECT_EQ(loader.GetDictionaryValues(code).size(), keys.size()) << code;
+	// Every language has its column, and its button in the settings window its caption.
+	for (const Game::LocalizationSystem::LanguageEntry &language : Game::LocalizationSystem::Languages) {
+		EXPECT_EQ(loader.GetDictionaryValues(language.code).size(), keys.size()) << language.code;
+		EXPECT_TRUE(keys.count(language.buttonKey)) << language.buttonKey;
+	}
 }
 
 }  // namespace

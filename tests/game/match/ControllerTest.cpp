@@ -29,7 +29,7 @@ using GameTest::GameWorld;
 // --- Mode choice -------------------------------------------------------------------------------
 
 struct ModeCase {
-	int mode;
+	Game::GameMode mode;
 	float totalScore;
 	// 3 or 5 runners, 1 for the endless match, 0 for none.
 	int expected;
@@ -70,16 +70,19 @@ TEST_P(ControllerModeChoice, EnablesTheOneControllerForModeAndTotalScore)
 	for (const auto &object : world.Objects())
 		if (object->GetComponent<Game::BaseController>() && !object->IsDestroyed())
 			++controllers;
-	EXPECT_EQ(controllers, c.expected == 0 ? 3 : (c.mode == 0 && c.totalScore < 3000 ? 2 : 1));
+	EXPECT_EQ(controllers, c.expected == 0 ? 3 : (c.mode == Game::GameMode::PvE && c.totalScore < 3000 ? 2 : 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(ControllerModes, ControllerModeChoice,
-	::testing::Values(ModeCase{0, 0, 3}, ModeCase{0, 2499, 3}, ModeCase{0, 2500, 5}, ModeCase{0, 2999, 5}, ModeCase{0, 3000, 5},
-		ModeCase{1, 0, 1}, ModeCase{1, 5000, 1},
+	::testing::Values(ModeCase{Game::GameMode::PvE, 0, 3}, ModeCase{Game::GameMode::PvE, 2499, 3}, ModeCase{Game::GameMode::PvE, 2500, 5},
+		ModeCase{Game::GameMode::PvE, 2999, 5}, ModeCase{Game::GameMode::PvE, 3000, 5}, ModeCase{Game::GameMode::Endless, 0, 1},
+		ModeCase{Game::GameMode::Endless, 5000, 1},
 		// The PvP mode plays the five-runner match rather than an empty planet.
-		ModeCase{2, 0, 5}, ModeCase{2, 4000, 5}, ModeCase{7, 0, 0}),
+		ModeCase{Game::GameMode::PvP, 0, 5}, ModeCase{Game::GameMode::PvP, 4000, 5},
+		// A number outside the modes (a stray value in the data hub).
+		ModeCase{static_cast<Game::GameMode>(7), 0, 0}),
 	[](const ::testing::TestParamInfo<ModeCase> &info) {
-		return "Mode" + std::to_string(info.param.mode) + "Total" + std::to_string(static_cast<int>(info.param.totalScore));
+		return "Mode" + std::to_string(static_cast<int>(info.param.mode)) + "Total" + std::to_string(static_cast<int>(info.param.totalScore));
 	});
 
 // --- World set-up by progression -------------------------------------------------------------

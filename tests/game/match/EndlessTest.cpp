@@ -115,7 +115,7 @@ TEST_F(GameWorld, EndlessStartsWithTheFlagsOfAFreshMatchAfterADecidedOne)
 	Data().isGameFinished = true;
 	Data().isTimelineFinished = true;
 	Data().realPlayerPlace = 3;
-	Data().currentMode = 1;
+	Data().currentMode = Game::GameMode::Endless;
 	LoadGame();
 	EXPECT_FALSE(Data().isGameFinished);
 	EXPECT_TRUE(Data().isTimelineFinished);
@@ -131,7 +131,7 @@ TEST_F(GameWorld, EndlessDeathLeavesAGraveAndGoesBackToTheLobbyAfterTwoSecondsAn
 {
 	bool lobby = false;
 	world.Scenes().Register("Lobby", [&lobby](Engine::World &) { lobby = true; });
-	Data().currentMode = 1;
+	Data().currentMode = Game::GameMode::Endless;
 	LoadGame();
 	EndlessController &endless = *EndlessController::Instance();
 	Engine::Object &runner = *endless.player;

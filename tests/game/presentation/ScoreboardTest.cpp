@@ -63,8 +63,8 @@ using BoardInMatch = GameTest::GameWorld;
 TEST_F(BoardInMatch, ThePvPMatchOfANewPlayerShowsFiveSlotsOnTheBoard)
 {
 	Game::MatchScreenContent::AddToGameScene(world);
-	for (const int mode : {0, 2}) {
-		SCOPED_TRACE(mode);
+	for (const Game::GameMode mode : {Game::GameMode::PvE, Game::GameMode::PvP}) {
+		SCOPED_TRACE(static_cast<int>(mode));
 		Data().SetTotalScore(0);
 		Data().currentMode = mode;
 		LoadGame();
@@ -74,7 +74,7 @@ TEST_F(BoardInMatch, ThePvPMatchOfANewPlayerShowsFiveSlotsOnTheBoard)
 		int shown = 0;
 		for (const auto &avatar : board->AvatarsArray)
 			shown += avatar->GetObject().ActiveInHierarchy();
-		EXPECT_EQ(match->startEnemyCount, mode == 2 ? 5 : 3);
+		EXPECT_EQ(match->startEnemyCount, mode == Game::GameMode::PvP ? 5 : 3);
 		EXPECT_EQ(shown, match->startEnemyCount);
 	}
 }
