@@ -242,7 +242,7 @@ void DataController::UpdateSkinSelection()
 
 void DataController::LoadProgress()
 {
-	// 1. The saved record; an empty one gives a new player, an unreadable one is kept aside first.
+	// The saved record; an empty one gives a new player, an unreadable one is kept aside first.
 	std::optional<GameData> saved;
 	const SaveManager::Json *stored = SaveManager::Find("SavedData");
 	if (stored && (stored->is_object() || stored->is_array())) {
@@ -260,7 +260,7 @@ void DataController::LoadProgress()
 		saved = GameData();
 	const GameData &data = *saved;
 
-	// 2. Indexes into the content are brought into its range, so that no screen reads past a list.
+	// Indexes into the content are brought into its range, so that no screen reads past a list.
 	// Without a character list (broken content, logged where it is loaded) the saved indexes stay as they are.
 	const int characters = EnsureMilestones() ? static_cast<int>(milestones->characters.size()) : 0;
 	charactersUnlocked = characters > 0 ? InRange("unlocks", data.unlocks, 0, characters - 1) : data.unlocks;
@@ -268,7 +268,7 @@ void DataController::LoadProgress()
 	currentCharacter = characters > 0 ? InRange("currentSkin", data.currentSkin, 0, characters - 1) : data.currentSkin;
 	highscore = data.highScore;
 
-	// 3. Old totals of 2500 and more were banked at half their worth; they are doubled once.
+	// Old totals of 2500 and more were banked at half their worth; they are doubled once.
 	const float s = data.totalScore;
 	const float c = std::ceil(s);
 	if (SaveManagerSafe::HasKey("modified_progress") || s < 2500)
@@ -276,10 +276,10 @@ void DataController::LoadProgress()
 	else
 		SetTotalScore(2 * c);
 
-	// 4.
+	// Marked, so the doubling happens at most once for a player.
 	SaveManagerSafe::Add("modified_progress", true);
 
-	// 5.
+	// The rest of the record; the turning starts at its own pace whatever was saved.
 	totalKills = data.totalKills;
 	acceleration = 0.05f;
 	progression = data.progression;
@@ -293,17 +293,18 @@ void DataController::LoadProgress()
 	selectedList = data.selectedList.value_or(SkinFlags());
 	losingStreak = data.losingStreak;
 
-	// 6. Developer switches.
+	// Developer switches: dumb bots and obstacles start off, the start shield as stored, and own damage
+	// on (only a match with obstacles may play without it).
 	enableDumbBots = false;
 	enableStartShield = SaveManagerSafe::GetValue<bool>("enable_start_shield", false);
 	enableObstacles = false;
 	enableOwnDamage = SaveManagerSafe::GetValue<bool>("enable_own_dmg", false) || !enableObstacles;
 
-	// 7.
+	// Music and sound play unless the player switched them off.
 	musicEnabled = SaveManagerSafe::HasKey("music") ? SaveManagerSafe::GetValue<bool>("music", false) : true;
 	soundEnabled = SaveManagerSafe::HasKey("sound") ? SaveManagerSafe::GetValue<bool>("sound", false) : true;
 
-	// 8.
+	// The player's name, or the stand-in until one is given.
 	playerName = SaveManagerSafe::TryGetValue<std::string>("player_name").value_or("DefaultName");
 }
 

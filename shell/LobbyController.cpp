@@ -195,25 +195,12 @@ void LobbyController::Step(int direction)
 	UpdateSelectedSkinInfo();
 	if (Engine::AudioSource *click = characterSelect.Get())
 		click->Play();
-	StartRoutine(TurnStep(direction));
+	StartRoutine(TurnStep());
 }
 
-Engine::Routine LobbyController::TurnStep(int direction)
+Engine::Routine LobbyController::Turn(float &angle, float to)
 {
-	while (direction > 0 ? targetRotation > currentRotation : targetRotation < currentRotation) {
-		currentRotation = Engine::Lerp(currentRotation, targetRotation, std::clamp(rotationSpeed * GetWorld().GetTime().deltaTime, 0.0f, 1.0f));
-		if (std::abs(targetRotation - currentRotation) < SnapDegrees)
-			currentRotation = targetRotation;
-		SetCarouselAngle(currentRotation);
-		co_await Engine::NextFrame{};
-	}
-	inRotate = false;
-}
-
-Engine::Routine LobbyController::TurnTwist(float from, float to)
-{
-	float angle = from;
-	const bool forward = from < to;
+	const bool forward = angle < to;
 	while (forward ? to > angle : to < angle) {
 		angle = Engine::Lerp(angle, to, std::clamp(rotationSpeed * GetWorld().GetTime().deltaTime, 0.0f, 1.0f));
 		if (std::abs(to - angle) < SnapDegrees)
@@ -223,13 +210,20 @@ Engine::Routine LobbyController::TurnTwist(float from, float to)
 	}
 }
 
+Engine::Routine LobbyController::TurnStep()
+{
+	co_await Turn(currentRotation, targetRotation);
+	inRotate = false;
+}
+
 void LobbyController::TwistTo(float target)
 {
 	currentRotation = target;
 	// A new snap replaces one still turning, so the two never pull the carousel apart.
 	if (twist)
 		StopRoutine(twist);
-	twist = StartRoutine(TurnTwist(CarouselAngle(), target));
+	twistAngle = CarouselAngle();
+	twist = StartRoutine(Turn(twistAngle, target));
 }
 
 void LobbyController::Twist()

@@ -139,11 +139,15 @@ private:
 	void BuildCarousel();
 	void Step(int direction);
 	void TwistTo(float target);
-	Engine::Routine TurnStep(int direction);
-	Engine::Routine TurnTwist(float from, float to);
+	// Turns the carousel: angle approaches to, a share of the way each frame, and snaps to it at the end.
+	Engine::Routine Turn(float &angle, float to);
+	// A step's turn of currentRotation to targetRotation; it ends the step.
+	Engine::Routine TurnStep();
 	void RefreshMilestones();
 	int PlaceCount() const { return static_cast<int>(SkinPositions.size()); }
 	Engine::RoutineHandle twist;
+	// The angle a snap turns from, its own copy beside currentRotation.
+	float twistAngle = 0;
 };
 
 }  // namespace Game

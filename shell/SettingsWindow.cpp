@@ -23,6 +23,7 @@
 #include "shell/FlagButton.h"
 #include "shell/LobbyController.h"
 
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -83,6 +84,36 @@ std::string FieldText(const Engine::Handle<Engine::InputField> &field)
 void Refuse(const char *what, const std::string &text)
 {
 	Engine::World::Current().GetLog().Warning(std::string("Settings: \"") + text + "\" is not a usable " + what + "; the value stays");
+}
+
+// A switch of the window: the data hub's flag, the settings store's key it is written under at once,
+// its image on the window and, for music and sound, the mixer parameter it sets.
+struct Switch {
+	bool DataController::*flag;
+	const char *key;
+	Engine::Handle<Engine::Image> SettingsWindow::*image;
+	const char *mixer;
+};
+enum SwitchName { Music, Sound, DumbBots, Obstacles, OwnDamage, StartShield };
+constexpr std::array<Switch, 6> Switches{{
+	{&DataController::musicEnabled, "music", &SettingsWindow::musicButtonImage, SettingsWindow::MusicVolume},
+	{&DataController::soundEnabled, "sound", &SettingsWindow::soundButtonImage, SettingsWindow::EffectsVolume},
+	{&DataController::enableDumbBots, "enable_dumb_bots", &SettingsWindow::dumbBotsButtonImage, nullptr},
+	{&DataController::enableObstacles, "enable_obst", &SettingsWindow::obstaclesButtonImage, nullptr},
+	{&DataController::enableOwnDamage, "enable_own_dmg", &SettingsWindow::ownDamageButtonImage, nullptr},
+	{&DataController::enableStartShield, "enable_start_shield", &SettingsWindow::startShieldButtonImage, nullptr},
+}};
+
+// Inverts a switch's flag, shows it, stores it and, for music and sound, sets the mixer.
+void Flip(SettingsWindow &window, SwitchName name)
+{
+	const Switch &which = Switches[name];
+	bool &on = DataController::Instance().*which.flag;
+	on = !on;
+	window.ChangeButtonVisuals((window.*which.image).Get(), on);
+	SaveManagerSafe::Add(which.key, on);
+	if (which.mixer)
+		SetMixer(which.mixer, on);
 }
 }  // namespace
 
@@ -195,12 +226,8 @@ void SettingsWindow::Start()
 			}
 		}
 	ShowFlag();
-	ChangeButtonVisuals(musicButtonImage.Get(), data.musicEnabled);
-	ChangeButtonVisuals(soundButtonImage.Get(), data.soundEnabled);
-	ChangeButtonVisuals(dumbBotsButtonImage.Get(), data.enableDumbBots);
-	ChangeButtonVisuals(obstaclesButtonImage.Get(), data.enableObstacles);
-	ChangeButtonVisuals(ownDamageButtonImage.Get(), data.enableOwnDamage);
-	ChangeButtonVisuals(startShieldButtonImage.Get(), data.enableStartShield);
+	for (const Switch &which : Switches)
+		ChangeButtonVisuals((this->*which.image).Get(), data.*which.flag);
 	if (Engine::InputField *field = startSpeedInput.Get())
 		field->SetTextWithoutNotify(Engine::NumberText::General(data.startSpeed));
 	if (Engine::InputField *field = accelerationInput.Get())
@@ -261,52 +288,32 @@ void SettingsWindow::ChangeButtonVisuals(Engine::Image *buttonImage, bool state)
 
 void SettingsWindow::SwitchMusic()
 {
-	DataController &data = DataController::Instance();
-	data.musicEnabled = !data.musicEnabled;
-	ChangeButtonVisuals(musicButtonImage.Get(), data.musicEnabled);
-	SaveManagerSafe::Add("music", data.musicEnabled);
-	SetMixer(MusicVolume, data.musicEnabled);
+	Flip(*this, Music);
 }
 
 void SettingsWindow::SwitchSound()
 {
-	DataController &data = DataController::Instance();
-	data.soundEnabled = !data.soundEnabled;
-	ChangeButtonVisuals(soundButtonImage.Get(), data.soundEnabled);
-	SaveManagerSafe::Add("sound", data.soundEnabled);
-	SetMixer(EffectsVolume, data.soundEnabled);
+	Flip(*this, Sound);
 }
 
 void SettingsWindow::SwitchDumbBots()
 {
-	DataController &data = DataController::Instance();
-	data.enableDumbBots = !data.enableDumbBots;
-	ChangeButtonVisuals(dumbBotsButtonImage.Get(), data.enableDumbBots);
-	SaveManagerSafe::Add("enable_dumb_bots", data.enableDumbBots);
+	Flip(*this, DumbBots);
 }
 
 void SettingsWindow::SwitchObstacles()
 {
-	DataController &data = DataController::Instance();
-	data.enableObstacles = !data.enableObstacles;
-	ChangeButtonVisuals(obstaclesButtonImage.Get(), data.enableObstacles);
-	SaveManagerSafe::Add("enable_obst", data.enableObstacles);
+	Flip(*this, Obstacles);
 }
 
 void SettingsWindow::SwitchOwnDamage()
 {
-	DataController &data = DataController::Instance();
-	data.enableOwnDamage = !data.enableOwnDamage;
-	ChangeButtonVisuals(ownDamageButtonImage.Get(), data.enableOwnDamage);
-	SaveManagerSafe::Add("enable_own_dmg", data.enableOwnDamage);
+	Flip(*this, OwnDamage);
 }
 
 void SettingsWindow::SwitchStartShield()
 {
-	DataController &data = DataController::Instance();
-	data.enableStartShield = !data.enableStartShield;
-	ChangeButtonVisuals(startShieldButtonImage.Get(), data.enableStartShield);
-	SaveManagerSafe::Add("enable_start_shield", data.enableStartShield);
+	Flip(*this, StartShield);
 }
 
 void SettingsWindow::StartChangePlayerName()

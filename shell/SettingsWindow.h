@@ -67,6 +67,8 @@ public:
 	// Every flag picture by name, in load order (loaded once per run).
 	static const std::vector<std::pair<std::string, std::string>> &CountryFlags();
 
+	// The switches: each inverts its flag in the data hub, shows it and stores it at once; music and
+	// sound also set their mixer level.
 	void SwitchMusic();
 	void SwitchSound();
 	void SwitchDumbBots();

@@ -1,8 +1,6 @@
 #include "platform/sdl/SdlAudioOutput.h"
 
 #include "engine/Log.h"
-#include "engine/audio/AudioMixer.h"
-#include "engine/audio/AudioVoice.h"
 
 #include <SDL2/SDL.h>
 
@@ -10,29 +8,7 @@
 
 namespace Platform {
 
-namespace {
-// Holds the device's lock for a scope, so the audio thread never mixes a half-changed voice list.
-class DeviceLock {
-public:
-	explicit DeviceLock(unsigned device) : device(device)
-	{
-		if (device)
-			SDL_LockAudioDevice(device);
-	}
-	~DeviceLock()
-	{
-		if (device)
-			SDL_UnlockAudioDevice(device);
-	}
-	DeviceLock(const DeviceLock &) = delete;
-	DeviceLock &operator=(const DeviceLock &) = delete;
-
-private:
-	unsigned device;
-};
-}  // namespace
-
-SdlAudioOutput::SdlAudioOutput(std::filesystem::path soundsFolder, Engine::Log &log) : clips(std::move(soundsFolder), log), mixer(44100)
+SdlAudioOutput::SdlAudioOutput(std::filesystem::path soundsFolder, Engine::Log &log) : MixedAudioOutput(std::move(soundsFolder), log, 44100)
 {
 	if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
 		log.Warning(std::string("No sound: ") + SDL_GetError());
@@ -64,46 +40,19 @@ SdlAudioOutput::~SdlAudioOutput()
 void SdlAudioOutput::Callback(void *self, unsigned char *stream, int bytes)
 {
 	auto &output = *static_cast<SdlAudioOutput *>(self);
-	output.mixer.Mix(reinterpret_cast<float *>(stream), bytes / static_cast<int>(2 * sizeof(float)));
+	output.Mix(reinterpret_cast<float *>(stream), bytes / static_cast<int>(2 * sizeof(float)));
 }
 
-void SdlAudioOutput::Play(const Engine::AudioVoice &voice, float groupDb)
+void SdlAudioOutput::Lock()
 {
-	// Decoding happens here, outside the lock, so the audio thread never waits for a file.
-	auto clip = clips.Get(voice.clip);
-	DeviceLock lock(device);
-	mixer.SetGroupGain(voice.group, Engine::AudioMixer::DbToGain(groupDb));
-	mixer.Play(voice.id, std::move(clip), voice.group, voice.volume, voice.loop);
+	if (device)
+		SDL_LockAudioDevice(device);
 }
 
-void SdlAudioOutput::Stop(std::uint64_t voiceId)
+void SdlAudioOutput::Unlock()
 {
-	DeviceLock lock(device);
-	mixer.Stop(voiceId);
-}
-
-void SdlAudioOutput::SetVolume(std::uint64_t voiceId, float volume)
-{
-	DeviceLock lock(device);
-	mixer.SetVolume(voiceId, volume);
-}
-
-void SdlAudioOutput::SetGroupLevel(Engine::AudioGroup group, float db)
-{
-	DeviceLock lock(device);
-	mixer.SetGroupGain(group, Engine::AudioMixer::DbToGain(db));
-}
-
-float SdlAudioOutput::TakePeak()
-{
-	DeviceLock lock(device);
-	return mixer.TakePeak();
-}
-
-float SdlAudioOutput::MaxPeak()
-{
-	DeviceLock lock(device);
-	return mixer.MaxPeak();
+	if (device)
+		SDL_UnlockAudioDevice(device);
 }
 
 }  // namespace Platform

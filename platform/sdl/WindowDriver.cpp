@@ -13,7 +13,7 @@
 namespace Platform {
 
 WindowDriver::WindowDriver(Engine::World &world, SdlWindow &window, GlRenderer &renderer, float frameTime)
-	: world(world), window(window), renderer(renderer), frameTime(frameTime > 0 ? frameTime : 1.0f / 60.0f)
+	: DirectInputDriver(world), window(window), renderer(renderer), frameTime(frameTime > 0 ? frameTime : 1.0f / 60.0f)
 {
 	window.UpdateScreen(world);
 	renderer.SetViewport(window.DrawableWidth(), window.DrawableHeight());
@@ -74,31 +74,6 @@ void WindowDriver::Screenshot()
 		shots.push_back(file);
 	else
 		world.GetLog().Warning("Cannot write the screenshot " + file.string());
-}
-
-void WindowDriver::Press(Engine::Vec2 position)
-{
-	world.GetInput().QueuePress(position);
-}
-
-void WindowDriver::Move(Engine::Vec2 position)
-{
-	world.GetInput().QueueMove(position);
-}
-
-void WindowDriver::Release(Engine::Vec2 position)
-{
-	world.GetInput().QueueRelease(position);
-}
-
-void WindowDriver::BackKey()
-{
-	world.GetInput().QueueBackKey();
-}
-
-void WindowDriver::Type(const std::string &text)
-{
-	world.GetInput().QueueText(text);
 }
 
 }  // namespace Platform

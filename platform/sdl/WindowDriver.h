@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/FrameDriver.h"
+#include "engine/DirectInputDriver.h"
 
 #include <chrono>
 #include <cstdint>
@@ -20,17 +20,12 @@ class SdlWindow;
 // the window's events into the world's input, steps the world (which draws through the attached
 // renderer), keeps screenshots when due and shows the frame. Closing the window quits the world, as a
 // phone's quit does. Measures the CPU time of each frame (update, draw list and GL submission).
-class WindowDriver : public Engine::FrameDriver {
+class WindowDriver : public Engine::DirectInputDriver {
 public:
 	WindowDriver(Engine::World &world, SdlWindow &window, GlRenderer &renderer, float frameTime);
 
 	float FrameTime() const override { return frameTime; }
 	void Step() override;
-	void Press(Engine::Vec2 position) override;
-	void Move(Engine::Vec2 position) override;
-	void Release(Engine::Vec2 position) override;
-	void BackKey() override;
-	void Type(const std::string &text) override;
 
 	// Writes "shot-NNNN.png" into a folder every so many seconds of game time (the first after one period).
 	void KeepScreenshots(std::filesystem::path folder, double everySeconds);
@@ -44,7 +39,6 @@ public:
 private:
 	void Screenshot();
 
-	Engine::World &world;
 	SdlWindow &window;
 	GlRenderer &renderer;
 	float frameTime;

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/audio/AudioOutput.h"
-#include "platform/audio/ClipLibrary.h"
-#include "platform/audio/SoftwareMixer.h"
+#include "platform/audio/MixedAudioOutput.h"
 
 #include <array>
 #include <cstdint>
@@ -18,7 +16,7 @@ namespace Platform {
 // The engine's sound in a browser: clips decoded from the sounds folder and mixed in software, streamed
 // through the browser's built-in OpenAL (Web Audio) as a queue of short buffers that Pump tops up once
 // per frame, as much as the frame rate needs. The page starts the sound on the first touch, click or key, and suspends it while hidden.
-class WebAudioOutput : public Engine::AudioOutput {
+class WebAudioOutput : public MixedAudioOutput {
 public:
 	// Stereo at 44.1 kHz; clips come from "<soundsFolder>/<clip>.ogg". Without audio it stays silent and says so.
 	WebAudioOutput(std::filesystem::path soundsFolder, Engine::Log &log);
@@ -26,16 +24,10 @@ public:
 	WebAudioOutput(const WebAudioOutput &) = delete;
 	WebAudioOutput &operator=(const WebAudioOutput &) = delete;
 
-	void Play(const Engine::AudioVoice &voice, float groupDb) override;
-	void Stop(std::uint64_t voiceId) override;
-	void SetVolume(std::uint64_t voiceId, float volume) override;
-	void SetGroupLevel(Engine::AudioGroup group, float db) override;
-
 	// Mixes and queues the buffers that finished playing, keeping enough sound ahead of the speaker to
 	// cover the longest recent gap between two calls twice over; call once per frame.
 	void Pump();
 	bool IsOpen() const { return context != nullptr; }
-	float MaxPeak() const { return mixer.MaxPeak(); }
 	// How often the queue ran dry so far (a gap in the sound), and how much sound is queued now.
 	int Underruns() const { return underruns; }
 	int QueuedMs() const { return queued * BufferFrames * 1000 / Rate; }
@@ -50,8 +42,6 @@ public:
 private:
 	void Fill(unsigned buffer);
 
-	ClipLibrary clips;
-	SoftwareMixer mixer;
 	void *device = nullptr;
 	void *context = nullptr;
 	unsigned source = 0;

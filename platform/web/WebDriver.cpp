@@ -45,7 +45,7 @@ EM_JS(int, orbit_web_take_back_presses, (), {
 
 namespace Platform {
 
-WebDriver::WebDriver(Engine::World &world, std::string canvasSelector) : world(world), canvas(std::move(canvasSelector))
+WebDriver::WebDriver(Engine::World &world, std::string canvasSelector) : DirectInputDriver(world), canvas(std::move(canvasSelector))
 {
 	const char *target = canvas.c_str();
 	emscripten_set_touchstart_callback(target, this, true, OnTouch);
@@ -227,31 +227,6 @@ void WebDriver::Step()
 	if (stepMillis.size() >= 2 * KeptSteps)
 		stepMillis.erase(stepMillis.begin(), stepMillis.begin() + KeptSteps);
 	stepMillis.push_back(static_cast<float>(emscripten_get_now() - now * 1000.0));
-}
-
-void WebDriver::Press(Engine::Vec2 position)
-{
-	world.GetInput().QueuePress(position);
-}
-
-void WebDriver::Move(Engine::Vec2 position)
-{
-	world.GetInput().QueueMove(position);
-}
-
-void WebDriver::Release(Engine::Vec2 position)
-{
-	world.GetInput().QueueRelease(position);
-}
-
-void WebDriver::BackKey()
-{
-	world.GetInput().QueueBackKey();
-}
-
-void WebDriver::Type(const std::string &text)
-{
-	world.GetInput().QueueText(text);
 }
 
 }  // namespace Platform

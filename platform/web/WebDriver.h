@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/FrameDriver.h"
+#include "engine/DirectInputDriver.h"
 #include "engine/render/Rect.h"
 
 #include <cstdint>
@@ -24,7 +24,7 @@ namespace Platform {
 // feeds touches (the first finger down is finger 0, the pointer), the mouse, Escape and the browser's
 // back button to the world's input, and steps the world by the real time since the last frame. The page
 // tells it when it is hidden, which pauses the world; a long gap counts as one short frame.
-class WebDriver : public Engine::FrameDriver {
+class WebDriver : public Engine::DirectInputDriver {
 public:
 	// The canvas is the page's element matching the CSS selector.
 	WebDriver(Engine::World &world, std::string canvasSelector);
@@ -34,11 +34,6 @@ public:
 
 	float FrameTime() const override { return frameTime; }
 	void Step() override;
-	void Press(Engine::Vec2 position) override;
-	void Move(Engine::Vec2 position) override;
-	void Release(Engine::Vec2 position) override;
-	void BackKey() override;
-	void Type(const std::string &text) override;
 
 	// The canvas's drawing size in device pixels (the world's screen size).
 	int Width() const { return width; }
@@ -70,7 +65,6 @@ private:
 	// The finger number of a touch: the lowest free one when it goes down.
 	int Finger(long identifier, bool down);
 
-	Engine::World &world;
 	std::string canvas;
 	float frameTime = 1.0f / 60.0f;
 	int stepsPerFrame = 1;

@@ -1,0 +1,60 @@
+#include "platform/audio/MixedAudioOutput.h"
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioVoice.h"
+
+#include <utility>
+
+namespace Platform {
+
+class MixedAudioOutput::Hold {
+public:
+	explicit Hold(MixedAudioOutput &output) : output(output) { output.Lock(); }
+	~Hold() { output.Unlock(); }
+	Hold(const Hold &) = delete;
+	Hold &operator=(const Hold &) = delete;
+
+private:
+	MixedAudioOutput &output;
+};
+
+void MixedAudioOutput::Play(const Engine::AudioVoice &voice, float groupDb)
+{
+	// Decoding happens here, outside the lock, so the device never waits for a file.
+	auto clip = clips.Get(voice.clip);
+	Hold hold(*this);
+	mixer.SetGroupGain(voice.group, Engine::AudioMixer::DbToGain(groupDb));
+	mixer.Play(voice.id, std::move(clip), voice.group, voice.volume, voice.loop);
+}
+
+void MixedAudioOutput::Stop(std::uint64_t voiceId)
+{
+	Hold hold(*this);
+	mixer.Stop(voiceId);
+}
+
+void MixedAudioOutput::SetVolume(std::uint64_t voiceId, float volume)
+{
+	Hold hold(*this);
+	mixer.SetVolume(voiceId, volume);
+}
+
+void MixedAudioOutput::SetGroupLevel(Engine::AudioGroup group, float db)
+{
+	Hold hold(*this);
+	mixer.SetGroupGain(group, Engine::AudioMixer::DbToGain(db));
+}
+
+float MixedAudioOutput::TakePeak()
+{
+	Hold hold(*this);
+	return mixer.TakePeak();
+}
+
+float MixedAudioOutput::MaxPeak()
+{
+	Hold hold(*this);
+	return mixer.MaxPeak();
+}
+
+}  // namespace Platform

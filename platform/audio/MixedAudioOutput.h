@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/audio/AudioOutput.h"
+#include "platform/audio/ClipLibrary.h"
+#include "platform/audio/SoftwareMixer.h"
+
+#include <cstdint>
+#include <filesystem>
+
+namespace Engine {
+class Log;
+}
+
+namespace Platform {
+
+// The engine's sound mixed in software for a device: clips decoded from the sounds folder (on the
+// engine's thread, outside the lock), voices mixed at their groups' gains. A backend hands what Mix
+// writes to its device; one whose device mixes on a thread of its own holds that thread off while the
+// voices change (Lock, Unlock).
+class MixedAudioOutput : public Engine::AudioOutput {
+public:
+	void Play(const Engine::AudioVoice &voice, float groupDb) final;
+	void Stop(std::uint64_t voiceId) final;
+	void SetVolume(std::uint64_t voiceId, float volume) final;
+	void SetGroupLevel(Engine::AudioGroup group, float db) final;
+
+	// The loudest sample mixed since the last call, and in the whole run (test hooks).
+	float TakePeak();
+	float MaxPeak();
+
+protected:
+	// Clips come from "<soundsFolder>/<clip>.ogg"; the mix is stereo at rate frames a second.
+	MixedAudioOutput(std::filesystem::path soundsFolder, Engine::Log &log, int rate) : clips(std::move(soundsFolder), log), mixer(rate) {}
+	// Writes frames of interleaved stereo into out: the device's side, which holds the lock itself.
+	void Mix(float *out, int frames) { mixer.Mix(out, frames); }
+	// Holds off the device's own mixing and lets it go again; nothing for a device mixed on this thread.
+	virtual void Lock() {}
+	virtual void Unlock() {}
+
+private:
+	// Holds the lock for a scope.
+	class Hold;
+
+	ClipLibrary clips;
+	SoftwareMixer mixer;
+};
+
+}  // namespace Platform
