@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "progression/NextRewardPreview.h"
 #include "shell/LobbyController.h"
 #include "shell/RateManager.h"
 #include "shell/ShellContent.h"
@@ -24,6 +25,7 @@
 #include "ui/AudioController.h"
 #include "ui/ButtonBounceEffect.h"
 #include "ui/CanvasSafeArea.h"
+#include "ui/NotifyManager.h"
 #include "ui/PlayerInputController.h"
 #include "ui/Restart.h"
 #include "ui/UiBuilder.h"
@@ -58,6 +60,7 @@ constexpr Vec2 IconButton{140, 140};
 constexpr Vec2 ProgressPos{0, 640};
 constexpr Vec2 ProgressSize{700, 190};
 constexpr Vec2 ChestPos{0, 420};
+constexpr Vec2 ChestSize{480, 220};
 constexpr Vec2 WarningPos{0, 300};
 constexpr Vec2 DragAreaPos{0, -60};
 constexpr Vec2 DragAreaSize{1080, 880};
@@ -120,6 +123,14 @@ void MakeCarousel(World &world, LobbyController &lobby)
 	lobby.characterSelect = click;
 }
 
+// A notification marker at a button's corner, hidden until something raises it.
+Object &Marker(World &world, Object &button, Vec2 corner = {60, 60})
+{
+	Object &marker = B::Picture(world, button, "Notify", "notify", corner, {56, 56}, Engine::Color::White()).GetObject();
+	marker.SetActive(false);
+	return marker;
+}
+
 // A button whose click calls a lobby action.
 Engine::Button &LobbyButton(World &world, Object &parent, const std::string &name, const std::string &sprite, Vec2 pos, Vec2 size, Engine::Color color,
 	Engine::Handle<LobbyController> lobby, std::function<void(LobbyController &)> action, const std::string &caption = {}, int font = 56)
@@ -151,7 +162,7 @@ void MakeInterface(World &world, LobbyController &lobby, Object &swiper)
 	Object &coins = B::Picture(world, safe, "CoinsPanel", "coins_panel", LobbyLayout::CoinsPanelPos, LobbyLayout::CoinsPanelSize, Engine::Color::White().WithAlpha(0.9f)).GetObject();
 	B::Picture(world, coins, "Coin", "coin", {-140, 0}, {90, 90}, Engine::Color::White());
 	lobby.coinsCount = B::Words(world, coins, "CoinsCount", "0", {40, 0}, {250, 100}, 60, Align::MiddleLeft, B::Rgb(LobbyLayout::Gold));
-	LobbyButton(world, safe, "SettingsButton", "settings", LobbyLayout::SettingsPos, LobbyLayout::IconButton, Engine::Color::White(), self,
+	Engine::Button &settings = LobbyButton(world, safe, "SettingsButton", "settings", LobbyLayout::SettingsPos, LobbyLayout::IconButton, Engine::Color::White(), self,
 		[](LobbyController &l) { l.ShowSettingsMenu(); });
 
 	// The progress preview toward the next character.
@@ -164,9 +175,15 @@ void MakeInterface(World &world, LobbyController &lobby, Object &swiper)
 	lobby.progressImagePreview = B::Picture(world, progress.GetObject(), "NextCharacter", "", {-250, 0}, {150, 150});
 	B::Label(world, progress.GetObject(), "next_reward", {70, 40}, {460, 70}, 44, Align::MiddleLeft);
 	lobby.progressInfoText = B::Words(world, progress.GetObject(), "ProgressInfo", "", {70, -40}, {460, 70}, 48, Align::MiddleLeft, B::Rgb(LobbyLayout::Gold));
-	Engine::Image &chest = B::Picture(world, safe, "ChestPreview", "chest", LobbyLayout::ChestPos, {220, 220});
-	lobby.chestPreview = chest.GetObject();
-	chest.GetObject().SetActive(false);
+	// Tapping the progress preview shows the next milestone's reward: its chest, its character, the progress.
+	Engine::Image &reward = B::Picture(world, safe, "ChestPreview", "progress_panel", LobbyLayout::ChestPos, LobbyLayout::ChestSize, Engine::Color::White().WithAlpha(0.9f));
+	auto &preview = reward.GetObject().AddComponent<NextRewardPreview>();
+	preview.chestImage = B::Picture(world, reward.GetObject(), "Chest", "chest", {-120, 0}, {190, 190});
+	preview.currentMystery = B::Picture(world, reward.GetObject(), "Character", "", {110, 25}, {140, 140});
+	preview.scoreInfo = B::Words(world, reward.GetObject(), "ScoreInfo", "", {110, -70}, {230, 60}, 40, Align::MiddleCenter, B::Rgb(LobbyLayout::Gold));
+	preview.progressInfoText = lobby.progressInfoText;
+	lobby.chestPreview = reward.GetObject();
+	reward.GetObject().SetActive(false);
 
 	// The locked-character warning.
 	Object &warning = B::Picture(world, safe, "NoSkinWarning", "warning_panel", LobbyLayout::WarningPos, {760, 120}, Engine::Color::White()).GetObject();
@@ -194,12 +211,17 @@ void MakeInterface(World &world, LobbyController &lobby, Object &swiper)
 	Object &collectionObject = collection.GetObject();
 	collectionObject.AddComponent<Engine::AnimationPlayer>().AddClip(ContentLoader::Of(world).Clip("Ding_dong"));
 	lobby.collectionButton = collectionObject;
-	Object &marker = B::Picture(world, collectionObject, "Notify", "notify", {60, 60}, {56, 56}, Engine::Color::White()).GetObject();
-	marker.SetActive(false);
-	lobby.collectionNotify = marker;
+	lobby.collectionNotify = Marker(world, collectionObject);
 	LobbyButton(world, safe, "PlayButton", "play", LobbyLayout::PlayPos, LobbyLayout::PlaySize, Engine::Color::White(), self, [](LobbyController &l) { l.Play(); }, "play", 80);
-	LobbyButton(world, safe, "InfoButton", "info", LobbyLayout::InfoPos, LobbyLayout::SideButton, Engine::Color::White(), self, [](LobbyController &l) { l.ShowCharacterInfo(); });
+	Engine::Button &info = LobbyButton(world, safe, "InfoButton", "info", LobbyLayout::InfoPos, LobbyLayout::SideButton, Engine::Color::White(), self,
+		[](LobbyController &l) { l.ShowCharacterInfo(); });
 	canvas.AddComponent<ButtonBounceEffect>();
+
+	// The markers on the current character's, the next character's and the settings buttons.
+	auto &notify = canvas.AddComponent<NotifyManager>();
+	notify.notifyCurrentCharacter = Marker(world, info.GetObject());
+	notify.notifyNextCharacter = Marker(world, progress.GetObject(), {330, 75});
+	notify.notifySettings = Marker(world, settings.GetObject());
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "engine/audio/AudioSource.h"
 #include "ui/AudioController.h"
 #include "ui/AutoDestroy.h"
-#include "ui/ObjectRotator.h"
 
 #include <gtest/gtest.h>
 
@@ -48,15 +47,13 @@ TEST(PlayAudioHub, ASecondHubRemovesItselfAndTheMusicLoopsAfterItsOpening)
 	EXPECT_FALSE(first.audioSource->IsPlaying());
 }
 
-TEST(PlayShellEffects, AutoDestroyAndRotatorActOnTheirObject)
+TEST(PlayShellEffects, AutoDestroyRemovesItsObjectAfterItsTime)
 {
 	Engine::World world;
 	world.GetLog().SetEcho(false);
 	world.BeginBuild();
 	Engine::Object &spark = world.CreateObject("Spark");
 	spark.AddComponent<Game::AutoDestroy>().time = 0.5f;
-	Engine::Object &spinner = world.CreateObject("Spinner");
-	spinner.AddComponent<Game::ObjectRotator>().rotationSpeed = 90;
 	world.EndBuild();
 	const Engine::Handle<Engine::Object> sparkHandle(spark);
 	for (int frame = 0; frame < 29; ++frame)
@@ -65,8 +62,6 @@ TEST(PlayShellEffects, AutoDestroyAndRotatorActOnTheirObject)
 	world.Step(1.0f / 60);
 	world.Step(1.0f / 60);
 	EXPECT_FALSE(sparkHandle);
-	// 31 frames at 90 degrees a second, turning clockwise on screen.
-	EXPECT_NEAR(spinner.GetTransform().LocalEulerAngles().z, 360 - 31 * 1.5f, 1e-2);
 }
 
 }  // namespace

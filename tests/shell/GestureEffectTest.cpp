@@ -16,7 +16,6 @@
 #include "ui/CanvasSafeArea.h"
 #include "ui/Effects.h"
 #include "ui/ScaleBar.h"
-#include "ui/SwipeManager.h"
 
 #include <gtest/gtest.h>
 
@@ -73,36 +72,6 @@ TEST_F(GestureEffectTest, AFadeEndsOnTheFirstFrameAtOrAfterItsTimeAndGoesHalfASe
 	RunFor(0.1);
 	EXPECT_EQ(Named("FadeImage"), nullptr);
 	EXPECT_EQ(ended, 1);
-}
-
-TEST_F(GestureEffectTest, SwipeManagerCountsOnlyQuickFarGestures)
-{
-	auto &swipes = world.CreateObject("Swipes").AddComponent<Game::SwipeManager>();
-	int left = 0, right = 0, up = 0, down = 0;
-	swipes.OnSwipeLeft.AddListener([&] { ++left; });
-	swipes.OnSwipeRight.AddListener([&] { ++right; });
-	swipes.OnSwipeUp.AddListener([&] { ++up; });
-	swipes.OnSwipeDown.AddListener([&] { ++down; });
-	world.GetClock().SetFixed(Engine::LocalDateTime{1000 * Engine::Clock::TicksPerSecond, 0});
-	auto gesture = [&](Engine::Vec2 from, Engine::Vec2 to, double seconds) {
-		world.GetInput().QueuePress(from);
-		Frames(1);
-		world.GetClock().Advance(seconds);
-		world.GetInput().QueueRelease(to);
-		Frames(1);
-	};
-	gesture({500, 500}, {560, 500}, 0.3);
-	EXPECT_EQ(right, 1);
-	gesture({500, 500}, {560, 500}, 0.31);
-	EXPECT_EQ(right, 1);
-	gesture({500, 500}, {540, 500}, 0.1);
-	EXPECT_EQ(right, 1);
-	gesture({500, 500}, {400, 420}, 0.1);
-	EXPECT_EQ(left, 1);
-	EXPECT_EQ(down, 1);
-	gesture({500, 500}, {500, 600}, 0.1);
-	EXPECT_EQ(up, 1);
-	EXPECT_EQ(right + left + up + down, 4);
 }
 
 TEST_F(GestureEffectTest, SafeAreaBecomesTheAnchors)

@@ -7,10 +7,13 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Image.h"
 #include "game/match/VisualChanger.h"
+#include "progression/NextRewardPreview.h"
 #include "services/analytics/AFInAppEvents.h"
 #include "services/analytics/LocalAttributionAnalytics.h"
 #include "services/analytics/LocalSocialSdk.h"
+#include "ui/NotifyManager.h"
 #include "ui/SceneLoader.h"
 
 #include <fstream>
@@ -127,6 +130,36 @@ TEST_F(LobbyTest, ProgressTextAbbreviatesFromOneHundredThousand)
 	Data().UpdateMilestones();
 	lobby.DisplayNextMilestone();
 	EXPECT_EQ(lobby.progressInfoText->text, "123k");
+}
+
+TEST_F(LobbyTest, TappingTheProgressShowsTheNextRewardWithItsChestCharacterAndProgress)
+{
+	Data().SetTotalScore(150);
+	LobbyController &lobby = LoadLobby();
+	ASSERT_TRUE(lobby.chestPreview);
+	EXPECT_FALSE(lobby.chestPreview->ActiveSelf());
+	lobby.ShowChestPreview();
+	ASSERT_TRUE(lobby.chestPreview->ActiveSelf());
+	const auto *preview = lobby.chestPreview->GetComponent<Game::NextRewardPreview>();
+	ASSERT_NE(preview, nullptr);
+	const Game::Milestone &next = *Data().nextMilestone;
+	EXPECT_EQ(preview->chestImage->sprite, next.chestSprite.name);
+	EXPECT_EQ(preview->currentMystery->sprite, next.characterSprite.name);
+	EXPECT_FALSE(lobby.progressInfoText->text.empty());
+	EXPECT_EQ(preview->scoreInfo->text, lobby.progressInfoText->text);
+	lobby.ShowChestPreview();
+	EXPECT_FALSE(lobby.chestPreview->ActiveSelf());
+}
+
+TEST_F(LobbyTest, TheLobbyHoldsOneNotifyManagerWithItsMarkersHidden)
+{
+	LoadLobby();
+	const Game::NotifyManager *notify = Game::NotifyManager::Instance();
+	ASSERT_NE(notify, nullptr);
+	for (const auto *marker : {&notify->notifyCurrentCharacter, &notify->notifyNextCharacter, &notify->notifySettings}) {
+		ASSERT_TRUE(*marker);
+		EXPECT_FALSE((*marker)->ActiveSelf());
+	}
 }
 
 TEST_F(LobbyTest, TheCollectionButtonRingsFromTheSkinPrice)
