@@ -15,7 +15,6 @@
 #include "engine/content/ContentError.h"
 #include "game/ContentCheck.h"
 #include "platform/headless/HeadlessDriver.h"
-#include "progression/PresentationContent.h"
 #include "services/AdNetworkManager.h"
 #include "services/ads/LocalAdService.h"
 #include "session/GameSession.h"
@@ -139,9 +138,8 @@ int main(int argc, char **argv)
 		sessionOptions.pressContinue = false;
 		sessionOptions.resultsSeconds = 24 * 3600;
 	}
+	// The session installs every scene and template of the game.
 	Sim::GameSession session(world, driver, sessionOptions);
-	// The match screen's scoreboard and banners, the results window and its progress bar.
-	Game::PresentationContent::AddToGameScene(world);
 	// Without its content the game would play an empty world: stop and say what is missing.
 	if (const std::vector<std::string> problems = Game::ContentCheck::Problems(world); !problems.empty()) {
 		std::string list;

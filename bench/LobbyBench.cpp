@@ -7,8 +7,7 @@
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/render/DrawList.h"
-#include "game/GameScene.h"
-#include "progression/PresentationContent.h"
+#include "shell/Install.h"
 #include "shell/LobbyController.h"
 #include "shell/LobbyScene.h"
 
@@ -25,9 +24,7 @@ std::unique_ptr<Engine::World> MakeLobby(const std::filesystem::path &dir)
 	std::filesystem::remove_all(dir);
 	auto world = std::make_unique<Engine::World>(Bench::WorldOptions(1, dir));
 	world->GetLog().SetEcho(false);
-	Game::GameScene::Register(*world);
-	Game::PresentationContent::Register(*world);
-	Game::LobbyScene::Register(*world);
+	Game::Install(*world);
 	world->Scenes().LoadNow(Game::LobbyScene::sceneName);
 	// Past the fade-in (every character built and dressed) and past the music's opening, whose switch
 	// to the loop happens once per visit.

@@ -8,10 +8,11 @@
 
 #include "data/DataController.h"
 #include "engine/Log.h"
+#include "engine/SceneManager.h"
 #include "engine/World.h"
+#include "game/GameScene.h"
 #include "game/match/ControllerPvE.h"
 #include "platform/headless/HeadlessDriver.h"
-#include "progression/PresentationContent.h"
 #include "session/GameSession.h"
 
 #include <benchmark/benchmark.h>
@@ -51,9 +52,9 @@ void BM_FiveRunnerMatch(benchmark::State &state)
 		Platform::HeadlessDriver driver(world);
 		Sim::GameSession session(world, driver, {});
 		// With the argument 1, the match screen as the game shows it: scoreboard, kill banners and the
-		// results window (opened while the match goes on behind it).
-		if (state.range(0) == 1)
-			Game::PresentationContent::AddToGameScene(world);
+		// results window (opened while the match goes on behind it); with 0 the game scene built bare.
+		if (state.range(0) == 0)
+			world.Scenes().Register(Game::GameScene::sceneName, &Game::GameScene::Build);
 		// A player past the five-runner threshold.
 		Game::DataController::Instance().SetTotalScore(2600);
 		session.BeginMatch();

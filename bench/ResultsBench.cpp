@@ -9,7 +9,6 @@
 #include "engine/ui/RectTransform.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "progression/Debriefing.h"
-#include "progression/PresentationContent.h"
 #include "session/GameSession.h"
 
 #include <benchmark/benchmark.h>
@@ -44,7 +43,6 @@ static void ResultsMatch(benchmark::State &state)
 		options.afterMatchSeconds = 0;
 		Platform::HeadlessDriver driver(world);
 		Sim::GameSession session(world, driver, options);
-		Game::PresentationContent::AddToGameScene(world);
 		// Past the threshold of five-runner matches.
 		Game::DataController::Instance().SetTotalScore(3000);
 		state.ResumeTiming();

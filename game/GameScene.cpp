@@ -299,9 +299,4 @@ void GameScene::Build(World &world)
 	input.AddComponent<Restart>();
 }
 
-void RegisterGameScene(World &world)
-{
-	GameScene::Register(world);
-}
-
 }  // namespace Game

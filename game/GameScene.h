@@ -22,13 +22,10 @@ public:
 	// Copies of each character in a bot pool.
 	static constexpr int BotFrequency = 2;
 
-	// Registers the scene and the match's templates with the world.
+	// Registers the scene, built plain (no match screen), and the match's templates with the world.
 	static void Register(Engine::World &world);
 	// Builds the scene's objects (the scene builder).
 	static void Build(Engine::World &world);
 };
-
-// Registers the "Game" scene and the match's content with the world.
-void RegisterGameScene(Engine::World &world);
 
 }  // namespace Game

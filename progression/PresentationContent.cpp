@@ -128,10 +128,4 @@ void PresentationContent::Register(World &world)
 	CollectionContent::Register(world);
 }
 
-void PresentationContent::AddToGameScene(World &world)
-{
-	Register(world);
-	MatchScreenContent::AddToGameScene(world);
-}
-
 }  // namespace Game

@@ -18,9 +18,6 @@ public:
 
 	// Registers every template, the match screen's included, with the world's resources (again: replaces them).
 	static void Register(Engine::World &world);
-	// Registers the templates and has every "Game" scene built from now on carry the match screen's
-	// scoreboard and kill banners (call after the game scene is registered).
-	static void AddToGameScene(Engine::World &world);
 };
 
 }  // namespace Game

@@ -17,9 +17,9 @@
 #include "game/match/EndlessController.h"
 #include "game/presentation/KillAnnouncer.h"
 #include "progression/Debriefing.h"
-#include "progression/PresentationContent.h"
 #include "services/ads/AdVideoScreen.h"
 #include "shell/LobbyController.h"
+#include "shell/Install.h"
 #include "shell/LobbyScene.h"
 #include "ui/ReallyQuitWindow.h"
 #include "ui/SceneLoader.h"
@@ -80,12 +80,7 @@ bool MatchRunning()
 GameSession::GameSession(Engine::World &world, Engine::FrameDriver &driver, Options options)
 	: world(world), driver(driver), options(options)
 {
-	Game::GameScene::Register(world);
-	if (options.throughLobby) {
-		// The lobby's windows (the skin collection, the quit question) are the results' templates.
-		Game::PresentationContent::Register(world);
-		Game::LobbyScene::Register(world);
-	}
+	Game::Install(world);
 	if (options.player == Player::Auto) {
 		autoPlayer = std::make_unique<AutoPlayer>(world, driver.FrameTime());
 		shopper = std::make_unique<AutoShopper>(world);

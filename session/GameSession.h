@@ -114,8 +114,9 @@ public:
 		std::optional<int> coinsAtEnd;
 	};
 
-	// Registers the game scene with the world; the world's seed and data folder are the run's. The
-	// driver steps the world and must outlive the session.
+	// Installs the game's scenes and templates in the world (Game::Install: a world that comes with none
+	// registered); the world's seed and data folder are the run's. The driver steps the world and must
+	// outlive the session.
 	GameSession(Engine::World &world, Engine::FrameDriver &driver, Options options);
 	~GameSession();
 	GameSession(const GameSession &) = delete;

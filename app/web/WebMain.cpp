@@ -10,7 +10,6 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "game/GameScene.h"
 #include "game/match/PlayerController.h"
 #include "platform/gl/AttachGameRenderer.h"
 #include "platform/gl/FontTextPainter.h"
@@ -18,7 +17,7 @@
 #include "platform/web/WebAudioOutput.h"
 #include "platform/web/WebDriver.h"
 #include "progression/Debriefing.h"
-#include "progression/PresentationContent.h"
+#include "shell/Install.h"
 #include "shell/LobbyScene.h"
 #include "ui/SceneLoader.h"
 
@@ -93,9 +92,7 @@ public:
 		renderer = &Platform::AttachGameRenderer(world, assets, text);
 		sound = &world.GetAudio().AttachOutput<Platform::WebAudioOutput>(assets / "Audio", world.GetLog());
 
-		Game::GameScene::Register(world);
-		Game::PresentationContent::AddToGameScene(world);
-		Game::LobbyScene::Register(world);
+		Game::Install(world);
 		world.Scenes().Load(Game::LobbyScene::sceneName);
 	}
 

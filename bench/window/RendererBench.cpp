@@ -22,7 +22,6 @@
 #include "platform/headless/HeadlessDriver.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/WindowDriver.h"
-#include "progression/PresentationContent.h"
 #include "session/GameSession.h"
 
 #include <GLES2/gl2.h>
@@ -92,7 +91,6 @@ const BusyFrame &Busiest()
 	world.SetTextMetrics(Platform::Font::Load(Assets() / "Fonts" / "GameFont.otf"));
 	Platform::HeadlessDriver driver(world);
 	Sim::GameSession session(world, driver, {});
-	Game::PresentationContent::AddToGameScene(world);
 	Game::DataController::Instance().SetTotalScore(2600);
 	std::size_t most = 0;
 	for (int i = 0; i < 60 * 60 && !world.QuitRequested(); ++i) {
@@ -272,7 +270,6 @@ void BM_WindowMatchFrames(benchmark::State &state)
 		Platform::WindowDriver driver(world, *window, renderer, 1.0f / 60.0f);
 		driver.SetPaced(false);
 		Sim::GameSession session(world, driver, {});
-		Game::PresentationContent::AddToGameScene(world);
 		Game::DataController::Instance().SetTotalScore(2600);
 		session.PlayMatch();
 		millis = driver.FrameMillis();

@@ -95,9 +95,8 @@ void MatchScreenContent::AddToMatchScreen(World &world, Object &canvas)
 			world.Instantiate(*templ, &canvas);
 }
 
-void MatchScreenContent::AddToGameScene(World &world)
+void MatchScreenContent::RegisterGameScene(World &world)
 {
-	Register(world);
 	world.Scenes().Register(GameScene::sceneName, [](World &w) {
 		GameScene::Build(w);
 		if (Engine::Canvas *canvas = UiManager::Instance().MainCanvas())

@@ -22,9 +22,9 @@ public:
 	static void Register(Engine::World &world);
 	// Adds the scoreboard and the kill-banner manager to a match screen's canvas.
 	static void AddToMatchScreen(Engine::World &world, Engine::Object &canvas);
-	// Registers the templates and has every "Game" scene built from now on carry the scoreboard and the
-	// kill banners on its match screen (call after the game scene is registered).
-	static void AddToGameScene(Engine::World &world);
+	// Registers the "Game" scene built with the scoreboard and the kill banners on its match screen (in
+	// place of a plain one); the templates are registered on their own.
+	static void RegisterGameScene(Engine::World &world);
 };
 
 }  // namespace Game

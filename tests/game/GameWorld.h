@@ -22,12 +22,17 @@ namespace GameTest {
 
 using TempFolder = TestSupport::TempFolder;
 
-// A fresh world with an empty data folder, the game's assets and the game scene registered; the log
-// is captured, not printed.
+// A fresh world with an empty data folder, the game's assets and the game scene registered (or what
+// the fixture installs instead); the log is captured, not printed.
 class GameWorld : public ::testing::Test {
 public:
-	// A world of its own with the game scene registered (assets: the game's, unless told).
-	static std::unique_ptr<Engine::World> Make(const std::filesystem::path &dataDir, std::uint64_t seed, const std::filesystem::path &assets = {})
+	// What registers the world's scenes and templates.
+	using Installer = void (*)(Engine::World &);
+
+	// A world of its own (assets: the game's, unless told) with the game scene registered, or what
+	// install registers (nothing when it is null: a session installs the game itself).
+	static std::unique_ptr<Engine::World> Make(const std::filesystem::path &dataDir, std::uint64_t seed, const std::filesystem::path &assets = {},
+		Installer install = &Game::GameScene::Register)
 	{
 		Engine::WorldOptions options;
 		options.dataDir = dataDir;
@@ -36,13 +41,16 @@ public:
 		auto made = std::make_unique<Engine::World>(options);
 		made->GetLog().SetEcho(false);
 		made->GetLog().SetCapture(true);
-		Game::GameScene::Register(*made);
+		if (install)
+			install(*made);
 		return made;
 	}
 
 protected:
+	explicit GameWorld(Installer install = &Game::GameScene::Register) : owned(Make(folder.path, 5, {}, install)) {}
+
 	TempFolder folder;
-	std::unique_ptr<Engine::World> owned = Make(folder.path, 5);
+	std::unique_ptr<Engine::World> owned;
 	Engine::World &world = *owned;
 	static constexpr float Frame = 1.0f / 60.0f;
 

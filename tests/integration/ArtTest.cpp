@@ -11,7 +11,7 @@
 #include "game/presentation/KillAnnouncer.h"
 #include "game/presentation/Scoreboard.h"
 #include "progression/Debriefing.h"
-#include "progression/PresentationContent.h"
+#include "shell/Install.h"
 #include "shell/LobbyScene.h"
 
 #include <nlohmann/json.hpp>
@@ -78,6 +78,8 @@ void LoadFrames(const fs::path &dir, std::map<std::string, Rect> &frames)
 
 class AtlasTest : public GameWorld {
 protected:
+	AtlasTest() : GameWorld(&Game::Install) {}
+
 	void SetUp() override
 	{
 		if (!fs::exists(AtlasDir()))
@@ -138,8 +140,6 @@ TEST_F(AtlasTest, EverySpriteTheContentNamesHasAFrame)
 {
 	std::map<std::string, Rect> frames;
 	LoadFrames(AtlasDir(), frames);
-	Game::PresentationContent::AddToGameScene(world);
-	Game::LobbyScene::Register(world);
 	// Both scenes as they are built, then a copy of every template.
 	world.Scenes().LoadNow(Game::LobbyScene::sceneName);
 	world.Step(Frame);

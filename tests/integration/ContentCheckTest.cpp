@@ -2,7 +2,7 @@
 #include "tests/game/GameWorld.h"
 
 #include "game/ContentCheck.h"
-#include "progression/PresentationContent.h"
+#include "shell/Install.h"
 #include "tests/support/TestWorld.h"
 
 #include <fstream>
@@ -24,8 +24,7 @@ std::vector<std::string> ProblemsAfter(const std::string &file, const char *cont
 		else
 			std::filesystem::remove(assets.path / file);
 	}
-	auto world = GameWorld::Make(data.path, 1, assets.path);
-	Game::PresentationContent::AddToGameScene(*world);
+	auto world = GameWorld::Make(data.path, 1, assets.path, &Game::Install);
 	return Game::ContentCheck::Problems(*world);
 }
 

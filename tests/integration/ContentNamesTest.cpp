@@ -7,7 +7,7 @@
 #include "engine/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "progression/PresentationContent.h"
+#include "shell/Install.h"
 #include "ui/AudioController.h"
 
 #include <nlohmann/json.hpp>
@@ -22,12 +22,13 @@ using GameTest::GameWorld;
 
 class ContentNames : public GameWorld {
 protected:
+	ContentNames() : GameWorld(&Game::Install) {}
+
 	const Game::ContentLoader &Content() { return Game::ContentLoader::Of(world); }
 
 	// Builds every registered template once, so their animation players and sources exist.
 	void InstantiateAll()
 	{
-		Game::PresentationContent::AddToGameScene(world);
 		LoadGame();
 		for (const std::string &name : world.GetResources().TemplateNames())
 			if (auto templ = world.GetResources().FindTemplate(name))

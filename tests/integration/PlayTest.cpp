@@ -3,7 +3,6 @@
 
 #include "app/PlayOptions.h"
 #include "platform/headless/HeadlessDriver.h"
-#include "progression/PresentationContent.h"
 #include "session/GameSession.h"
 
 #include <vector>
@@ -16,7 +15,7 @@ using GameTest::TempFolder;
 
 GameSession::MatchResult PlayOne(const std::filesystem::path &data, std::uint64_t seed, GameSession::Player player)
 {
-	auto world = GameWorld::Make(data, seed);
+	auto world = GameWorld::Make(data, seed, {}, nullptr);
 	GameSession::Options options;
 	options.player = player;
 	options.maxMatchSeconds = 40;
@@ -45,7 +44,7 @@ TEST(PlayHeadless, TheSameSeedPlaysTheSameMatch)
 TEST(PlayHeadless, TheIdlePlayerNeverJumps)
 {
 	TempFolder data;
-	auto world = GameWorld::Make(data.path, 4);
+	auto world = GameWorld::Make(data.path, 4, {}, nullptr);
 	GameSession::Options options;
 	options.player = GameSession::Player::Idle;
 	Platform::HeadlessDriver driver(*world);
@@ -63,12 +62,11 @@ TEST(PlayHeadless, TheIdlePlayerNeverJumps)
 TEST(PlayHeadless, AnOutsideLoopTicksOneFramePerCallThroughTheResultsContinue)
 {
 	TempFolder data;
-	auto world = GameWorld::Make(data.path, 3);
+	auto world = GameWorld::Make(data.path, 3, {}, nullptr);
 	Platform::HeadlessDriver driver(*world);
 	GameSession::Options options;
 	options.afterMatchSeconds = 0.5;
 	GameSession session(*world, driver, options);
-	Game::PresentationContent::AddToGameScene(*world);
 	std::optional<GameSession::MatchResult> result;
 	std::vector<GameSession::Phase> phases;
 	for (int tick = 0; tick < 60 * 300 && !result; ++tick) {
@@ -94,7 +92,7 @@ TEST(PlayHeadless, AnOutsideLoopTicksOneFramePerCallThroughTheResultsContinue)
 TEST(PlayHeadless, EveryWaitOfTheLoopEndsWithinItsFramesEvenWhenGameTimeStands)
 {
 	TempFolder data;
-	auto world = GameWorld::Make(data.path, 2);
+	auto world = GameWorld::Make(data.path, 2, {}, nullptr);
 	Platform::HeadlessDriver driver(*world, 0.01f);
 	GameSession::Options options;
 	options.maxMatchSeconds = 2;
@@ -103,7 +101,6 @@ TEST(PlayHeadless, EveryWaitOfTheLoopEndsWithinItsFramesEvenWhenGameTimeStands)
 	// Straight into the match: the lobby's fade and the search screen run on game time, which stands.
 	options.throughLobby = false;
 	GameSession session(*world, driver, options);
-	Game::PresentationContent::AddToGameScene(*world);
 	// A clock that stands still (time scale 0) must not hold the loop: the match is given up and the
 	// waits after it end after their seconds' worth of frames.
 	world->GetTime().timeScale = 0;

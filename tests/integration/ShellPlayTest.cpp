@@ -6,7 +6,6 @@
 #include "engine/ui/RectTransform.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "progression/CharacterInfoWindow.h"
-#include "progression/PresentationContent.h"
 #include "session/GameSession.h"
 #include "session/InputScript.h"
 #include "shell/LobbyController.h"
@@ -25,9 +24,8 @@ struct Session {
 	GameSession session;
 
 	Session(const std::filesystem::path &data, std::uint64_t seed, GameSession::Options options)
-		: world(GameWorld::Make(data, seed)), driver(*world), session(*world, driver, options)
+		: world(GameWorld::Make(data, seed, {}, nullptr)), driver(*world), session(*world, driver, options)
 	{
-		Game::PresentationContent::AddToGameScene(*world);
 	}
 	Game::DataController &Data() { return Game::DataController::Instance(); }
 };

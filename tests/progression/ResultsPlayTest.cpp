@@ -7,8 +7,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/GameContent.h"
 #include "game/GameScene.h"
 #include "game/match/ControllerPvE.h"
+#include "game/presentation/MatchScreenContent.h"
 #include "game/presentation/Scoreboard.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "progression/Debriefing.h"
@@ -26,8 +28,10 @@ using Game::Debriefing;
 TEST(DebriefingPlay, AMatchEndsOnTheResultsAndATapOnContinueBanksAndStartsTheNext)
 {
 	PresentationWorld w;
-	Game::GameScene::Register(w.world);
-	Game::PresentationContent::AddToGameScene(w.world);
+	// The match's, the match screen's and the results' content, and the game scene with its screen.
+	Game::GameContent::Register(w.world);
+	Game::PresentationContent::Register(w.world);
+	Game::MatchScreenContent::RegisterGameScene(w.world);
 	Platform::HeadlessDriver driver(w.world, PresentationWorld::FrameTime);
 	Game::DataController &data = Game::DataController::Instance();
 	w.world.Scenes().Load(Game::GameScene::sceneName);

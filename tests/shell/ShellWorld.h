@@ -4,7 +4,7 @@
 
 #include "engine/Input.h"
 #include "engine/ui/RectTransform.h"
-#include "progression/PresentationContent.h"
+#include "shell/Install.h"
 #include "shell/LobbyController.h"
 #include "shell/LobbyScene.h"
 
@@ -12,14 +12,10 @@
 
 namespace GameTest {
 
-// A game world that also has the lobby, the shell's templates and the results' templates registered.
+// A game world with the whole game installed: the lobby and its windows, the results and the match.
 class ShellWorld : public GameWorld {
 protected:
-	ShellWorld()
-	{
-		Game::PresentationContent::Register(world);
-		Game::LobbyScene::Register(world);
-	}
+	ShellWorld() : GameWorld(&Game::Install) {}
 
 	// Builds the lobby now and runs its first frame.
 	Game::LobbyController &LoadLobby()

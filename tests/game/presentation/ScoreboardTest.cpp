@@ -62,7 +62,8 @@ using BoardInMatch = GameTest::GameWorld;
 // A new player in a PvP match plays five runners, and the board shows all five.
 TEST_F(BoardInMatch, ThePvPMatchOfANewPlayerShowsFiveSlotsOnTheBoard)
 {
-	Game::MatchScreenContent::AddToGameScene(world);
+	Game::MatchScreenContent::Register(world);
+	Game::MatchScreenContent::RegisterGameScene(world);
 	for (const Game::GameMode mode : {Game::GameMode::PvE, Game::GameMode::PvP}) {
 		SCOPED_TRACE(static_cast<int>(mode));
 		Data().SetTotalScore(0);
