@@ -86,6 +86,18 @@ void Refuse(const char *what, const std::string &text)
 	Engine::World::Current().GetLog().Warning(std::string("Settings: \"") + text + "\" is not a usable " + what + "; the value stays");
 }
 
+// The finite number a tuning field holds, or nothing when it holds none (logged: the value stays).
+std::optional<float> FiniteNumber(const Engine::Handle<Engine::InputField> &field, const char *what)
+{
+	const std::string text = FieldText(field);
+	const auto value = SettingsWindow::ReadDecimal(text);
+	if (!value || !std::isfinite(static_cast<float>(*value))) {
+		Refuse(what, text);
+		return std::nullopt;
+	}
+	return static_cast<float>(*value);
+}
+
 // A switch of the window: the data hub's flag, the settings store's key it is written under at once,
 // its image on the window and, for music and sound, the mixer parameter it sets.
 struct Switch {
@@ -286,35 +298,12 @@ void SettingsWindow::ChangeButtonVisuals(Engine::Image *buttonImage, bool state)
 	}
 }
 
-void SettingsWindow::SwitchMusic()
-{
-	Flip(*this, Music);
-}
-
-void SettingsWindow::SwitchSound()
-{
-	Flip(*this, Sound);
-}
-
-void SettingsWindow::SwitchDumbBots()
-{
-	Flip(*this, DumbBots);
-}
-
-void SettingsWindow::SwitchObstacles()
-{
-	Flip(*this, Obstacles);
-}
-
-void SettingsWindow::SwitchOwnDamage()
-{
-	Flip(*this, OwnDamage);
-}
-
-void SettingsWindow::SwitchStartShield()
-{
-	Flip(*this, StartShield);
-}
+void SettingsWindow::SwitchMusic() { Flip(*this, Music); }
+void SettingsWindow::SwitchSound() { Flip(*this, Sound); }
+void SettingsWindow::SwitchDumbBots() { Flip(*this, DumbBots); }
+void SettingsWindow::SwitchObstacles() { Flip(*this, Obstacles); }
+void SettingsWindow::SwitchOwnDamage() { Flip(*this, OwnDamage); }
+void SettingsWindow::SwitchStartShield() { Flip(*this, StartShield); }
 
 void SettingsWindow::StartChangePlayerName()
 {
@@ -340,24 +329,14 @@ void SettingsWindow::ChangePlayerName()
 
 void SettingsWindow::ChangeSpeed()
 {
-	const std::string text = FieldText(startSpeedInput);
-	const auto value = ReadDecimal(text);
-	if (!value || !std::isfinite(static_cast<float>(*value))) {
-		Refuse("turning rate", text);
-		return;
-	}
-	DataController::Instance().startSpeed = static_cast<float>(*value);
+	if (const std::optional<float> value = FiniteNumber(startSpeedInput, "turning rate"))
+		DataController::Instance().startSpeed = *value;
 }
 
 void SettingsWindow::ChangeAcceleration()
 {
-	const std::string text = FieldText(accelerationInput);
-	const auto value = ReadDecimal(text);
-	if (!value || !std::isfinite(static_cast<float>(*value))) {
-		Refuse("acceleration", text);
-		return;
-	}
-	DataController::Instance().acceleration = static_cast<float>(*value);
+	if (const std::optional<float> value = FiniteNumber(accelerationInput, "acceleration"))
+		DataController::Instance().acceleration = *value;
 }
 
 void SettingsWindow::ChangeProjectilesDelta()

@@ -19,6 +19,10 @@ namespace Platform {
 // voices change (Lock, Unlock).
 class MixedAudioOutput : public Engine::AudioOutput {
 public:
+	// The device mixes from this object: it stays where it was made.
+	MixedAudioOutput(const MixedAudioOutput &) = delete;
+	MixedAudioOutput &operator=(const MixedAudioOutput &) = delete;
+
 	void Play(const Engine::AudioVoice &voice, float groupDb) final;
 	void Stop(std::uint64_t voiceId) final;
 	void SetVolume(std::uint64_t voiceId, float volume) final;

@@ -17,8 +17,6 @@ public:
 	// Opens the default device (stereo floats, 44.1 kHz); clips come from "<soundsFolder>/<clip>.ogg".
 	SdlAudioOutput(std::filesystem::path soundsFolder, Engine::Log &log);
 	~SdlAudioOutput() override;
-	SdlAudioOutput(const SdlAudioOutput &) = delete;
-	SdlAudioOutput &operator=(const SdlAudioOutput &) = delete;
 
 	// Whether a device is open.
 	bool IsOpen() const { return device != 0; }

@@ -21,8 +21,6 @@ public:
 	// Stereo at 44.1 kHz; clips come from "<soundsFolder>/<clip>.ogg". Without audio it stays silent and says so.
 	WebAudioOutput(std::filesystem::path soundsFolder, Engine::Log &log);
 	~WebAudioOutput() override;
-	WebAudioOutput(const WebAudioOutput &) = delete;
-	WebAudioOutput &operator=(const WebAudioOutput &) = delete;
 
 	// Mixes and queues the buffers that finished playing, keeping enough sound ahead of the speaker to
 	// cover the longest recent gap between two calls twice over; call once per frame.
