@@ -26,25 +26,23 @@ namespace {
 using Game::Economy;
 using Json = nlohmann::ordered_json;
 
+// Worlds whose assets folder holds an economy record (and, when copied, the rest of the content).
 class EconomyTest : public ::testing::Test {
 protected:
-	TestSupport::TempFolder data{"data"};
-	TestSupport::TempFolder assets{"assets"};
 	std::unique_ptr<Engine::World> world;
+	TestSupport::TempFolder folder{"economy"};
+	const std::filesystem::path data = folder.path / "data", assets = folder.path / "assets";
+
+	EconomyTest() { std::filesystem::create_directories(data); }
 
 	static Json Shipped() { return Json::parse(std::ifstream(std::filesystem::path(ORBIT_ASSETS_DIR) / "Content" / "Economy.json")); }
 
 	// A world whose assets folder holds the record as given.
 	Engine::World &WorldWith(const Json &record)
 	{
-		std::filesystem::create_directories(assets.path / "Content");
-		std::ofstream(assets.path / "Content" / "Economy.json") << record.dump(1);
-		Engine::WorldOptions options;
-		options.dataDir = data.path;
-		options.assetsDir = assets.path;
-		world = std::make_unique<Engine::World>(options);
-		world->GetLog().SetEcho(false);
-		world->GetLog().SetCapture(true);
+		std::filesystem::create_directories(assets / "Content");
+		std::ofstream(assets / "Content" / "Economy.json") << record.dump(1);
+		world = TestSupport::CapturedWorld(data, assets);
 		return *world;
 	}
 
@@ -71,7 +69,7 @@ protected:
 // The one place the game's tuned numbers are written down in a test: what the game ships.
 TEST_F(EconomyTest, TheShippedRecordHoldsTheGamesPricesRewardsPlacesBandsAndShields)
 {
-	Engine::World staged(TestSupport::AssetsWorld(data.path));
+	Engine::World staged(TestSupport::AssetsWorld(data));
 	staged.GetLog().SetEcho(false);
 	const Economy &economy = Economy::Of(staged);
 	EXPECT_EQ(&economy, &Game::ContentLoader::Of(staged).EconomyRecord()) << "read with the content";
@@ -170,7 +168,7 @@ TEST_F(EconomyTest, ABadFieldIsNamedWithTheRecordAndTheField)
 
 TEST_F(EconomyTest, ABadRecordStopsTheContentFromLoading)
 {
-	TestSupport::CopyAssets(assets.path, {});
+	TestSupport::CopyAssets(assets, {});
 	Json record = Shipped();
 	record["shields"].erase("fromLosingStreak");
 	Engine::World &w = WorldWith(record);

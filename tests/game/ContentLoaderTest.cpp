@@ -26,16 +26,7 @@ protected:
 	TestSupport::TempFolder data{"data"};
 	TestSupport::TempFolder assets{"assets"};
 
-	std::unique_ptr<Engine::World> World()
-	{
-		Engine::WorldOptions options;
-		options.dataDir = data.path;
-		options.assetsDir = assets.path;
-		auto world = std::make_unique<Engine::World>(options);
-		world->GetLog().SetEcho(false);
-		world->GetLog().SetCapture(true);
-		return world;
-	}
+	std::unique_ptr<Engine::World> World() { return TestSupport::CapturedWorld(data.path, assets.path); }
 
 	void CopyContent()
 	{

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/Log.h"
 #include "engine/World.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <memory>
 
 namespace TestSupport {
 
@@ -16,6 +18,18 @@ inline Engine::WorldOptions AssetsWorld(const std::filesystem::path &dataDir, st
 	options.assetsDir = ORBIT_ASSETS_DIR;
 	options.dataDir = dataDir;
 	return options;
+}
+
+// A world of its own on an assets folder and a data folder, its log captured rather than printed.
+inline std::unique_ptr<Engine::World> CapturedWorld(const std::filesystem::path &dataDir, const std::filesystem::path &assetsDir)
+{
+	Engine::WorldOptions options;
+	options.dataDir = dataDir;
+	options.assetsDir = assetsDir;
+	auto world = std::make_unique<Engine::World>(options);
+	world->GetLog().SetEcho(false);
+	world->GetLog().SetCapture(true);
+	return world;
 }
 
 // The folders of the staged assets that the game's content is read from at start: the content
