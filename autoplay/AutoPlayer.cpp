@@ -86,16 +86,12 @@ void AutoPlayer::Look(const PlayerController &runner, const BaseController &matc
 	const double now = world.GetTime().time;
 	const std::uint64_t frame = world.GetTime().frameCount;
 
-	const Engine::Object *turning[4] = {&match.planetPosition->GetObject(), match.rocketPosition ? &match.rocketPosition->GetObject() : nullptr,
-		match.backRotationPosition ? &match.backRotationPosition->GetObject() : nullptr,
-		match.backRotationPositionFast ? &match.backRotationPositionFast->GetObject() : nullptr};
-	const float multiples[4] = {1, 2, -1, -2};
-
 	std::vector<const Engine::Object *> &stack = scan;
-	for (int t = 0; t < 4; ++t) {
-		if (!turning[t])
+	for (const Game::Turning turning : BaseController::Turnings) {
+		const Engine::Transform *ridden = match.TransformOf(turning);
+		if (!ridden)
 			continue;
-		stack.assign(turning[t]->Children().begin(), turning[t]->Children().end());
+		stack.assign(ridden->GetObject().Children().begin(), ridden->GetObject().Children().end());
 		while (!stack.empty()) {
 			const Engine::Object *object = stack.back();
 			stack.pop_back();
@@ -130,18 +126,14 @@ void AutoPlayer::Look(const PlayerController &runner, const BaseController &matc
 			s.angle = Wrap(AngleOf(at, centre) - slotAngle);
 			s.radius = DistanceXY(at, centre);
 			s.reach = radius * grown + settings.margin;
-			const float pace = multiples[t];
-			s.speed[0] = s.speed[1] = pace;
+			s.speed[0] = s.speed[1] = BaseController::Pace(turning);
+			// A hazard that changes pace goes on with the rest of its phase, then the other one.
 			const EnemyController *trap = object->GetComponent<EnemyController>();
-			if (trap && trap->type == EnemyController::Type::Runner) {
-				const bool walking = pace > -1.5f;
-				s.speed[1] = walking ? -2.0f : -1.0f;
-				s.length[0] = walking ? EnemyController::WalkPhase : EnemyController::ChargePhase;
-				s.length[1] = walking ? EnemyController::ChargePhase : EnemyController::WalkPhase;
-			} else if (!trap && (hazard->type == ProjectileController::Type::Egg || hazard->type == ProjectileController::Type::Ghost)) {
-				const float phase = hazard->type == ProjectileController::Type::Egg ? ProjectileController::EggPhase : ProjectileController::GhostPhase;
-				s.speed[1] = pace > 1.5f ? 1.0f : 2.0f;
-				s.length[0] = s.length[1] = phase;
+			if (const Game::PaceCycle *cycle = trap ? EnemyController::CycleOf(trap->type) : ProjectileController::CycleOf(hazard->type)) {
+				const int phase = cycle->PhaseOn(turning);
+				s.speed[1] = BaseController::Pace(cycle->turning[1 - phase]);
+				s.length[0] = cycle->length[phase];
+				s.length[1] = cycle->length[1 - phase];
 			}
 			s.left = s.length[0] > 0 ? std::max(0.0f, s.length[0] - static_cast<float>(now - memory.parentSince)) : 0.0f;
 			seen.push_back(s);
@@ -171,8 +163,7 @@ void AutoPlayer::Look(const PlayerController &runner, const BaseController &matc
 		int phase = 0;
 		float factor = match.acceleration;
 		for (int k = 1; k <= frames; ++k) {
-			if (factor < BaseController::MaxAcceleration)
-				factor += dt * data.acceleration;
+			factor = BaseController::NextAcceleration(factor, dt, data.acceleration);
 			angle += s.speed[phase] * rate * factor * dt;
 			if (angle > Pi)
 				angle -= 2 * Pi;
