@@ -100,11 +100,14 @@ int main(int argc, char **argv)
 
 	// The content records (characters, hazards, clips, layouts): a missing or bad one stops the start
 	// with its file and field named.
+	auto refuseContent = [&assets](const Engine::ContentError &error) {
+		std::fprintf(stderr, "orbit_runners: cannot play with the assets in %s: %s\n", assets.string().c_str(), error.what());
+		return 1;
+	};
 	try {
 		Game::ContentLoader::Of(world);
 	} catch (const Engine::ContentError &error) {
-		std::fprintf(stderr, "orbit_runners: cannot play with the assets in %s: %s\n", assets.string().c_str(), error.what());
-		return 1;
+		return refuseContent(error);
 	}
 
 	std::optional<Sim::InputScript> script;
@@ -138,8 +141,14 @@ int main(int argc, char **argv)
 		sessionOptions.pressContinue = false;
 		sessionOptions.resultsSeconds = 24 * 3600;
 	}
-	// The session installs every scene and template of the game.
-	Sim::GameSession session(world, driver, sessionOptions);
+	// The session installs every scene and template of the game, with the layouts' actions checked: a
+	// record that names an action its screen does not know stops the start like a bad field.
+	std::unique_ptr<Sim::GameSession> session;
+	try {
+		session = std::make_unique<Sim::GameSession>(world, driver, sessionOptions);
+	} catch (const Engine::ContentError &error) {
+		return refuseContent(error);
+	}
 	// Without its content the game would play an empty world: stop and say what is missing.
 	if (const std::vector<std::string> problems = Game::ContentCheck::Problems(world); !problems.empty()) {
 		std::string list;
@@ -171,7 +180,7 @@ int main(int argc, char **argv)
 			script->Feed(driver, world.GetTime().time + driver.FrameTime());
 		}
 		// A match against others ends on the results window: its continue banks the rest.
-		const std::optional<Sim::GameSession::MatchResult> done = session.Tick();
+		const std::optional<Sim::GameSession::MatchResult> done = session->Tick();
 		if (!done)
 			continue;
 		++played;
@@ -205,7 +214,7 @@ int main(int argc, char **argv)
 		line["highscore"] = data.highscore;
 		line["losingStreak"] = data.losingStreak;
 		line["skinsOwned"] = Sim::AutoShopper::SkinsOwned();
-		line["adsWatched"] = session.Shopper() ? session.Shopper()->AdsWatched() : 0;
+		line["adsWatched"] = session->Shopper() ? session->Shopper()->AdsWatched() : 0;
 		line["bonusText"] = result.resultsShown ? nlohmann::ordered_json(result.bonusText) : nlohmann::ordered_json(nullptr);
 		line["scoreText"] = result.resultsShown ? nlohmann::ordered_json(result.scoreText) : nlohmann::ordered_json(nullptr);
 		PrintLine(line);
@@ -228,7 +237,7 @@ int main(int argc, char **argv)
 	summary["wins"] = wins;
 	summary["game_seconds"] = Millis(gameSeconds);
 	summary["wall_seconds"] = Millis(wall);
-	if (const Sim::AutoShopper *shopper = session.Shopper()) {
+	if (const Sim::AutoShopper *shopper = session->Shopper()) {
 		summary["skins_bought"] = shopper->SkinsBought();
 		summary["ads_watched"] = shopper->AdsWatched();
 		summary["ad_notices"] = shopper->AdNotices();

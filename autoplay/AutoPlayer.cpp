@@ -1,7 +1,6 @@
 #include "autoplay/AutoPlayer.h"
 
 #include "data/DataController.h"
-#include "data/GameConfig.h"
 #include "engine/CircleCollider.h"
 #include "engine/Input.h"
 #include "engine/Object.h"
@@ -26,7 +25,6 @@ using Game::ControllerPvE;
 using Game::DataController;
 using Game::EndlessController;
 using Game::EnemyController;
-using Game::GameConfig;
 using Game::ModeChanger;
 using Game::PlayerController;
 using Game::ProjectileController;
@@ -64,95 +62,13 @@ void AutoPlayer::Reset()
 	dangers.clear();
 	jumping = false;
 	restFrames = 0;
-	motion.built = false;
+	motion.reset();
 	runnerObject.Reset();
 	// A finger still down is lifted; nothing else carries over.
 	const bool release = std::any_of(actions.begin(), actions.end(), [](const Action &a) { return !a.press; });
 	actions.clear();
 	if (release)
 		world.GetInput().QueueRelease(TouchPoint);
-}
-
-void AutoPlayer::BuildMotion(const PlayerController &runner, float jumpHeight)
-{
-	// The runner's routines step once per frame at the frame's end, and once more in the frame they
-	// start in: the first frame of a rise or a fall shows two steps.
-	const float dt = frameTime;
-	const float speed = runner.speed;
-	motion = Motion{};
-	motion.top = PlayerController::JumpTop;
-	float progress = 0;
-	float deceleration = 600;
-	for (int step = 0; step < 2000; ++step) {
-		progress += dt * speed * deceleration / 100;
-		if (step > 0)
-			motion.rise.push_back(motion.top * std::min(progress, 1.0f));
-		if (deceleration > 70)
-			deceleration += speed * dt * -500 * jumpHeight;
-		if (progress >= 1)
-			break;
-	}
-	// The pause at the top, counted from the last step of the rise to the first frame of the fall.
-	motion.pauseFrames = static_cast<int>(std::ceil(PlayerController::TopPause / dt - 1e-3f));
-	auto fall = [&](float slow, std::vector<float> &out, bool heights) {
-		float fallProgress = 0;
-		float rate = 0;
-		float height = motion.top;
-		for (int step = 0; height > PlayerController::LandingMargin && step < 2000; ++step) {
-			fallProgress += dt * speed * rate * slow / 100;
-			height = motion.top * (1 - std::min(fallProgress, 1.0f));
-			if (step > 0)
-				out.push_back(heights ? height : fallProgress);
-			if (fallProgress < 0.1f)
-				rate += speed * dt * 1000 * jumpHeight * slow;
-			else if (fallProgress <= 1)
-				rate += speed * dt * 1000 * jumpHeight;
-		}
-	};
-	fall(runner.slowFallingSpeed, motion.glide, true);
-	fall(runner.fastFallingSpeed, motion.drop, false);
-	// Every flight the player can make, by the frame it lets go: heights until the landing.
-	const int longest = HoldToGround();
-	const int glideStart = static_cast<int>(motion.rise.size()) + motion.pauseFrames;
-	motion.flights.assign(static_cast<std::size_t>(longest) + 1, {});
-	for (int r = 0; r <= longest; ++r) {
-		std::vector<float> &flight = motion.flights[static_cast<std::size_t>(r)];
-		flight.reserve(motion.rise.size() + static_cast<std::size_t>(motion.pauseFrames) + motion.glide.size() + motion.drop.size());
-		flight.assign(motion.rise.begin(), motion.rise.end());
-		flight.insert(flight.end(), static_cast<std::size_t>(motion.pauseFrames), motion.top);
-		const int held = std::clamp(r - glideStart, 0, static_cast<int>(motion.glide.size()));
-		flight.insert(flight.end(), motion.glide.begin(), motion.glide.begin() + held);
-		const float from = held > 0 ? motion.glide[static_cast<std::size_t>(held - 1)] : motion.top;
-		if (held == static_cast<int>(motion.glide.size()) || from <= PlayerController::LandingMargin)
-			continue;
-		for (float progress : motion.drop) {
-			const float y = from * (1 - std::min(progress, 1.0f));
-			if (y <= PlayerController::LandingMargin)
-				break;
-			flight.push_back(y);
-		}
-	}
-	motion.built = true;
-}
-
-int AutoPlayer::HoldToGround() const
-{
-	return static_cast<int>(motion.rise.size()) + motion.pauseFrames + static_cast<int>(motion.glide.size()) + 2;
-}
-
-float AutoPlayer::Height(int j, int releaseAfter) const
-{
-	if (j < 0)
-		return 0;
-	const std::size_t r = static_cast<std::size_t>(std::clamp(releaseAfter, 0, static_cast<int>(motion.flights.size()) - 1));
-	const std::vector<float> &flight = motion.flights[r];
-	return static_cast<std::size_t>(j) < flight.size() ? flight[static_cast<std::size_t>(j)] : 0.0f;
-}
-
-int AutoPlayer::Landing(int releaseAfter) const
-{
-	const std::size_t r = static_cast<std::size_t>(std::clamp(releaseAfter, 0, static_cast<int>(motion.flights.size()) - 1));
-	return static_cast<int>(motion.flights[r].size());
 }
 
 void AutoPlayer::Look(const PlayerController &runner, const BaseController &match)
@@ -170,16 +86,12 @@ void AutoPlayer::Look(const PlayerController &runner, const BaseController &matc
 	const double now = world.GetTime().time;
 	const std::uint64_t frame = world.GetTime().frameCount;
 
-	const Engine::Object *turning[4] = {&match.planetPosition->GetObject(), match.rocketPosition ? &match.rocketPosition->GetObject() : nullptr,
-		match.backRotationPosition ? &match.backRotationPosition->GetObject() : nullptr,
-		match.backRotationPositionFast ? &match.backRotationPositionFast->GetObject() : nullptr};
-	const float multiples[4] = {1, 2, -1, -2};
-
 	std::vector<const Engine::Object *> &stack = scan;
-	for (int t = 0; t < 4; ++t) {
-		if (!turning[t])
+	for (const Game::Turning turning : BaseController::Turnings) {
+		const Engine::Transform *ridden = match.TransformOf(turning);
+		if (!ridden)
 			continue;
-		stack.assign(turning[t]->Children().begin(), turning[t]->Children().end());
+		stack.assign(ridden->GetObject().Children().begin(), ridden->GetObject().Children().end());
 		while (!stack.empty()) {
 			const Engine::Object *object = stack.back();
 			stack.pop_back();
@@ -214,18 +126,14 @@ void AutoPlayer::Look(const PlayerController &runner, const BaseController &matc
 			s.angle = Wrap(AngleOf(at, centre) - slotAngle);
 			s.radius = DistanceXY(at, centre);
 			s.reach = radius * grown + settings.margin;
-			const float pace = multiples[t];
-			s.speed[0] = s.speed[1] = pace;
+			s.speed[0] = s.speed[1] = BaseController::Pace(turning);
+			// A hazard that changes pace goes on with the rest of its phase, then the other one.
 			const EnemyController *trap = object->GetComponent<EnemyController>();
-			if (trap && trap->type == EnemyController::Type::Runner) {
-				const bool walking = pace > -1.5f;
-				s.speed[1] = walking ? -2.0f : -1.0f;
-				s.length[0] = walking ? EnemyController::WalkPhase : EnemyController::ChargePhase;
-				s.length[1] = walking ? EnemyController::ChargePhase : EnemyController::WalkPhase;
-			} else if (!trap && (hazard->type == ProjectileController::Type::Egg || hazard->type == ProjectileController::Type::Ghost)) {
-				const float phase = hazard->type == ProjectileController::Type::Egg ? ProjectileController::EggPhase : ProjectileController::GhostPhase;
-				s.speed[1] = pace > 1.5f ? 1.0f : 2.0f;
-				s.length[0] = s.length[1] = phase;
+			if (const Game::PaceCycle *cycle = trap ? EnemyController::CycleOf(trap->type) : ProjectileController::CycleOf(hazard->type)) {
+				const int phase = cycle->PhaseOn(turning);
+				s.speed[1] = BaseController::Pace(cycle->turning[1 - phase]);
+				s.length[0] = cycle->length[phase];
+				s.length[1] = cycle->length[1 - phase];
 			}
 			s.left = s.length[0] > 0 ? std::max(0.0f, s.length[0] - static_cast<float>(now - memory.parentSince)) : 0.0f;
 			seen.push_back(s);
@@ -255,8 +163,7 @@ void AutoPlayer::Look(const PlayerController &runner, const BaseController &matc
 		int phase = 0;
 		float factor = match.acceleration;
 		for (int k = 1; k <= frames; ++k) {
-			if (factor < BaseController::MaxAcceleration)
-				factor += dt * data.acceleration;
+			factor = BaseController::NextAcceleration(factor, dt, data.acceleration);
 			angle += s.speed[phase] * rate * factor * dt;
 			if (angle > Pi)
 				angle -= 2 * Pi;
@@ -301,7 +208,7 @@ int AutoPlayer::Cost(int pressAt, int releaseAfter, bool noPress, int untilFrame
 	for (const Danger &d : dangers) {
 		if (d.frame > untilFrame || cost >= enough)
 			break;
-		const float y = noPress ? 0.0f : Height(d.frame - pressAt - 1, releaseAfter);
+		const float y = noPress ? 0.0f : motion->Height(d.frame - pressAt - 1, releaseAfter);
 		if (y > d.low && y < d.high)
 			++cost;
 	}
@@ -331,8 +238,8 @@ void AutoPlayer::Schedule(std::uint64_t frame, bool press)
 void AutoPlayer::Decide(const PlayerController &runner, const BaseController &match)
 {
 	const std::uint64_t next = world.GetTime().frameCount + 1;
-	const int glideStart = static_cast<int>(motion.rise.size()) + motion.pauseFrames;
-	const int holdToGround = HoldToGround();
+	const int glideStart = motion->GlideStart();
+	const int holdToGround = motion->HoldToGround();
 	const bool onGround = std::fabs(runner.GetTransform().LocalPosition().y - runner.startPos.y) < 1e-4f;
 	// After landing the player can jump again: what comes later than that is the next plan's business.
 	const int afterLanding = static_cast<int>(std::lround(settings.motorDelay / frameTime)) + 3;
@@ -353,7 +260,7 @@ void AutoPlayer::Decide(const PlayerController &runner, const BaseController &ma
 			int bestRelease = static_cast<int>(releaseFrame - pressFrame);
 			int bestCost = -1;
 			for (int r = earliest; r <= holdToGround; r += 2) {
-				const int c = Cost(pressAt, r, false, pressAt + Landing(r) + afterLanding, bestCost < 0 ? 1 << 20 : bestCost);
+				const int c = Cost(pressAt, r, false, pressAt + motion->Landing(r) + afterLanding, bestCost < 0 ? 1 << 20 : bestCost);
 				if (bestCost < 0 || c < bestCost) {
 					bestCost = c;
 					bestRelease = r;
@@ -395,7 +302,7 @@ void AutoPlayer::Decide(const PlayerController &runner, const BaseController &ma
 	for (int p = hand; p <= touch + 1; ++p) {
 		for (int i = -1; i <= static_cast<int>(std::size(glides)); ++i) {
 			const int r = i < 0 ? 1 : (i == static_cast<int>(std::size(glides)) ? holdToGround : glideStart + glides[i]);
-			const int landing = p + Landing(r);
+			const int landing = p + motion->Landing(r);
 			const int c = Cost(p, r, false, landing + afterLanding, bestCost + 1);
 			// The first safe press wins (waiting only leaves less room), then the shortest flight.
 			if (c < bestCost || (c == bestCost && bestPress == p && landing < bestLanding)) {
@@ -431,8 +338,8 @@ void AutoPlayer::BeforeFrame()
 	const BaseController *match = ModeChanger::core();
 	const PlayerController *controller = runner ? runner->GetComponent<PlayerController>() : nullptr;
 	if (controller && match && !runner->IsDestroyed() && data.isTimelineFinished && !data.isGameFinished && controller->IsActiveAndEnabled()) {
-		if (!motion.built) {
-			BuildMotion(*controller, match->config ? match->config->jumpHeight : GameConfig{}.jumpHeight);
+		if (!motion) {
+			motion.emplace(frameTime, FlightTable::Runner{controller->speed, controller->slowFallingSpeed, controller->fastFallingSpeed, controller->JumpHeight()});
 			if (const Engine::CircleCollider *body = runner->GetComponent<Engine::CircleCollider>()) {
 				bodyHeight = body->offset.y;
 				bodyRadius = body->radius;

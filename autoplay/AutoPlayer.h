@@ -1,10 +1,12 @@
 #pragma once
 
+#include "autoplay/FlightTable.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -23,8 +25,9 @@ namespace Sim {
 
 // An automatic player that plays a match as a person would, through the input layer only: it watches
 // the hazards coming at its runner's slot, and taps, holds and releases the screen with a human
-// reaction time. It knows how its runner jumps, glides and drops (the feel of the game), notices a
-// new hazard only a moment after it appears, and its hand acts a moment after it decides.
+// reaction time. It knows how its runner jumps, glides and drops (the feel of the game: a
+// FlightTable of the runner's own curves), notices a new hazard only a moment after it appears, and
+// its hand acts a moment after it decides.
 class AutoPlayer {
 public:
 	// How the player perceives and acts.
@@ -79,18 +82,6 @@ private:
 		float low;
 		float high;
 	};
-	// The runner's heights per frame: its rise, the pause at the top, its glide and (as fall progress)
-	// its fast drop.
-	struct Motion {
-		std::vector<float> rise;
-		int pauseFrames = 0;
-		std::vector<float> glide;
-		std::vector<float> drop;
-		// Heights of every flight until its landing, by the frame of the release.
-		std::vector<std::vector<float>> flights;
-		float top = 4;
-		bool built = false;
-	};
 	// What the player remembers of a hazard.
 	struct Known {
 		double firstSeen;
@@ -104,11 +95,6 @@ private:
 		bool press;
 	};
 
-	void BuildMotion(const Game::PlayerController &runner, float jumpHeight);
-	// The runner's height j frames after the press frame when it lets go releaseAfter frames after the press.
-	float Height(int j, int releaseAfter) const;
-	// The release that holds the glide down to the ground.
-	int HoldToGround() const;
 	// Sees the hazards and works out where they will be over the horizon.
 	void Look(const Game::PlayerController &runner, const Game::BaseController &match);
 	// Notes a frame at which a hazard at an angle from the slot, at a distance from the centre, may touch the runner.
@@ -119,8 +105,6 @@ private:
 	int Cost(int pressAt, int releaseAfter, bool noPress, int untilFrame, int enough) const;
 	// The first frame at which a hazard would touch the runner standing on the ground, or -1.
 	int FirstTouch() const;
-	// Frames from a press to the landing when the runner lets go releaseAfter frames after the press.
-	int Landing(int releaseAfter) const;
 	// Looks when there is something to choose, then chooses and schedules what to do next.
 	void Decide(const Game::PlayerController &runner, const Game::BaseController &match);
 	// Frames from now at which the hand does something decided now.
@@ -130,7 +114,8 @@ private:
 	Engine::World &world;
 	float frameTime;
 	Settings settings;
-	Motion motion;
+	// How the runner flies, known once its match has begun.
+	std::optional<FlightTable> motion;
 	std::vector<Seen> seen;
 	std::vector<Danger> dangers;
 	// Objects still to look at while looking for hazards (kept to spare the allocations).

@@ -1,9 +1,8 @@
 #include "data/RecordReader.h"
 
-#include "data/StoreValue.h"
-#include "engine/Log.h"
-
 #include <algorithm>
+#include <filesystem>
+#include <utility>
 #include <vector>
 
 namespace Game {
@@ -32,58 +31,36 @@ std::filesystem::path FindSpriteFile(const std::filesystem::path &root, const st
 }
 }  // namespace
 
-RecordReader::RecordReader(const nlohmann::ordered_json &json, std::string recordName, Engine::Resources &resources, Engine::Log &log)
-	: json(json), recordName(std::move(recordName)), resources(resources), log(log)
+RecordReader::RecordReader(Engine::ContentNode node, Engine::Resources &resources) : node(std::move(node)), resources(resources) {}
+
+void RecordReader::Read(const char *member, float &field) const
 {
+	field = node.Number(member, field);
 }
 
-const nlohmann::ordered_json *RecordReader::Member(const char *member, bool (nlohmann::ordered_json::*kind)() const, const char *kindName)
+void RecordReader::Read(const char *member, bool &field) const
 {
-	if (!json.is_object())
-		return nullptr;
-	const auto it = json.find(member);
-	if (it == json.end())
-		return nullptr;
-	if (!((*it).*kind)()) {
-		log.Warning("Record " + recordName + ": member \"" + member + "\" is not " + kindName + "; keeping the default");
-		return nullptr;
-	}
-	return &*it;
+	field = node.Bool(member, field);
 }
 
-void RecordReader::Read(const char *member, float &field)
+void RecordReader::Read(const char *member, std::string &field) const
 {
-	if (const auto *value = Member(member, &nlohmann::ordered_json::is_number, "a number"))
-		field = StoreValue::NarrowToFloat(value->get<double>());
+	field = node.String(member, std::move(field));
 }
 
-void RecordReader::Read(const char *member, bool &field)
+void RecordReader::Read(const char *member, Engine::Sprite &field) const
 {
-	if (const auto *value = Member(member, &nlohmann::ordered_json::is_boolean, "a boolean"))
-		field = value->get<bool>();
-}
-
-void RecordReader::Read(const char *member, std::string &field)
-{
-	if (const auto *value = Member(member, &nlohmann::ordered_json::is_string, "a string"))
-		field = value->get<std::string>();
-}
-
-void RecordReader::Read(const char *member, Engine::Sprite &field)
-{
-	std::string path;
-	Read(member, path);
+	const auto value = node.Find(member);
+	const std::string path = value ? value->String() : std::string();
 	if (path.empty())
 		return;
-	if (!Engine::Resources::IsSafeRelative(path)) {
-		log.Warning("Record " + recordName + ": sprite path \"" + path + "\" leaves the assets folder; no sprite");
-		return;
-	}
+	if (!Engine::Resources::IsSafeRelative(path))
+		value->Fail("sprite path \"" + path + "\" leaves the assets folder");
 	field.name = std::filesystem::path(path).filename().string();
 	field.file = FindSpriteFile(resources.Root(), path);
 }
 
-void RecordReader::Read(const char *member, Engine::TemplateRef &field)
+void RecordReader::Read(const char *member, Engine::TemplateRef &field) const
 {
 	std::string name;
 	Read(member, name);
@@ -91,13 +68,13 @@ void RecordReader::Read(const char *member, Engine::TemplateRef &field)
 		field = resources.FindTemplate(name);
 }
 
-void RecordReader::ReadArray(const char *member, const std::function<void(RecordReader &)> &each)
+void RecordReader::ReadArray(const char *member, const std::function<void(RecordReader &)> &each) const
 {
-	const auto *array = Member(member, &nlohmann::ordered_json::is_array, "an array");
+	const auto array = node.Find(member);
 	if (!array)
 		return;
-	for (const auto &element : *array) {
-		RecordReader reader(element, recordName, resources, log);
+	for (Engine::ContentNode &element : array->Items()) {
+		RecordReader reader(std::move(element), resources);
 		each(reader);
 	}
 }

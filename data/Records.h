@@ -1,50 +1,38 @@
 #pragma once
 
-#include "data/RecordReader.h"
-#include "engine/Log.h"
-#include "engine/World.h"
-
-#include <map>
 #include <memory>
 #include <string>
 #include <typeindex>
-#include <utility>
+#include <typeinfo>
 
 namespace Game {
 
+class RecordReader;
+
 // The configuration records of the running world, loaded by name from the records folder on first
-// use and then shared read-only. Code that changes a record works on its own copy.
+// use and then shared read-only. Code that changes a record works on its own copy. A record reads
+// like a content record: a missing file, text that is not JSON or a bad field gives no record, and
+// the problem (logged, with the file and the field) is kept for the start's content check, which
+// stops the game on it.
 class Records {
 public:
-	// The shared record of a name, or null (logged) when there is no such record. T needs a
-	// static `T Read(RecordReader &)`.
+	// The shared record of a name, or null when it is missing or does not read. T needs a static
+	// `T Read(RecordReader &)`.
 	template <class T>
 	static std::shared_ptr<const T> Load(const std::string &name)
 	{
-		Engine::World &world = Engine::World::Current();
-		Cache &cache = world.GetState<Cache>();
-		const auto key = std::make_pair(std::type_index(typeid(T)), name);
-		if (auto it = cache.loaded.find(key); it != cache.loaded.end())
-			return std::static_pointer_cast<const T>(it->second);
-		// A missing or broken record is logged once; later loads give nothing quietly.
-		std::shared_ptr<const void> &slot = cache.loaded[key];
-		const auto json = world.GetResources().LoadRecord(name);
-		if (!json)
-			return nullptr;
-		if (!json->is_object()) {
-			world.GetLog().Error("Record is not a JSON object: " + name);
-			return nullptr;
-		}
-		RecordReader reader(*json, name, world.GetResources(), world.GetLog());
-		auto record = std::make_shared<const T>(T::Read(reader));
-		slot = record;
-		return record;
+		return std::static_pointer_cast<const T>(
+			Find(typeid(T), name, [](RecordReader &reader) -> std::shared_ptr<const void> { return std::make_shared<const T>(T::Read(reader)); }));
 	}
 
+	// Why the record of a name gave nothing ("assets/records/game_cfg.json: jumpHeight: expected a
+	// number, found string"); empty when it loaded or was never asked for.
+	static std::string Problem(const std::string &name);
+
 private:
-	struct Cache {
-		std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> loaded;
-	};
+	using Reader = std::shared_ptr<const void> (*)(RecordReader &);
+	// The record of a type and name, read once with read.
+	static std::shared_ptr<const void> Find(std::type_index type, const std::string &name, Reader read);
 };
 
 }  // namespace Game

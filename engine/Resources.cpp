@@ -77,11 +77,6 @@ std::optional<nlohmann::ordered_json> Resources::LoadJson(const std::string &pat
 	return json;
 }
 
-std::optional<nlohmann::ordered_json> Resources::LoadRecord(const std::string &name) const
-{
-	return LoadJson("records/" + name);
-}
-
 std::optional<Sprite> Resources::LoadSprite(const std::string &path) const
 {
 	const auto file = Find(path);

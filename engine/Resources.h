@@ -32,8 +32,6 @@ public:
 	static bool IsSafeRelative(const std::string &path);
 	// The text of "Folder/Name" (any extension).
 	std::optional<std::string> LoadText(const std::string &path) const;
-	// The JSON record of a name from the records folder.
-	std::optional<nlohmann::ordered_json> LoadRecord(const std::string &name) const;
 	// The JSON of a text resource.
 	std::optional<nlohmann::ordered_json> LoadJson(const std::string &path) const;
 	// The sprite at "Folder/Name".

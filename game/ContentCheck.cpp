@@ -1,7 +1,9 @@
 #include "game/ContentCheck.h"
 
+#include "data/AdsConfig.h"
 #include "data/CharacterList.h"
 #include "data/GameConfig.h"
+#include "data/LinksConfig.h"
 #include "data/ProgressConfig.h"
 #include "data/Records.h"
 #include "data/SkinConfig.h"
@@ -14,9 +16,12 @@ namespace Game {
 std::vector<std::string> ContentCheck::Problems(Engine::World &world)
 {
 	std::vector<std::string> problems;
+	// A record that gave nothing is named by its file and, when it is a bad field, by that field.
 	auto record = [&problems](const char *name, bool loaded) {
-		if (!loaded)
-			problems.push_back(std::string("the record \"") + name + "\" is missing or unreadable");
+		if (!loaded) {
+			const std::string problem = Records::Problem(name);
+			problems.push_back(problem.empty() ? std::string("the record \"") + name + "\" is missing or unreadable" : problem);
+		}
 	};
 	const auto characters = Records::Load<CharacterList>("milestones");
 	record("milestones", characters != nullptr);
@@ -25,6 +30,8 @@ std::vector<std::string> ContentCheck::Problems(Engine::World &world)
 	record("game_cfg", Records::Load<GameConfig>("game_cfg") != nullptr);
 	record("progress_cfg", Records::Load<ProgressConfig>("progress_cfg") != nullptr);
 	record("SkinConfig", Records::Load<SkinConfig>("SkinConfig") != nullptr);
+	record("ads_cfg", Records::Load<AdsConfig>("ads_cfg") != nullptr);
+	record("links", Records::Load<LinksConfig>("links") != nullptr);
 	for (const std::string &list : {PlayerInfo::countriesPath, PlayerInfo::namesPath})
 		if (PlayerInfo::LoadTextInfo(list).empty())
 			problems.push_back("the list " + list + " is missing, unreadable or empty");

@@ -9,9 +9,10 @@ class World;
 
 namespace Game {
 
-// What the game cannot play without, checked before the first match: the configuration records,
-// a character list with at least one character, the mock player lists and the localization table.
-// A frontend stops with the problems named instead of playing an empty world.
+// What the game cannot play without, checked before the first match: the configuration records
+// (each there and every field of the right kind), a character list with at least one character,
+// the mock player lists and the localization table. A frontend stops with the problems named
+// (a record's file and field) instead of playing an empty or mistuned world.
 class ContentCheck {
 public:
 	// The localization table's path in the assets folder.

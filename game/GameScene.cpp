@@ -18,6 +18,7 @@
 #include "game/match/ControllerPvE.h"
 #include "game/match/EndlessController.h"
 #include "game/match/FakeController.h"
+#include "game/match/JumpModel.h"
 #include "game/match/ModeChanger.h"
 #include "game/match/PlayerController.h"
 #include "game/presentation/CameraShake.h"
@@ -69,7 +70,7 @@ float SlotAngle(int runners, int i)
 float FittingCameraSize()
 {
 	const float scale = GameContent::RunnerLookScale;
-	const float reach = GameContent::PlanetRadius + PlayerController::JumpTop + GameContent::RunnerLookHeight * scale;
+	const float reach = GameContent::PlanetRadius + JumpModel::Top + GameContent::RunnerLookHeight * scale;
 	const float halfBody = GameContent::RunnerLookHalfWidth * scale;
 	float halfWidth = GameContent::PlanetRadius, top = GameContent::PlanetRadius, bottom = -GameContent::PlanetRadius;
 	for (int runners : RunnerCounts)

@@ -22,7 +22,6 @@
 #include "ui/AutoDestroy.h"
 #include "ui/ButtonBounceEffect.h"
 
-#include <functional>
 #include <string>
 
 namespace Game {
@@ -56,15 +55,38 @@ const Engine::Layout &LayoutOf(World &world, const char *layout)
 	return ContentLoader::Of(world).Layout(layout);
 }
 
-// A button of a layout that calls an action of the window on the root.
-template <class W>
-void Bind(const Engine::Layout &layout, Object &root, const std::string &path, W &window, std::function<void(W &)> action)
+// What the controls of the collection, the reveal and the gift call.
+const Engine::LayoutActions<CharacterInfoWindow> &CollectionActions()
 {
-	Engine::Handle<W> self(window);
-	layout.Get<Engine::Button>(root, path).onClick.AddPersistentListener([self, action] {
-		if (W *w = self.Get())
-			action(*w);
-	});
+	using A = Engine::LayoutActions<CharacterInfoWindow>;
+	static const A actions{
+		{Window::BackdropAction, A::Of(&CharacterInfoWindow::ClosePanel)},
+		{Window::CloseAction, A::Of(&CharacterInfoWindow::Close)},
+		{"GetSkinButton", A::Of(&CharacterInfoWindow::GetSkinButton)},
+		{"WatchVideoForSkinCoins", A::Of(&CharacterInfoWindow::WatchVideoForSkinCoins)},
+	};
+	return actions;
+}
+
+const Engine::LayoutActions<NewSkinPopup> &RevealActions()
+{
+	using A = Engine::LayoutActions<NewSkinPopup>;
+	static const A actions{
+		{Window::BackdropAction, A::Of(&NewSkinPopup::ClosePanel)},
+		{"Claim", A::Of(&NewSkinPopup::Close)},
+		{"UseNow", [](NewSkinPopup &w, int) {
+			 w.UseNow();
+			 w.Close();
+		 }},
+	};
+	return actions;
+}
+
+const Engine::LayoutActions<FreeGiftPopup> &GiftActions()
+{
+	using A = Engine::LayoutActions<FreeGiftPopup>;
+	static const A actions{{"GetCoins", A::Of(&FreeGiftPopup::GetCoins)}};
+	return actions;
 }
 
 // A centred row of cells.
@@ -102,10 +124,7 @@ Object &BuildCollection(World &world)
 	const Engine::Layout &layout = LayoutOf(world, name);
 	auto &window = root.AddComponent<CharacterInfoWindow>();
 	window.uniqueWindow = true;
-	Bind<CharacterInfoWindow>(layout, root, "Back", window, [](CharacterInfoWindow &w) { w.ClosePanel(); });
-	Bind<CharacterInfoWindow>(layout, root, "Panel/CloseButton", window, [](CharacterInfoWindow &w) { w.Close(); });
-	Bind<CharacterInfoWindow>(layout, root, "Panel/SkinCollectionBlock/BuyButton", window, [](CharacterInfoWindow &w) { w.GetSkinButton(); });
-	Bind<CharacterInfoWindow>(layout, root, "Panel/SkinCollectionBlock/VideoButton", window, [](CharacterInfoWindow &w) { w.WatchVideoForSkinCoins(); });
+	layout.Bind(root, CollectionActions().For(window));
 	window.title = layout.Get<Engine::Text>(root, "Panel/Ribbon/Title");
 	window.characterName = layout.Get<Engine::Text>(root, "Panel/CharacterName");
 	window.abilityDescription = layout.Get<Engine::Text>(root, "Panel/ExistCharacterBlock/Ability/AbilityDescription");
@@ -147,12 +166,7 @@ Object &BuildReveal(World &world)
 	Object &root = Build(world, name);
 	const Engine::Layout &layout = LayoutOf(world, name);
 	auto &popup = root.AddComponent<NewSkinPopup>();
-	Bind<NewSkinPopup>(layout, root, "Back", popup, [](NewSkinPopup &w) { w.ClosePanel(); });
-	Bind<NewSkinPopup>(layout, root, "Panel/ClaimButton", popup, [](NewSkinPopup &w) { w.Close(); });
-	Bind<NewSkinPopup>(layout, root, "Panel/UseNowButton", popup, [](NewSkinPopup &w) {
-		w.UseNow();
-		w.Close();
-	});
+	layout.Bind(root, RevealActions().For(popup));
 	popup.skinPlace = layout.Find(root, "Panel/SkinPlace").GetTransform();
 	popup.title = layout.Find(root, "Panel/Title");
 	popup.useNowButton = layout.Get<Engine::Button>(root, "Panel/UseNowButton");
@@ -178,7 +192,7 @@ Object &BuildFreeGift(World &world)
 	// The gift closes only through its button, once the coins have been shown.
 	gift.closePanel = false;
 	gift.coinsGiftCount = Economy::Of(world).coinsGiftCount;
-	Bind<FreeGiftPopup>(layout, root, "Panel/Button", gift, [](FreeGiftPopup &w) { w.GetCoins(); });
+	layout.Bind(root, GiftActions().For(gift));
 	gift.coinsBlock = layout.Find(root, "Panel/CoinsBlock");
 	gift.glow = layout.Get<Engine::Image>(root, "Panel/Glow");
 	gift.coinsText = layout.Get<Engine::Text>(root, "Panel/CoinsBlock/CoinsText");
@@ -198,6 +212,13 @@ Object &BuildFreeGift(World &world)
 
 void CollectionContent::Register(World &world)
 {
+	// A record that names an action its window does not know stops the start.
+	const ContentLoader &content = ContentLoader::Of(world);
+	content.Layout(CharacterInfoWindow::TemplateName).RequireActions(CollectionActions().Names());
+	content.Layout(Reveal).RequireActions(RevealActions().Names());
+	content.Layout(FreeGift).RequireActions(GiftActions().Names());
+	for (const char *plain : {SkinCell, Sector, Border, RevealChest, GiftChest, ChestBurst})
+		content.Layout(plain).RequireActions({});
 	Engine::Resources &resources = world.GetResources();
 	auto add = [&resources](const char *name, Object &(*builder)(World &)) { resources.RegisterTemplate(Engine::MakeTemplate(name, builder)); };
 	auto plain = [&resources](const char *name) {

@@ -25,6 +25,35 @@ using Engine::World;
 
 using B = ContentBehaviours;
 
+// What the controls of the results, the notice and the quit question call.
+const Engine::LayoutActions<Debriefing> &ResultsActions()
+{
+	using A = Engine::LayoutActions<Debriefing>;
+	static const A actions{{"ContinueToLobby", A::Of(&Debriefing::ContinueToLobby)}};
+	return actions;
+}
+
+const Engine::LayoutActions<PopUpNotifyWindow> &NoticeActions()
+{
+	using A = Engine::LayoutActions<PopUpNotifyWindow>;
+	static const A actions{
+		{Window::BackdropAction, A::Of(&PopUpNotifyWindow::ClosePanel)},
+		{Window::CloseAction, A::Of(&PopUpNotifyWindow::Back)},
+	};
+	return actions;
+}
+
+// The backdrop of the quit question answers it as its cancel control does.
+const Engine::LayoutActions<ReallyQuitWindow> &QuitActions()
+{
+	using A = Engine::LayoutActions<ReallyQuitWindow>;
+	static const A actions{
+		{Window::BackdropAction, A::Of(&ReallyQuitWindow::RestartClose)},
+		{ReallyQuitWindow::CancelAction, A::Of(&ReallyQuitWindow::RestartClose)},
+	};
+	return actions;
+}
+
 Object &BuildResults(World &world)
 {
 	const ContentLoader &content = ContentLoader::Of(world);
@@ -66,25 +95,11 @@ Object &BuildResults(World &world)
 	}
 
 	// The continue button grows in and leaves the results.
-	auto &go = layout.Get<Engine::Button>(root, "Panel/ContinueButton");
-	Engine::Handle<Debriefing> self(window);
-	go.onClick.AddPersistentListener([self] {
-		if (Debriefing *w = self.Get())
-			w->ContinueToLobby();
-	});
-	window.continueButton = go.GetObject();
-	window._continueButton = go.GetObject();
+	layout.Bind(root, ResultsActions().For(window));
+	Object &go = layout.Find(root, "Panel/ContinueButton");
+	window.continueButton = go;
+	window._continueButton = go;
 	return root;
-}
-
-// A button's click calls a method of the window, while the window lives.
-template <class W, class Base>
-void OnClick(Engine::Button &button, W &window, void (Base::*method)())
-{
-	button.onClick.AddPersistentListener([self = Engine::Handle<W>(window), method] {
-		if (W *w = self.Get())
-			(w->*method)();
-	});
 }
 
 Object &BuildNotice(World &world)
@@ -93,9 +108,8 @@ Object &BuildNotice(World &world)
 	const Engine::Layout &layout = content.Layout(PresentationContent::NoticeWindow);
 	Object &root = content.Build(world, PresentationContent::NoticeWindow, nullptr, {{"PopUpNotifyWindow", B::Adds<PopUpNotifyWindow>()}});
 	auto &notice = layout.Get<PopUpNotifyWindow>(root, "");
-	OnClick(layout.Get<Engine::Button>(root, "Back"), notice, &PopUpNotifyWindow::ClosePanel);
+	layout.Bind(root, NoticeActions().For(notice));
 	notice.notifyLabel = layout.Get<Engine::Text>(root, "Panel/Message");
-	OnClick(layout.Get<Engine::Button>(root, "Panel/CloseButton"), notice, &PopUpNotifyWindow::Back);
 	return root;
 }
 
@@ -106,10 +120,9 @@ Object &BuildQuitQuestion(World &world)
 	Object &root = content.Build(world, PresentationContent::QuitWindow, nullptr, {{"ReallyQuitWindow", B::Adds<ReallyQuitWindow>()}});
 	auto &question = layout.Get<ReallyQuitWindow>(root, "");
 	question.uniqueWindow = true;
-	OnClick(layout.Get<Engine::Button>(root, "Back"), question, &ReallyQuitWindow::RestartClose);
+	layout.Bind(root, QuitActions().For(question));
 	question.tipText = layout.Get<Engine::Text>(root, "Panel/Label_sure_quit");
 	question.quitButton = layout.Get<Engine::Button>(root, "Panel/YesButton");
-	OnClick(layout.Get<Engine::Button>(root, "Panel/NoButton"), question, &ReallyQuitWindow::RestartClose);
 	return root;
 }
 
@@ -118,6 +131,11 @@ Object &BuildQuitQuestion(World &world)
 void PresentationContent::Register(World &world)
 {
 	MatchScreenContent::Register(world);
+	// A record that names an action its window does not know stops the start.
+	const ContentLoader &content = ContentLoader::Of(world);
+	content.Layout(ResultsWindow).RequireActions(ResultsActions().Names());
+	content.Layout(NoticeWindow).RequireActions(NoticeActions().Names());
+	content.Layout(QuitWindow).RequireActions(QuitActions().Names());
 	Engine::Resources &resources = world.GetResources();
 	auto add = [&resources](const char *name, Object &(*builder)(World &)) {
 		resources.RegisterTemplate(Engine::MakeTemplate(name, builder));

@@ -1,18 +1,15 @@
 #include "services/AdNetworkManager.h"
 
+#include "data/AdsConfig.h"
+#include "data/Records.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
-#include "engine/Resources.h"
 #include "engine/World.h"
 #include "services/ads/LocalAdService.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Game {
 
 namespace {
-// The key the game was issued, used when the ads record does not give one.
-constexpr const char *DefaultApplicationKey = "c3a91f07";
 constexpr const char *AdsRecord = "ads_cfg";
 }  // namespace
 
@@ -49,10 +46,8 @@ void AdNetworkManager::StartService(AdService &started)
 
 std::string AdNetworkManager::ApplicationKey() const
 {
-	const std::optional<nlohmann::ordered_json> record = GetWorld().GetResources().LoadRecord(AdsRecord);
-	if (record && record->is_object() && record->contains("appKey") && (*record)["appKey"].is_string())
-		return (*record)["appKey"].get<std::string>();
-	return DefaultApplicationKey;
+	const std::shared_ptr<const AdsConfig> record = Records::Load<AdsConfig>(AdsRecord);
+	return record ? record->appKey : AdsConfig{}.appKey;
 }
 
 void AdNetworkManager::InitEvents()

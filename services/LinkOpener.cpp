@@ -1,11 +1,10 @@
 #include "services/LinkOpener.h"
 
+#include "data/LinksConfig.h"
+#include "data/Records.h"
 #include "engine/AddressOpener.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
 #include "engine/World.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
@@ -45,10 +44,10 @@ const LinkOpener::Links &LinkOpener::Get()
 	LinkState &state = world.GetState<LinkState>();
 	if (!state.links) {
 		Links links;
-		if (const auto record = world.GetResources().LoadRecord(RecordName)) {
-			links.storeLink = record->value("storeDetailsAddress", std::string()) + record->value("applicationId", std::string());
-			links.siteLink = record->value("siteAddress", std::string());
-			links.privacyLink = record->value("privacyAddress", std::string());
+		if (const auto record = Records::Load<LinksConfig>(RecordName)) {
+			links.storeLink = record->storeDetailsAddress + record->applicationId;
+			links.siteLink = record->siteAddress;
+			links.privacyLink = record->privacyAddress;
 		}
 		state.links = links;
 	}

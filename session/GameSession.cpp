@@ -21,6 +21,7 @@
 #include "shell/LobbyController.h"
 #include "shell/Install.h"
 #include "shell/LobbyScene.h"
+#include "shell/RateAppWindow.h"
 #include "ui/ReallyQuitWindow.h"
 #include "ui/SceneLoader.h"
 #include "ui/Window.h"
@@ -39,29 +40,38 @@ using Game::EndlessController;
 namespace {
 // Frames within which the results window takes a press of its continue.
 constexpr std::uint64_t PressFrames = 10;
-// The controls a person uses to be done with a window, in the order they are tried: the rate question's
-// "later", a close control, the quit question's "no", the backdrop (when a tap on it closes the window).
-constexpr const char *WindowAnswers[] = {"Answer_remind_later", "CloseButton", "NoButton"};
-constexpr const char *Backdrop = "Back";
+// What a person taps to be done with a window, by the actions the windows' records name on them, in
+// the order they are tried: the rate question's "later", a close control, the quit question's "no";
+// then the backdrop, when a tap on it closes the window.
+constexpr const char *WindowAnswers[] = {Game::RateAppWindow::LaterAction, Game::Window::CloseAction, Game::ReallyQuitWindow::CancelAction};
 
-// The first active control of a name at or below an object.
-Engine::Object *FindControl(Engine::Object &root, const std::string &name)
+// Whether an object is an active control bound to the action (with the argument).
+bool Does(const Engine::Object &object, const std::string &action, int argument)
+{
+	if (object.IsDestroyed() || !object.ActiveInHierarchy())
+		return false;
+	const Engine::Button *button = object.GetComponent<Engine::Button>();
+	return button && button->action == action && button->actionArgument == argument;
+}
+
+// The first active control bound to an action at or below an object.
+Engine::Object *FindControl(Engine::Object &root, const std::string &action, int argument = 0)
 {
 	if (!root.ActiveInHierarchy() || root.IsDestroyed())
 		return nullptr;
-	if (root.Name() == name && root.GetComponent<Engine::Button>())
+	if (Does(root, action, argument))
 		return &root;
 	for (Engine::Object *child : root.Children())
-		if (Engine::Object *found = FindControl(*child, name))
+		if (Engine::Object *found = FindControl(*child, action, argument))
 			return found;
 	return nullptr;
 }
 
-// The first active control of a name among the scene's objects.
-Engine::Object *FindControl(Engine::World &world, const std::string &name)
+// The first active control bound to an action among the scene's objects.
+Engine::Object *FindControl(Engine::World &world, const std::string &action, int argument = 0)
 {
 	for (const auto &object : world.Objects())
-		if (!object->IsDestroyed() && object->Name() == name && object->ActiveInHierarchy() && object->GetComponent<Engine::Button>())
+		if (Does(*object, action, argument))
 			return object.get();
 	return nullptr;
 }
@@ -252,7 +262,7 @@ bool GameSession::CloseWindow()
 				Tap(*control);
 				return true;
 			}
-		if (Engine::Object *back = window->closePanel ? FindControl(root, Backdrop) : nullptr) {
+		if (Engine::Object *back = window->closePanel ? FindControl(root, Game::Window::BackdropAction) : nullptr) {
 			Tap(*back);
 			return true;
 		}
@@ -283,25 +293,27 @@ void GameSession::WorkMenus()
 		if (lobby->rateAppRequestIncoming || world.GetTime().time < lobbyTime + options.lobbySeconds)
 			return;
 		if (lobby->currentMode != options.mode) {
-			if (Engine::Object *next = FindControl(world, "ModeNext"))
+			if (Engine::Object *next = FindControl(world, Game::LobbyScene::SwitchModeAction, 1))
 				Tap(*next);
 			return;
 		}
-		if (Engine::Object *play = FindControl(world, "PlayButton"))
+		if (Engine::Object *play = FindControl(world, Game::LobbyScene::PlayAction))
 			Tap(*play);
 		return;
 	}
-	case Phase::Playing:
+	case Phase::Playing: {
 		// A match given up is left through the quit question, as a person would.
 		if (!leaving)
 			return;
-		if (Engine::Object *yes = world.FindObjectOfType<Game::ReallyQuitWindow>() ? FindControl(world, "YesButton") : nullptr) {
-			Tap(*yes);
+		const Game::ReallyQuitWindow *question = world.FindObjectOfType<Game::ReallyQuitWindow>();
+		if (Engine::Button *yes = question ? question->quitButton.Get() : nullptr; yes && yes->GetObject().ActiveInHierarchy()) {
+			Tap(yes->GetObject());
 		} else {
 			driver.BackKey();
 			nextMenuTime = world.GetTime().time + options.menuPause;
 		}
 		return;
+	}
 	case Phase::Results: {
 		if (continueSeen || CloseWindow())
 			return;

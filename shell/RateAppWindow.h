@@ -10,6 +10,8 @@ namespace Game {
 // The question whether to rate the game in the store, with three answers.
 class RateAppWindow : public Window {
 public:
+	// The action its record names on the "later" answer.
+	static constexpr const char *LaterAction = "RemindLater";
 	// The store's page of this game (a setting of the build), set when the window is created.
 	std::string storeLink;
 

@@ -13,6 +13,8 @@ namespace Game {
 // The question whether to quit the game or leave the match; its opener binds the quit button.
 class ReallyQuitWindow : public Window {
 public:
+	// The action its record names on the cancel control.
+	static constexpr const char *CancelAction = "RestartClose";
 	// The confirming button; its click action is set by whoever opens the window.
 	Engine::Handle<Engine::Button> quitButton;
 	// The question's text.

@@ -8,6 +8,11 @@ namespace Game {
 // Base of every modal panel: a copy of a window template placed under the main canvas, destroyed on close.
 class Window : public Engine::Component {
 public:
+	// The actions that windows' layout records name on their close control and on their dimming
+	// backdrop (what a person taps to be done with a window).
+	static constexpr const char *CloseAction = "Close";
+	static constexpr const char *BackdropAction = "ClosePanel";
+
 	// Whether a tap on the window's background area closes it.
 	bool closePanel = true;
 	// At most one copy of this template may be open in the window list (set on the template).

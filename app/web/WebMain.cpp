@@ -155,7 +155,8 @@ public:
 			state["continueY"] = at.y;
 		}
 		for (const auto &object : world.Objects())
-			if (object->Name() == "PlayButton" && object->ActiveInHierarchy() && !object->IsDestroyed()) {
+			if (const Engine::Button *play = object->GetComponent<Engine::Button>();
+				play && play->action == Game::LobbyScene::PlayAction && object->ActiveInHierarchy() && !object->IsDestroyed()) {
 				const Engine::Vec2 at = Engine::RectTransform::Of(*object).ScreenCenter();
 				state["playX"] = at.x;
 				state["playY"] = at.y;

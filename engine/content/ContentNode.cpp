@@ -53,6 +53,11 @@ bool ContentNode::Has(const char *member) const
 	return value->is_object() && value->contains(member);
 }
 
+bool ContentNode::IsObject() const
+{
+	return value->is_object();
+}
+
 std::optional<ContentNode> ContentNode::Find(const char *member) const
 {
 	if (!value->is_object())

@@ -31,6 +31,8 @@ public:
 
 	// Whether an object member of that name exists.
 	bool Has(const char *member) const;
+	// Whether the value is an object (a record of members).
+	bool IsObject() const;
 	// A member that must be there.
 	ContentNode operator[](const char *member) const;
 	// A member that may be missing.

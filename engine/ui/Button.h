@@ -3,6 +3,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 
+#include <string>
+
 namespace Engine {
 
 // A clickable control: raises onClick when pressed and released on it while interactable.
@@ -10,6 +12,10 @@ namespace Engine {
 class Button : public Selectable {
 public:
 	UiEvent<> onClick;
+	// What a click does, as the layout record that bound it names it ("Play"), with the record's
+	// argument; empty when code binds the button. Lets a caller find a control by what it does.
+	std::string action;
+	int actionArgument = 0;
 
 	// Clicks the button as the pointer would (nothing happens when it is not interactable).
 	void Click();

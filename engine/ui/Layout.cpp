@@ -1,6 +1,7 @@
 #include "engine/ui/Layout.h"
 
 #include "engine/AnimationPlayer.h"
+#include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/ContentError.h"
@@ -8,11 +9,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayout.h"
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <sstream>
 #include <utility>
 
@@ -32,19 +37,78 @@ constexpr std::array<std::pair<const char *, TextAlignment>, 9> Alignments{{
 	{"LowerRight", TextAlignment::LowerRight},
 }};
 
+constexpr std::array<std::pair<const char *, InputField::ContentType>, 3> InputContents{{
+	{"standard", InputField::ContentType::Standard},
+	{"integer", InputField::ContentType::IntegerNumber},
+	{"decimal", InputField::ContentType::DecimalNumber},
+}};
+
+constexpr std::array<std::pair<const char *, bool>, 2> GroupTypes{{{"vertical", false}, {"grid", true}}};
+
 // Members a node may have; any other is a typing mistake worth stopping for.
-constexpr std::array<const char *, 17> NodeMembers{"name", "canvas", "pos", "size", "anchorMin", "anchorMax", "stretch", "scale", "active", "image",
-	"text", "button", "canvasGroup", "animation", "behaviours", "sound", "sprites"};
+constexpr std::initializer_list<const char *> NodeMembers{"name", "canvas", "pos", "size", "anchorMin", "anchorMax", "stretch", "scale", "active",
+	"image", "text", "button", "onClick", "input", "canvasGroup", "layoutGroup", "animation", "behaviours", "sound", "sprites", "values", "children"};
+
+// Fails on a member that is not among the known ones.
+void KnownMembers(const ContentNode &record, std::initializer_list<const char *> known, const char *what)
+{
+	for (const auto &[member, value] : record.Members())
+		if (std::none_of(known.begin(), known.end(), [&member = member](const char *name) { return member == name; }))
+			value.Fail(std::string("unknown member of ") + what);
+}
+
+// "<action>" or {"action": "<action>", "argument": n}.
+Layout::Action ReadAction(const ContentNode &field)
+{
+	Layout::Action action{"", 0, field};
+	if (field.IsObject()) {
+		KnownMembers(field, {"action", "argument"}, "an action");
+		action.name = field["action"].String();
+		action.argument = field.Int("argument", 0);
+	} else {
+		action.name = field.String();
+	}
+	if (action.name.empty())
+		field.Fail("an action needs a name");
+	return action;
+}
+
+// [left, right, top, bottom].
+Padding ReadPadding(const ContentNode &field)
+{
+	const std::vector<ContentNode> sides = field.Items();
+	if (sides.size() != 4)
+		field.Fail("expected [left, right, top, bottom]");
+	return {sides[0].Number(), sides[1].Number(), sides[2].Number(), sides[3].Number()};
+}
+
+Layout::GroupPart ReadGroup(const ContentNode &record)
+{
+	Layout::GroupPart group;
+	group.grid = record["type"].OneOf(GroupTypes);
+	if (group.grid)
+		KnownMembers(record, {"type", "padding", "fitHeight", "cellSize", "spacing", "columns"}, "a grid layout");
+	else
+		KnownMembers(record, {"type", "padding", "fitHeight", "spacing", "controlChildWidth"}, "a vertical layout");
+	if (const auto padding = record.Find("padding"))
+		group.padding = ReadPadding(*padding);
+	group.fitHeight = record.Bool("fitHeight", false);
+	if (group.grid) {
+		group.cellSize = record.Vector2("cellSize", group.cellSize);
+		group.cellSpacing = record.Vector2("spacing", group.cellSpacing);
+		group.columns = record.Int("columns", 0);
+		if (group.columns < 0)
+			record["columns"].Fail("must be 0 or more");
+	} else {
+		group.spacing = record.Number("spacing", 0);
+		group.controlChildWidth = record.Bool("controlChildWidth", true);
+	}
+	return group;
+}
 
 Layout::Node ReadNode(const ContentNode &record, const LayoutHooks &hooks)
 {
-	for (const auto &[member, value] : record.Members()) {
-		bool known = member == "children";
-		for (const char *name : NodeMembers)
-			known = known || member == name;
-		if (!known)
-			value.Fail("unknown member of a layout node");
-	}
+	KnownMembers(record, NodeMembers, "a layout node");
 	Layout::Node node;
 	node.name = record["name"].String();
 	if (node.name.empty() || node.name.find('/') != std::string::npos)
@@ -61,6 +125,11 @@ Layout::Node ReadNode(const ContentNode &record, const LayoutHooks &hooks)
 		node.scale = scale->Vector3();
 	node.active = record.Bool("active", true);
 	node.button = record.Bool("button", false);
+	if (const auto click = record.Find("onClick")) {
+		if (!node.button)
+			click->Fail("a control with an action needs \"button\": true");
+		node.onClick = ReadAction(*click);
+	}
 	if (const auto image = record.Find("image")) {
 		Layout::ImagePart part;
 		part.sprite = image->String("sprite", "");
@@ -87,6 +156,8 @@ Layout::Node ReadNode(const ContentNode &record, const LayoutHooks &hooks)
 	}
 	if (const auto group = record.Find("canvasGroup"))
 		node.canvasGroupBlocksRaycasts = group->Bool("blocksRaycasts", true);
+	if (const auto group = record.Find("layoutGroup"))
+		node.layoutGroup = ReadGroup(*group);
 	if (const auto animation = record.Find("animation")) {
 		for (const ContentNode &name : (*animation)["clips"].Items()) {
 			AnimationClipRef clip = hooks.clip ? hooks.clip(name.String()) : nullptr;
@@ -112,10 +183,31 @@ Layout::Node ReadNode(const ContentNode &record, const LayoutHooks &hooks)
 		for (const auto &[list, names] : lists->Members())
 			for (const ContentNode &sprite : names.Items())
 				node.sprites[list].push_back(sprite.String());
+	if (const auto values = record.Find("values"))
+		for (const auto &[name, value] : values->Members())
+			node.values.emplace(name, value);
 	node.where = record.File() + ": " + (record.Path().empty() ? std::string("top") : record.Path());
 	if (const auto children = record.Find("children"))
 		for (const ContentNode &child : children->Items())
 			node.children.push_back(ReadNode(child, hooks));
+	if (const auto input = record.Find("input")) {
+		KnownMembers(*input, {"content", "characterLimit", "text", "onEndEdit"}, "a text field");
+		Layout::InputPart part;
+		if (const auto content = input->Find("content"))
+			part.content = content->OneOf(InputContents);
+		part.characterLimit = input->Int("characterLimit", 0);
+		if (part.characterLimit < 0)
+			(*input)["characterLimit"].Fail("must be 0 or more");
+		part.text = input->String("text", "");
+		const bool shown = part.text.empty() || std::any_of(node.children.begin(), node.children.end(), [&part](const Layout::Node &child) {
+			return child.name == part.text && child.text;
+		});
+		if (!shown)
+			(*input)["text"].Fail("no child \"" + part.text + "\" with a text");
+		if (const auto end = input->Find("onEndEdit"))
+			part.onEndEdit = ReadAction(*end);
+		node.input = part;
+	}
 	return node;
 }
 
@@ -154,8 +246,32 @@ Object &BuildNode(World &world, Object *parent, const Layout::Node &node, const 
 	}
 	if (node.button)
 		object.AddComponent<Button>();
+	InputField *field = nullptr;
+	if (node.input) {
+		field = &object.AddComponent<InputField>();
+		field->contentType = node.input->content;
+		field->characterLimit = node.input->characterLimit;
+	}
 	if (node.canvasGroupBlocksRaycasts)
 		object.AddComponent<CanvasGroup>().blocksRaycasts = *node.canvasGroupBlocksRaycasts;
+	if (node.layoutGroup) {
+		const Layout::GroupPart &part = *node.layoutGroup;
+		LayoutGroup *group = nullptr;
+		if (part.grid) {
+			auto &grid = object.AddComponent<GridLayout>();
+			grid.cellSize = part.cellSize;
+			grid.spacing = part.cellSpacing;
+			grid.columns = part.columns;
+			group = &grid;
+		} else {
+			auto &stack = object.AddComponent<VerticalLayout>();
+			stack.spacing = part.spacing;
+			stack.controlChildWidth = part.controlChildWidth;
+			group = &stack;
+		}
+		group->padding = part.padding;
+		group->fitHeight = part.fitHeight;
+	}
 	if (!node.clips.empty()) {
 		auto &player = object.AddComponent<AnimationPlayer>();
 		for (const auto &clip : node.clips)
@@ -175,9 +291,60 @@ Object &BuildNode(World &world, Object *parent, const Layout::Node &node, const 
 	}
 	for (const Layout::Node &child : node.children)
 		BuildNode(world, &object, child, hooks);
+	if (field && !node.input->text.empty())
+		if (Object *shown = object.FindChild(node.input->text))
+			field->textComponent = shown->GetComponent<Text>();
 	if (!node.active)
 		object.SetActive(false);
 	return object;
+}
+
+// Calls visit with every action a node and the nodes below it name.
+void EachAction(const Layout::Node &node, const std::function<void(const Layout::Action &)> &visit)
+{
+	if (node.onClick)
+		visit(*node.onClick);
+	if (node.input && node.input->onEndEdit)
+		visit(*node.input->onEndEdit);
+	for (const Layout::Node &child : node.children)
+		EachAction(child, visit);
+}
+
+const std::function<void(int)> &ActionOf(const BoundActions &actions, const Layout::Action &action)
+{
+	const auto it = actions.find(action.name);
+	if (it == actions.end())
+		action.field.Fail("no action \"" + action.name + "\" on this screen");
+	return it->second;
+}
+
+// Binds a built object's controls and, matched in order by name, those of its children.
+void BindNode(Object &object, const Layout::Node &node, const BoundActions &actions)
+{
+	if (node.onClick) {
+		Button *button = object.GetComponent<Button>();
+		if (!button)
+			throw ContentError(node.where + ".onClick: the built object has no button");
+		button->action = node.onClick->name;
+		button->actionArgument = node.onClick->argument;
+		button->onClick.AddPersistentListener([call = ActionOf(actions, *node.onClick), argument = node.onClick->argument] { call(argument); });
+	}
+	if (node.input && node.input->onEndEdit) {
+		InputField *field = object.GetComponent<InputField>();
+		if (!field)
+			throw ContentError(node.where + ".input: the built object has no text field");
+		const Layout::Action &end = *node.input->onEndEdit;
+		field->onEndEdit.AddPersistentListener([call = ActionOf(actions, end), argument = end.argument](const std::string &) { call(argument); });
+	}
+	const std::vector<Object *> &children = object.Children();
+	std::size_t next = 0;
+	for (const Layout::Node &child : node.children) {
+		while (next < children.size() && children[next]->Name() != child.name)
+			++next;
+		if (next == children.size())
+			throw ContentError(child.where + ": not in the tree being bound");
+		BindNode(*children[next++], child, actions);
+	}
 }
 
 }  // namespace
@@ -204,7 +371,7 @@ Object &Layout::Find(Object &from, const std::string &path) const
 	return *at;
 }
 
-const std::vector<std::string> &Layout::Sprites(const std::string &path, const std::string &list) const
+const Layout::Node &Layout::NodeAt(const std::string &path) const
 {
 	const Node *at = &root;
 	std::istringstream parts(path);
@@ -218,15 +385,54 @@ const std::vector<std::string> &Layout::Sprites(const std::string &path, const s
 	}
 	if (!at)
 		Missing(path, "is not in the layout");
-	const auto it = at->sprites.find(list);
-	if (it == at->sprites.end())
+	return *at;
+}
+
+const std::vector<std::string> &Layout::Sprites(const std::string &path, const std::string &list) const
+{
+	const Node &at = NodeAt(path);
+	const auto it = at.sprites.find(list);
+	if (it == at.sprites.end())
 		Missing(path, "has no sprite list \"" + list + "\"");
 	return it->second;
 }
 
+const ContentNode &Layout::Value(const std::string &path, const std::string &name) const
+{
+	const Node &at = NodeAt(path);
+	const auto it = at.values.find(name);
+	if (it == at.values.end())
+		Missing(path, "has no value \"" + name + "\"");
+	return it->second;
+}
+
+void Layout::RequireActions(const std::vector<std::string> &known) const
+{
+	EachAction(root, [&known](const Action &action) {
+		if (std::find(known.begin(), known.end(), action.name) == known.end()) {
+			std::string names;
+			for (const std::string &name : known)
+				names += (names.empty() ? "" : ", ") + name;
+			action.field.Fail("no action \"" + action.name + "\" on this screen (" + names + ")");
+		}
+	});
+}
+
+void Layout::Bind(Object &root, const BoundActions &actions) const
+{
+	std::vector<std::string> known;
+	for (const auto &[name, call] : actions)
+		known.push_back(name);
+	RequireActions(known);
+	BindNode(root, this->root, actions);
+}
+
 void Layout::Missing(const std::string &path, const std::string &what) const
 {
-	throw ContentError(file + ": node \"" + path + "\" " + what);
+	const std::string message = file + ": node \"" + path + "\" " + what;
+	if (World::HasCurrent())
+		World::Current().GetLog().Error(message);
+	throw ContentError(message);
 }
 
 }  // namespace Engine

@@ -4,7 +4,11 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/content/ContentNode.h"
 #include "engine/render/DrawItem.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/LayoutActions.h"
+#include "engine/ui/Padding.h"
 
 #include <functional>
 #include <map>
@@ -15,7 +19,6 @@
 
 namespace Engine {
 
-class ContentNode;
 class World;
 
 // What a layout needs from the game while it reads and builds: the text of a localization key, the
@@ -29,10 +32,19 @@ struct LayoutHooks {
 };
 
 // An interface object tree read from a layout record: every node is an object with a rectangle and,
-// when asked for, an image, a text, a button, a canvas group, an animation player, behaviours and an
-// audio source. The components of a node are added in that order, before its children are made.
+// when asked for, an image, a text, a button, a text field, a canvas group, a layout group, an
+// animation player, behaviours and an audio source. The components of a node are added in that order,
+// before its children are made. Controls name the screen's actions ("onClick": "Play"), which the
+// screen's builder binds to its controller; nodes may hold named values for the building code.
 class Layout {
 public:
+	// An action a control's event calls: its name, the argument the record gives (0 when none) and
+	// the record's field, for errors.
+	struct Action {
+		std::string name;
+		int argument = 0;
+		ContentNode field;
+	};
 	struct ImagePart {
 		std::string sprite;
 		Color color = Color::White();
@@ -49,6 +61,27 @@ public:
 		// Long lines break at spaces; off, the text keeps to one line and shrinks to its box.
 		bool wrap = true;
 	};
+	// A text field: what it accepts, its longest text (0: no limit), the child whose text shows it, and
+	// the action its end of edit calls.
+	struct InputPart {
+		InputField::ContentType content = InputField::ContentType::Standard;
+		int characterLimit = 0;
+		std::string text;
+		std::optional<Action> onEndEdit;
+	};
+	// A layout that places the node's active children: stacked from the top, or in a grid of cells.
+	struct GroupPart {
+		bool grid = false;
+		Padding padding;
+		bool fitHeight = false;
+		// Vertical: the gap between children, and whether children take the inner width.
+		float spacing = 0;
+		bool controlChildWidth = true;
+		// Grid: the cells' size, the gaps between them and the cells per row (0: as many as fit).
+		Vec2 cellSize{100, 100};
+		Vec2 cellSpacing{0, 0};
+		int columns = 0;
+	};
 	struct Node {
 		std::string name;
 		// The root of an interface drawn on its own (a canvas).
@@ -62,12 +95,18 @@ public:
 		std::optional<ImagePart> image;
 		std::optional<TextPart> text;
 		bool button = false;
+		// The action the button's click calls.
+		std::optional<Action> onClick;
+		std::optional<InputPart> input;
 		std::optional<bool> canvasGroupBlocksRaycasts;
+		std::optional<GroupPart> layoutGroup;
 		std::vector<AnimationClipRef> clips;
 		std::string defaultClip;
 		std::vector<std::string> behaviours;
 		// Named lists of sprite names that the code building the layout hands to its behaviours.
 		std::map<std::string, std::vector<std::string>, std::less<>> sprites;
+		// Named values (numbers, vectors, texts, lists) that the building code reads through Value.
+		std::map<std::string, ContentNode, std::less<>> values;
 		// Where the node stands in its file, for errors found while building ("<file>: children[2]").
 		std::string where;
 		// An audio source with this clip when set.
@@ -97,8 +136,21 @@ public:
 	// The component T of the object at a path; throws like Find when it is missing.
 	template <class T>
 	T &Get(Object &root, const std::string &path) const;
+	// A named value of the node at a path of child names below the root, read as its kind by the
+	// caller (a bad value fails naming the file and the field); throws a ContentError naming the layout
+	// file when there is no such node or value.
+	const ContentNode &Value(const std::string &path, const std::string &name) const;
+
+	// Throws a ContentError naming the file and the field of the first action the record names that
+	// is not among the known ones (a screen checks its record with its action names when registered).
+	void RequireActions(const std::vector<std::string> &known) const;
+	// Binds the controls of a tree built from this layout: a button's click and a text field's end of
+	// edit call the action the record names, with its argument; a bound button keeps the action's name
+	// and argument (Button::action), so that what it does can be found. Throws like RequireActions.
+	void Bind(Object &root, const BoundActions &actions) const;
 
 private:
+	const Node &NodeAt(const std::string &path) const;
 	[[noreturn]] void Missing(const std::string &path, const std::string &what) const;
 };
 

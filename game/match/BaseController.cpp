@@ -20,19 +20,24 @@ float BaseController::RotatePlanet()
 		return 0;
 	const float dt = GetWorld().GetTime().deltaTime;
 	turningSeconds += dt;
-	if (acceleration < MaxAcceleration)
-		acceleration += dt * data.acceleration;
+	acceleration = NextAcceleration(acceleration, dt, data.acceleration);
 	const float step = dt * acceleration;
 	const float rate = data.startSpeed;
-	auto turn = [](const Engine::Handle<Engine::Transform> &t, float degrees) {
-		if (Engine::Transform *transform = t.Get())
-			transform->Rotate({0, 0, degrees});
-	};
-	turn(planetPosition, rate * step);
-	turn(backRotationPosition, -rate * step);
-	turn(rocketPosition, 2 * rate * step);
-	turn(backRotationPositionFast, -2 * rate * step);
+	for (const Turning turning : Turnings)
+		if (Engine::Transform *transform = TransformOf(turning))
+			transform->Rotate({0, 0, Pace(turning) * rate * step});
 	return step;
+}
+
+Engine::Transform *BaseController::TransformOf(Turning turning) const
+{
+	switch (turning) {
+	case Turning::Rocket: return rocketPosition.Get();
+	case Turning::Back: return backRotationPosition.Get();
+	case Turning::BackFast: return backRotationPositionFast.Get();
+	case Turning::Planet: break;
+	}
+	return planetPosition.Get();
 }
 
 void BaseController::SetupPlanet(int index)

@@ -4,6 +4,7 @@
 #include "engine/Handle.h"
 #include "engine/Template.h"
 #include "engine/Transform.h"
+#include "game/match/Turning.h"
 
 #include <memory>
 #include <string>
@@ -50,6 +51,8 @@ public:
 	static inline const std::string tagPlayer = "Player";
 	// The speed factor stops growing once it reaches this.
 	static constexpr float MaxAcceleration = 10.0f;
+	// The turning transforms, in the order of Turning.
+	static constexpr Turning Turnings[] = {Turning::Planet, Turning::Rocket, Turning::Back, Turning::BackFast};
 	// Degrees of turning per point of score.
 	static constexpr double DegreesPerPoint = 2.8;
 
@@ -57,6 +60,21 @@ public:
 	float Score() const;
 	// Turns the four transforms by this frame's step (nothing before the intro ends); returns the step.
 	float RotatePlanet();
+	// The multiple of the planet's rate at which a turning transform turns.
+	static constexpr float Pace(Turning turning)
+	{
+		switch (turning) {
+		case Turning::Rocket: return 2;
+		case Turning::Back: return -1;
+		case Turning::BackFast: return -2;
+		case Turning::Planet: break;
+		}
+		return 1;
+	}
+	// The transform of a turning; null when the match has none.
+	Engine::Transform *TransformOf(Turning turning) const;
+	// The speed factor one frame of dt seconds later, growing by growth per second until MaxAcceleration.
+	static constexpr float NextAcceleration(float factor, float dt, float growth) { return factor < MaxAcceleration ? factor + dt * growth : factor; }
 	// Game seconds the world has been turning (0 before the intro ends).
 	double TurningSeconds() const { return turningSeconds; }
 

@@ -14,24 +14,22 @@ void EnemyController::Start()
 	case Type::Runner: StartRoutine(RunnerCycle()); break;
 	case Type::Jumper:
 		if (const EndlessController *endless = EndlessController::Instance())
-			Ride(endless->backRotationPosition.Get());
+			Ride(endless->TransformOf(JumperTurning));
 		break;
 	}
 }
 
 Engine::Routine EnemyController::RunnerCycle()
 {
+	static constexpr const char *clips[2] = {"enemy_bot_Idle", "enemy_bot_Attack"};
 	for (;;) {
-		const EndlessController *endless = EndlessController::Instance();
-		Ride(endless ? endless->backRotationPosition.Get() : nullptr);
-		if (Engine::AnimationPlayer *player = anim.Get())
-			player->Play("enemy_bot_Idle");
-		co_await Engine::WaitSeconds(WalkPhase);
-		endless = EndlessController::Instance();
-		Ride(endless ? endless->backRotationPositionFast.Get() : nullptr);
-		if (Engine::AnimationPlayer *player = anim.Get())
-			player->Play("enemy_bot_Attack");
-		co_await Engine::WaitSeconds(ChargePhase);
+		for (int phase = 0; phase < 2; ++phase) {
+			const EndlessController *endless = EndlessController::Instance();
+			Ride(endless ? endless->TransformOf(RunnerPace.turning[phase]) : nullptr);
+			if (Engine::AnimationPlayer *player = anim.Get())
+				player->Play(clips[phase]);
+			co_await Engine::WaitSeconds(RunnerPace.length[phase]);
+		}
 	}
 }
 

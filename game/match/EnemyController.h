@@ -2,6 +2,7 @@
 
 #include "engine/Template.h"
 #include "game/match/MatchHazard.h"
+#include "game/match/PaceCycle.h"
 
 namespace Game {
 
@@ -19,9 +20,13 @@ public:
 	Engine::TemplateRef fxDeath;
 	Type type = Type::Runner;
 
-	// A runner's walking phase (on the backward transform) and charging phase (on the fast one).
-	static constexpr float WalkPhase = 3.0f;
-	static constexpr float ChargePhase = 2.0f;
+	// A runner's cycle: walking on the backward transform, then charging on the fast one.
+	static constexpr PaceCycle RunnerPace{{Turning::Back, Turning::BackFast}, {3.0f, 2.0f}};
+	// The turning a jumper rides all the time.
+	static constexpr Turning JumperTurning = Turning::Back;
+
+	// The cycle of a type that changes pace; null for a type that keeps one pace.
+	static const PaceCycle *CycleOf(Type type) { return type == Type::Runner ? &RunnerPace : nullptr; }
 
 protected:
 	void Start() override;

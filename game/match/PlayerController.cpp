@@ -7,6 +7,7 @@
 #include "engine/World.h"
 #include "game/match/ControllerPvE.h"
 #include "game/match/EndlessController.h"
+#include "game/match/JumpModel.h"
 #include "game/match/Layers.h"
 #include "game/match/ModeChanger.h"
 #include "ui/AudioController.h"
@@ -34,7 +35,7 @@ void PlayerController::Start()
 	if (!anim)
 		anim = GetObject().GetComponentInChildren<Engine::AnimationPlayer>(true);
 	startPos = currentPos = GetTransform().LocalPosition();
-	endPos = startPos + Engine::Vec3{0, JumpTop, 0};
+	endPos = startPos + Engine::Vec3{0, JumpModel::Top, 0};
 	// A runner placed without a name label still knows from its tag whether it is a bot.
 	if (!playerInfoDisplayed)
 		if (const Engine::Object *character = Character.Get(); character && character->CompareTag(BaseController::tagEnemy))

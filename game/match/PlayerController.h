@@ -24,8 +24,8 @@ class ProjectileController;
 
 // One runner on the planet, the player's or a bot: its jump, glide and fast drop, the projectile it
 // drops at each jump, its shield, death and victory, and (for a bot) its decisions and sensing zones.
-// Movement lives in PlayerControllerMovement.cpp, combat and life in PlayerControllerCombat.cpp,
-// bot behaviour in PlayerControllerBot.cpp.
+// Movement lives in PlayerControllerMovement.cpp (its curves are JumpModel's), combat and life in
+// PlayerControllerCombat.cpp, bot behaviour in PlayerControllerBot.cpp.
 class PlayerController : public Engine::Component {
 public:
 	// The character's display name (lobby, skin collection).
@@ -108,12 +108,6 @@ public:
 	Engine::Handle<ControllerPvE> gameController;
 	BotType botType = BotType::Moderate;
 
-	// Height of the top of a jump above the ground position.
-	static constexpr float JumpTop = 4.0f;
-	// Pause at the top of a jump.
-	static constexpr float TopPause = 0.1f;
-	// A fall lands once the runner is this close to the ground.
-	static constexpr float LandingMargin = 0.1f;
 	// Blinking after losing the shield: its length and the time of one step.
 	static constexpr float invincibleTime = 1.0f;
 	static constexpr float blinkTime = 0.1f;
@@ -135,6 +129,9 @@ public:
 	void ProcessInputs();
 	// Cross-fades the animation to "Common_Idle".
 	void PlayIdle();
+	// The jumpHeight of the runner's curves (how fast a rise slows and a fall speeds up), read from the
+	// match's configuration.
+	float JumpHeight() const;
 
 	// Combat and life (PlayerControllerCombat.cpp).
 
@@ -202,8 +199,6 @@ private:
 	// The match flags: whether the intro has ended, whether the match is decided.
 	bool TimelineFinished() const;
 	bool GameFinished() const;
-	// The rise of the runner's fall curves, read from the match's configuration.
-	float JumpHeight() const;
 	// The runner's one-shot sounds.
 	enum class Sound { PlayerJump, EnemyJump, ShieldUp, ShieldDown, EnemyDeath, PlayerDeath, PlayerLose, PlayerWin };
 

@@ -5,21 +5,13 @@
 #include "engine/Object.h"
 #include "engine/Random.h"
 #include "engine/World.h"
+#include "game/match/JumpModel.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace Game {
 
 namespace {
-// The rise starts at rate 6 per second (600 / 100) and slows until its rate factor reaches 70.
-constexpr float RiseStartRate = 600;
-constexpr float RiseSlowestRate = 70;
-constexpr float RiseSlowdown = -500;
-// Falls speed up by this much per second and per unit of jumpHeight.
-constexpr float FallSpeedup = 1000;
-// Below this share of the fall the glide factor also slows the speed-up.
-constexpr float FallSoftStart = 0.1f;
 // A bot's fast drop turns into a second glide between these shares of the fall.
 constexpr float ProxyFromProgress = 0.3f;
 constexpr float ProxyToProgress = 0.8f;
@@ -68,18 +60,14 @@ Engine::Routine PlayerController::Jump()
 
 	Engine::Transform &transform = GetTransform();
 	const Engine::Time &time = GetWorld().GetTime();
-	float progress = 0;
-	float deceleration = RiseStartRate;
+	JumpModel::Curve rise = JumpModel::RiseStart();
 	do {
-		const float dt = time.deltaTime;
-		progress += dt * speed * deceleration / 100;
-		transform.SetLocalPosition(Engine::Lerp(startPos, endPos, std::clamp(progress, 0.0f, 1.0f)));
-		if (deceleration > RiseSlowestRate)
-			deceleration += speed * dt * RiseSlowdown * JumpHeight();
+		rise = JumpModel::StepRise(rise, time.deltaTime, speed, JumpHeight());
+		transform.SetLocalPosition(Engine::Lerp(startPos, endPos, JumpModel::Share(rise.progress)));
 		co_await Engine::EndOfFrame{};
-	} while (progress < 1);
+	} while (rise.progress < 1);
 
-	co_await Engine::WaitSeconds(TopPause);
+	co_await Engine::WaitSeconds(JumpModel::TopPause);
 
 	canProxyFalling = true;
 	fallProgress = 0;
@@ -113,21 +101,19 @@ Engine::Routine PlayerController::Falling(float slow, float fallTime)
 	currentPos = transform.LocalPosition();
 	PlayClip("Common_FastFall", slow * 2);
 	fallProgress = 0;
-	float deceleration = (1 - fallTime) * RiseStartRate;
+	JumpModel::Curve fall = JumpModel::FallStart(fallTime);
 
-	while (transform.LocalPosition().y > startPos.y + LandingMargin) {
+	while (!JumpModel::Landed(transform.LocalPosition().y, startPos.y)) {
 		if (fallProgress > ProxyFromProgress && fallProgress < ProxyToProgress && forbidFall && slow == fastFallingSpeed
 			&& canProxyFalling && fallingCount == 0) {
 			StartRoutine(ProxyFalling(slowFallingSpeed, 1 - fallProgress));
 			co_return;
 		}
-		const float dt = time.deltaTime;
-		fallProgress += dt * speed * deceleration * slow / 100;
-		transform.SetLocalPosition(Engine::Lerp(currentPos, startPos, std::clamp(fallProgress, 0.0f, 1.0f)));
-		if (fallProgress < FallSoftStart)
-			deceleration += speed * dt * FallSpeedup * JumpHeight() * slow;
-		else if (fallProgress <= 1)
-			deceleration += speed * dt * FallSpeedup * JumpHeight();
+		// The progress is the runner's (a tap reads it); the rate is this fall's own.
+		fall.progress = fallProgress;
+		fall = JumpModel::StepFall(fall, time.deltaTime, speed, slow, JumpHeight());
+		fallProgress = fall.progress;
+		transform.SetLocalPosition(Engine::Lerp(currentPos, startPos, JumpModel::Share(fallProgress)));
 		co_await Engine::EndOfFrame{};
 	}
 

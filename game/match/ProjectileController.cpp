@@ -61,11 +61,11 @@ void ProjectileController::Start()
 	Engine::Transform *rocket = match ? match->rocketPosition.Get() : nullptr;
 	Engine::AnimationPlayer *player = anim.Get();
 	switch (type) {
-	case Type::Egg: StartRoutine(Cycle(EggPhase, "Egg_roll")); break;
+	case Type::Egg: StartRoutine(Cycle(EggCycle, "Egg_roll")); break;
 	case Type::Ghost:
 		if (player)
 			player->Play("Soplya_anim");
-		StartRoutine(Cycle(GhostPhase, nullptr));
+		StartRoutine(Cycle(GhostCycle, nullptr));
 		break;
 	case Type::Shit:
 		if (player)
@@ -110,18 +110,26 @@ void ProjectileController::Start()
 	TintOwnProjectile();
 }
 
-Engine::Routine ProjectileController::Cycle(float phase, const char *clip)
+const PaceCycle *ProjectileController::CycleOf(Type type)
+{
+	switch (type) {
+	case Type::Egg: return &EggCycle;
+	case Type::Ghost: return &GhostCycle;
+	default: return nullptr;
+	}
+}
+
+Engine::Routine ProjectileController::Cycle(PaceCycle cycle, const char *clip)
 {
 	for (;;) {
-		const BaseController *match = Controller();
-		Ride(match ? match->rocketPosition.Get() : nullptr);
-		if (clip)
-			if (Engine::AnimationPlayer *player = anim.Get())
-				player->Play(clip);
-		co_await Engine::WaitSeconds(phase);
-		match = Controller();
-		Ride(match ? match->planetPosition.Get() : nullptr);
-		co_await Engine::WaitSeconds(phase);
+		for (int phase = 0; phase < 2; ++phase) {
+			const BaseController *match = Controller();
+			Ride(match ? match->TransformOf(cycle.turning[phase]) : nullptr);
+			if (clip && phase == 0)
+				if (Engine::AnimationPlayer *player = anim.Get())
+					player->Play(clip);
+			co_await Engine::WaitSeconds(cycle.length[phase]);
+		}
 	}
 }
 

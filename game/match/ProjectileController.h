@@ -4,6 +4,7 @@
 #include "engine/Handle.h"
 #include "engine/Template.h"
 #include "game/match/MatchHazard.h"
+#include "game/match/PaceCycle.h"
 
 #include <string>
 
@@ -49,13 +50,15 @@ public:
 	// Scale the object grows to at start-up, and the seconds it takes.
 	static constexpr float GrownScale = 0.85f;
 	static constexpr float GrowTime = 0.2f;
-	// The two phases of an egg's cycle (rolling, resting) and of a ghost's.
-	static constexpr float EggPhase = 0.8f;
-	static constexpr float GhostPhase = 0.6f;
+	// An egg's cycle (rolling on the rocket transform, resting on the planet) and a ghost's.
+	static constexpr PaceCycle EggCycle{{Turning::Rocket, Turning::Planet}, {0.8f, 0.8f}};
+	static constexpr PaceCycle GhostCycle{{Turning::Rocket, Turning::Planet}, {0.6f, 0.6f}};
 
 	// The local height above a runner's slot at which a runner drops this type; false for types
 	// dropped at the runner's own position.
 	static bool DropHeight(Type type, float &height);
+	// The cycle of a type that changes pace; null for the types that keep the pace of what they ride.
+	static const PaceCycle *CycleOf(Type type);
 
 protected:
 	void Start() override;
@@ -63,8 +66,8 @@ protected:
 	void OnDestroy() override;
 
 private:
-	// Alternates a fast phase on the rocket transform with a resting phase on the planet.
-	Engine::Routine Cycle(float phase, const char *clip);
+	// Rides the cycle's turnings phase after phase, playing the clip (if any) as each cycle begins.
+	Engine::Routine Cycle(PaceCycle cycle, const char *clip);
 	// The controller whose transforms this object rides: the PvE one, else the endless one.
 	BaseController *Controller() const;
 	// Colours the first sprite green when it is the player's own harmless projectile.

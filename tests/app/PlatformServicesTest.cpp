@@ -105,9 +105,9 @@ TEST(Resources, MissingAndEscapingPathsAreLoggedAndYieldNothing)
 	log.SetEcho(false);
 	log.SetCapture(true);
 	Engine::Resources resources(root, log);
-	EXPECT_EQ((*resources.LoadRecord("cfg"))["a"], 1);
-	EXPECT_FALSE(resources.LoadRecord("missing"));
-	EXPECT_FALSE(resources.LoadRecord("broken"));
+	EXPECT_EQ((*resources.LoadJson("records/cfg"))["a"], 1);
+	EXPECT_FALSE(resources.LoadJson("records/missing"));
+	EXPECT_FALSE(resources.LoadJson("records/broken"));
 	EXPECT_FALSE(resources.LoadText("../etc/passwd"));
 	EXPECT_FALSE(resources.FindTemplate("Nope"));
 	EXPECT_EQ(log.Count("missing"), 1);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A start that must not play: it says why on one line and exits with status 1, leaving the data as it was.
-# Usage: refused-start.sh GAME_EXECUTABLE in-use|unreadable|no-content
+# Usage: refused-start.sh GAME_EXECUTABLE in-use|unreadable|no-content|bad-record
 set -uo pipefail
 game=$1
 case_name=$2
@@ -29,6 +29,14 @@ no-content)
   "$game" --headless --assets-dir "$dir/assets" --data-dir "$dir/data" --frames 10 >"$dir/out" 2>"$dir/err"
   status=$?
   expected="cannot play with the assets in"
+  ;;
+bad-record)
+  # The game's assets with one configuration record's field of the wrong kind.
+  cp -r "$(dirname "$game")/../assets" "$dir/assets"
+  sed -i 's/"jumpHeight": *[0-9.]*/"jumpHeight": "high"/' "$dir/assets/records/game_cfg.json"
+  "$game" --headless --assets-dir "$dir/assets" --data-dir "$dir/data" --frames 10 >"$dir/out" 2>"$dir/err"
+  status=$?
+  expected="assets/records/game_cfg.json: jumpHeight: expected a number, found string"
   ;;
 *)
   echo "unknown case $case_name" >&2

@@ -187,7 +187,7 @@ TEST(MissingRecords, AreLoggedOnceAndTheHubStillSaves)
 	world->Step(1.0f / 60);
 	hub.SaveProgress();
 	hub.SaveProgress();
-	EXPECT_EQ(world->GetLog().Count("records/milestones", Engine::Log::Level::Error), 1);
+	EXPECT_EQ(world->GetLog().Count("assets/records/milestones.json: missing content record", Engine::Log::Level::Error), 1);
 	EXPECT_FALSE(hub.currentMilestone);
 	EXPECT_TRUE(hub.unlocksList.empty());
 	EXPECT_EQ(hub.Constants().allPlayersThreshold, 2500);
@@ -198,6 +198,8 @@ TEST(MissingRecords, AreLoggedOnceAndTheHubStillSaves)
 
 namespace {
 
+// A sprite path that leaves the assets folder is a bad field: the record does not load, and the
+// problem names the file and the field; a path inside the folder finds its picture.
 TEST(RecordSprites, StayInsideTheAssetsFolder)
 {
 	GameTest::TempFolder folder;
@@ -205,21 +207,26 @@ TEST(RecordSprites, StayInsideTheAssetsFolder)
 	const auto outside = folder.path / "outside" / "secret.png";
 	GameTest::WriteText(outside, "not for the game");
 	GameTest::WriteText(assets / "Sprites" / "Chests" / "Gold.png", "chest");
-	const std::vector<std::string> escapes{"../outside/secret", "Sprites/../../outside/secret", outside.parent_path().string() + "/secret",
-		"Sprites\\..\\..\\outside\\secret"};
-	nlohmann::ordered_json characters = nlohmann::ordered_json::array();
-	for (const std::string &path : escapes)
-		characters.push_back({{"characterSprite", path}, {"chestSprite", "Sprites/Chests/Gold"}});
-	GameTest::WriteText(assets / "records" / "milestones.json", nlohmann::ordered_json{{"characters", characters}}.dump());
-	auto world = GameTest::MakeWorld(folder.path / "data", assets);
-	const auto list = Game::Records::Load<Game::CharacterList>("milestones");
-	ASSERT_TRUE(list);
-	ASSERT_EQ(list->characters.size(), escapes.size());
-	for (std::size_t i = 0; i < escapes.size(); ++i) {
-		EXPECT_EQ(list->characters[i].characterSprite, Engine::Sprite{}) << escapes[i];
-		EXPECT_EQ(list->characters[i].chestSprite.file, assets / "Sprites" / "Chests" / "Gold.png");
+	auto milestones = [&](const std::string &characterSprite) {
+		const nlohmann::ordered_json character{{"characterSprite", characterSprite}, {"chestSprite", "Sprites/Chests/Gold"}};
+		GameTest::WriteText(assets / "records" / "milestones.json", nlohmann::ordered_json{{"characters", {character}}}.dump());
+		return GameTest::MakeWorld(folder.path / "data", assets);
+	};
+	{
+		auto world = milestones("Sprites/Chests/Gold");
+		const auto list = Game::Records::Load<Game::CharacterList>("milestones");
+		ASSERT_TRUE(list);
+		EXPECT_EQ(list->characters.at(0).chestSprite.file, assets / "Sprites" / "Chests" / "Gold.png");
 	}
-	EXPECT_EQ(world->GetLog().Count("leaves the assets folder", Engine::Log::Level::Warning), static_cast<int>(escapes.size()));
+	for (const std::string &path : {std::string("../outside/secret"), std::string("Sprites/../../outside/secret"),
+			 outside.parent_path().string() + "/secret", std::string("Sprites\\..\\..\\outside\\secret")}) {
+		SCOPED_TRACE(path);
+		auto world = milestones(path);
+		EXPECT_FALSE(Game::Records::Load<Game::CharacterList>("milestones"));
+		const std::string problem = Game::Records::Problem("milestones");
+		EXPECT_NE(problem.find("assets/records/milestones.json: characters[0].characterSprite: sprite path"), std::string::npos) << problem;
+		EXPECT_NE(problem.find("leaves the assets folder"), std::string::npos) << problem;
+	}
 }
 
 }  // namespace

@@ -36,11 +36,19 @@ TEST(ContentCheck, EveryMissingOrDamagedPieceIsNamed)
 		const char *contents;
 		const char *named;
 	} cases[] = {
-		{"records/milestones.json", nullptr, "\"milestones\" is missing"},
+		{"records/milestones.json", nullptr, "assets/records/milestones.json: missing content record"},
 		{"records/milestones.json", R"({"uid": "milestones", "characters": []})", "\"milestones\" has no characters"},
-		{"records/game_cfg.json", "{", "\"game_cfg\" is missing or unreadable"},
-		{"records/progress_cfg.json", nullptr, "\"progress_cfg\""},
-		{"records/SkinConfig.json", "[1]", "\"SkinConfig\""},
+		{"records/milestones.json", R"({"characters": [{"scoreThreshold": 0}, {"characterSprite": "../../secret"}]})",
+			"assets/records/milestones.json: characters[1].characterSprite: sprite path \"../../secret\" leaves the assets folder"},
+		{"records/game_cfg.json", "{", "assets/records/game_cfg.json: not valid JSON"},
+		{"records/game_cfg.json", R"({"uid": "game_cfg", "jumpHeight": "4"})", "assets/records/game_cfg.json: jumpHeight: expected a number, found string"},
+		{"records/progress_cfg.json", nullptr, "assets/records/progress_cfg.json: missing content record"},
+		{"records/progress_cfg.json", R"({"freeGiftThreshold": 1e300})", "assets/records/progress_cfg.json: freeGiftThreshold: number out of range"},
+		{"records/SkinConfig.json", "[1]", "assets/records/SkinConfig.json: top: expected an object, found array"},
+		{"records/SkinConfig.json", R"({"charID": [{"skinID": [{"unlocked": true}, {"unlocked": 1}]}]})",
+			"assets/records/SkinConfig.json: charID[0].skinID[1].unlocked: expected true or false, found number"},
+		{"records/ads_cfg.json", R"({"appKey": null})", "assets/records/ads_cfg.json: appKey: expected a string, found null"},
+		{"records/links.json", R"({"siteAddress": ["https://example.org/"]})", "assets/records/links.json: siteAddress: expected a string, found array"},
 		{"MockPlayerInfo/countries.json", "[]", "MockPlayerInfo/countries"},
 		{"MockPlayerInfo/generic_names.json", nullptr, "MockPlayerInfo/generic_names"},
 		{"Localization/Localization.csv", "", "localization table"},

@@ -10,7 +10,12 @@
 #include "session/InputScript.h"
 #include "shell/LobbyController.h"
 
+#include "tests/support/TestWorld.h"
+
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -23,8 +28,8 @@ struct Session {
 	Platform::HeadlessDriver driver;
 	GameSession session;
 
-	Session(const std::filesystem::path &data, std::uint64_t seed, GameSession::Options options)
-		: world(GameWorld::Make(data, seed, {}, nullptr)), driver(*world), session(*world, driver, options)
+	Session(const std::filesystem::path &data, std::uint64_t seed, GameSession::Options options, const std::filesystem::path &assets = {})
+		: world(GameWorld::Make(data, seed, assets, nullptr)), driver(*world), session(*world, driver, options)
 	{
 	}
 	Game::DataController &Data() { return Game::DataController::Instance(); }
@@ -79,6 +84,33 @@ TEST(ShellPlay, EndlessIsPickedInTheLobbyAndReturnsToIt)
 	EXPECT_EQ(run.world->Scenes().ActiveName(), "Lobby");
 	ASSERT_NE(Game::LobbyController::Instance(), nullptr);
 	EXPECT_EQ(Game::LobbyController::Instance()->currentMode, Game::GameMode::Endless);
+}
+
+TEST(ShellPlay, TheMenusAreWorkedByWhatTheRecordsBindNotByObjectNames)
+{
+	TempFolder data;
+	TempFolder assets("assets");
+	TestSupport::CopyAssets(assets.path, {"Localization", "records", "MockPlayerInfo", "Sprites"});
+	const auto lobby = assets.path / "Layouts" / "LobbyCanvas.json";
+	std::string record;
+	{
+		std::ifstream in(lobby);
+		record.assign(std::istreambuf_iterator<char>(in), {});
+	}
+	for (const auto &[from, to] : {std::pair{"\"PlayButton\"", "\"Start\""}, std::pair{"\"ModeNext\"", "\"Forward\""}}) {
+		const std::size_t at = record.find(from);
+		ASSERT_NE(at, std::string::npos) << from;
+		record.replace(at, std::string(from).size(), to);
+	}
+	std::ofstream(lobby) << record;
+	GameSession::Options options;
+	options.mode = Game::GameMode::Endless;
+	options.maxMatchSeconds = 900;
+	Session run(data.path, 5, options, assets.path);
+	const GameSession::MatchResult result = run.session.PlayMatch();
+	EXPECT_EQ(result.mode, "endless");
+	EXPECT_TRUE(result.decided);
+	EXPECT_EQ(run.world->GetLog().Count("could not", Engine::Log::Level::Warning), 0);
 }
 
 TEST(ShellPlay, TheIdlePlayerWorksTheMenusButNeverJumps)

@@ -9,14 +9,19 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Image.h"
 #include "game/match/VisualChanger.h"
+#include "progression/CharacterInfoWindow.h"
 #include "progression/NextRewardPreview.h"
+#include "services/LocalizationSystem.h"
 #include "services/analytics/AFInAppEvents.h"
 #include "services/analytics/LocalAttributionAnalytics.h"
 #include "services/analytics/LocalSocialSdk.h"
+#include "shell/SettingsWindow.h"
 #include "ui/NotifyManager.h"
 #include "ui/SceneLoader.h"
+#include "ui/Window.h"
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 using Game::LobbyController;
@@ -204,6 +209,45 @@ TEST_F(LobbyTest, ModeSwitchWrapsBothWays)
 		lobby.SwitchNextMode(steps[k]);
 		EXPECT_EQ(lobby.changeModeText->text, expected[k]);
 		EXPECT_EQ(Data().currentMode, lobby.currentMode);
+	}
+}
+
+TEST_F(LobbyTest, EveryControlDoesWhatItShowsAndTheNextRunnerIsReachable)
+{
+	LobbyController &lobby = LoadLobby();
+	// The fade-in covers the screen first.
+	Run(1.6);
+	// The collection window open in one view, by its title.
+	auto view = [this](const char *titleKey) {
+		const auto *window = world.FindObjectOfType<Game::CharacterInfoWindow>();
+		return window && window->title && window->title->text == Game::LocalizationSystem::Localize(titleKey);
+	};
+	struct Case {
+		const char *control;
+		std::function<bool()> done;
+	};
+	const Case cases[] = {
+		// The next character's picture on the progress preview shows the runner to unlock next.
+		{"NextCharacter", [&] { return view("next_runner") && world.FindObjectOfType<Game::CharacterInfoWindow>()->progressBar->ActiveSelf(); }},
+		{"ProgressPreview", [&] { return lobby.chestPreview->ActiveSelf(); }},
+		{"InfoButton", [&] { return view("info"); }},
+		{"CollectionButton", [&] { return view("collection"); }},
+		{"SettingsButton", [&] { return world.FindObjectOfType<Game::SettingsWindow>() != nullptr; }},
+		{"ModeNext", [&] { return lobby.currentMode == Game::GameMode::Endless; }},
+		{"ModePrev", [&] { return lobby.currentMode == Game::GameMode::PvE; }},
+		{"NextButton", [&] { return lobby.displayedSkin == 1; }},
+		{"PrevButton", [&] { return lobby.displayedSkin == 0; }},
+	};
+	for (const Case &c : cases) {
+		EXPECT_FALSE(c.done()) << c.control << " before its tap";
+		Tap(c.control);
+		Run(1.0);
+		EXPECT_TRUE(c.done()) << c.control;
+		for (int open = 0; open < 3; ++open)
+			if (Game::Window *window = world.FindObjectOfType<Game::Window>()) {
+				window->Close();
+				Run(0.5);
+			}
 	}
 }
 

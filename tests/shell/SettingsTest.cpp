@@ -12,6 +12,7 @@
 #include "shell/FlagButton.h"
 #include "shell/SettingsWindow.h"
 
+#include <functional>
 #include <vector>
 
 using Game::SettingsWindow;
@@ -145,6 +146,72 @@ TEST_F(SettingsTest, TheNameKeepsNoControlCharactersAndStaysWithinTheLimit)
 		EXPECT_EQ(window.playerNameInputField->GetText(), expected);
 	}
 	EXPECT_EQ(SettingsWindow::CleanName("日本語の名前がとても長いですねえ本当に長い", 16), "日本語の名前がとても長いですねえ");
+}
+
+TEST_F(SettingsTest, EachControlOfTheWindowChangesItsOwnSetting)
+{
+	SettingsWindow &window = Open();
+	Game::DataController &data = Data();
+	struct Switch {
+		Engine::Handle<Engine::Image> control;
+		std::function<bool()> value;
+	};
+	const Switch switches[] = {
+		{window.soundButtonImage, [&] { return data.soundEnabled; }},
+		{window.musicButtonImage, [&] { return data.musicEnabled; }},
+		{window.dumbBotsButtonImage, [&] { return data.enableDumbBots; }},
+		{window.obstaclesButtonImage, [&] { return data.enableObstacles; }},
+		{window.ownDamageButtonImage, [&] { return data.enableOwnDamage; }},
+		{window.startShieldButtonImage, [&] { return data.enableStartShield; }},
+	};
+	for (const Switch &s : switches) {
+		const bool before = s.value();
+		s.control->GetObject().GetComponent<Engine::Button>()->Click();
+		EXPECT_NE(s.value(), before) << s.control->GetObject().Parent()->Name();
+	}
+	// A field's end of edit stores what was typed.
+	struct Field {
+		Engine::Handle<Engine::InputField> control;
+		const char *typed;
+		std::function<bool()> stored;
+	};
+	const Field fields[] = {
+		{window.playerNameInputField, "Ann", [&] { return data.playerName == "Ann"; }},
+		{window.startSpeedInput, "12.5", [&] { return data.startSpeed == 12.5f; }},
+		{window.accelerationInput, "0.25", [&] { return data.acceleration == 0.25f; }},
+		{window.projectilesDeltaInput, "3", [&] { return data.projectilesDelta == 3; }},
+	};
+	for (const Field &f : fields) {
+		f.control->ActivateInputField();
+		f.control->SetText(f.typed);
+		f.control->DeactivateInputField();
+		EXPECT_TRUE(f.stored()) << f.typed;
+	}
+	// The language panel has a button for each language of the list, in its order, choosing it under
+	// its own caption, and none besides.
+	const auto &languages = Game::LocalizationSystem::Languages;
+	for (std::size_t i = 0; i < languages.size(); ++i) {
+		const std::string key = languages[i].buttonKey;
+		const Engine::Object *button = Find("Language_" + key);
+		ASSERT_NE(button, nullptr) << key;
+		EXPECT_EQ(button->Parent(), window.languagePanel.Get()) << key;
+		EXPECT_EQ(button->GetComponent<Engine::Button>()->action, "ChooseLanguage");
+		EXPECT_EQ(button->GetComponent<Engine::Button>()->actionArgument, static_cast<int>(i)) << key;
+		const Engine::Object *caption = Find("Label_" + key);
+		ASSERT_NE(caption, nullptr) << key;
+		EXPECT_EQ(caption->GetComponent<Engine::Text>()->text, Game::LocalizationSystem::Localize(key));
+	}
+	std::size_t choosers = 0;
+	for (const Engine::Object *child : window.languagePanel->Children())
+		if (const Engine::Button *button = child->GetComponent<Engine::Button>(); button && button->action == "ChooseLanguage")
+			++choosers;
+	EXPECT_EQ(choosers, languages.size());
+	window.OpenLanguagePanel();
+	Run(0.5);
+	ASSERT_TRUE(window.languagePanel->ActiveSelf());
+	Tap("Language_lang_portuguese");
+	Run(0.2);
+	EXPECT_EQ(Game::LocalizationSystem::CurrentLanguage(), Game::LocalizationSystem::Language::Portuguese);
 }
 
 TEST_F(SettingsTest, ChoosingALanguageReloadsTheLobbyInIt)

@@ -152,8 +152,8 @@ TEST_F(BotBehaviour, WhileTheForbidFallFlagIsUpTheBotGlidesOn)
 	Step();
 	bot.forbidFall = true;
 	bot.StartRoutine(bot.Jump());
-	ASSERT_TRUE(StepUntil([&] { return Height(bot) >= PlayerController::JumpTop - 1e-4f; }));
-	StepSeconds(PlayerController::TopPause + 0.5);
+	ASSERT_TRUE(StepUntil([&] { return Height(bot) >= JumpModel::Top - 1e-4f; }));
+	StepSeconds(JumpModel::TopPause + 0.5);
 	EXPECT_GT(Height(bot), 2.0f) << "still gliding half a second after the top";
 	bot.forbidFall = false;
 	const double released = world.GetTime().time;

@@ -8,6 +8,7 @@
 #include "game/GameContent.h"
 #include "game/match/BaseController.h"
 #include "game/match/FakeController.h"
+#include "game/match/JumpModel.h"
 #include "game/match/ModeChanger.h"
 #include "game/match/ProjectileController.h"
 #include "game/presentation/ControlsTipAnimator.h"
@@ -467,7 +468,7 @@ TEST_P(ControllerContentReach, GroundDropsMustBeJumpedMidHeightOnesDuckedOrClear
 		midJump = midJump || touches(y);
 	}
 	EXPECT_EQ(midJump, c.touchesMidJump);
-	EXPECT_EQ(touches(Game::PlayerController::JumpTop), c.touchesAtTop);
+	EXPECT_EQ(touches(Game::JumpModel::Top), c.touchesAtTop);
 	// A ground drop is cleared within a few frames of the jump.
 	if (c.touchesStanding) {
 		EXPECT_FALSE(touches(0.9f));

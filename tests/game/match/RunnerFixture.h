@@ -13,6 +13,7 @@
 #include "game/match/ControllerPvE.h"
 #include "game/match/EndlessController.h"
 #include "game/match/FlagChanger.h"
+#include "game/match/JumpModel.h"
 #include "game/match/PlayerController.h"
 #include "game/match/ProjectileController.h"
 
@@ -28,6 +29,7 @@
 
 namespace RunnerTest {
 
+using Game::JumpModel;
 using Game::PlayerController;
 using Game::ProjectileController;
 using ProjectileType = Game::ProjectileController::Type;

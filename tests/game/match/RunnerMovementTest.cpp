@@ -24,7 +24,7 @@ protected:
 	{
 		const double pressed = Now();
 		Press();
-		EXPECT_TRUE(StepUntil([&] { return Height(*runner) >= PlayerController::JumpTop - 1e-4f; }));
+		EXPECT_TRUE(StepUntil([&] { return Height(*runner) >= JumpModel::Top - 1e-4f; }));
 		return Now() - pressed + frame;
 	}
 	// Steps until landed; returns the seconds taken from now.
@@ -73,7 +73,7 @@ TEST_P(RunnerFigures, RiseGlideAndDropTakeTheirTimes)
 	const double top = RiseToTop();
 	EXPECT_NEAR(top, f.top, f.tolerance) << "top";
 	// Held: after the pause at the top the glide lands by itself.
-	const double glide = UntilLanded() - PlayerController::TopPause;
+	const double glide = UntilLanded() - JumpModel::TopPause;
 	EXPECT_NEAR(glide, f.glide, f.tolerance) << "glide";
 	Release();
 	Step();
@@ -81,7 +81,7 @@ TEST_P(RunnerFigures, RiseGlideAndDropTakeTheirTimes)
 
 	RiseToTop();
 	Release();
-	const double drop = UntilLanded() - PlayerController::TopPause;
+	const double drop = UntilLanded() - JumpModel::TopPause;
 	EXPECT_NEAR(drop, f.drop, f.tolerance) << "fast drop";
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "game/GameContent.h"
+#include "game/match/JumpModel.h"
 
 #include <set>
 
@@ -26,7 +27,7 @@ TEST_F(GameWorld, MatchViewHoldsEveryRunnerAtTheTopOfItsJump)
 			Run(1.1);  // the camera's zoom has ended
 			const Engine::Camera &camera = *Engine::Camera::Main(world);
 			const float scale = Game::GameContent::RunnerLookScale;
-			const float top = Game::PlayerController::JumpTop + Game::GameContent::RunnerLookHeight * scale;
+			const float top = Game::JumpModel::Top + Game::GameContent::RunnerLookHeight * scale;
 			const float side = Game::GameContent::RunnerLookHalfWidth * scale;
 			const float margin = 0.02f * static_cast<float>(width);
 			const Game::ControllerPvE *match = Game::ControllerPvE::Instance();
