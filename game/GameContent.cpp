@@ -61,7 +61,7 @@ constexpr std::array<std::pair<const char *, EnemyController::Type>, 2> TrapType
 constexpr Vec2 BackgroundSize{30, 53.3f};
 constexpr Vec3 BackgroundCentre{0, 2.5f, 0};
 // How much larger than its own units a runner's name label is drawn.
-constexpr float NameLabelScale = 2.0f;
+constexpr float NameLabelScale = 1.1f;
 
 // A runner's body collider, in its own units: it covers the runner from just above its feet to its head.
 constexpr Vec2 RunnerColliderOffset{0, 0.6f};
@@ -340,12 +340,13 @@ Object &BuildNameLabel(World &world)
 	Object &root = world.CreateObject("PlayerInfo");
 	auto &info = root.AddComponent<PlayerInfo>();
 	AddPlayer(root, {"NameLabel_Show"}, "NameLabel_Show");
-	// The flag and name hang below one scaled object (the root's scale is the pop-in's), drawn large
-	// enough to read in the match's wide view.
+	// The flag and name hang below one scaled object (the root's scale is the pop-in's), small beside
+	// the runner's head yet large enough to read on a phone.
 	Object &face = world.CreateObject("Face", &root);
 	face.GetTransform().SetLocalScale({NameLabelScale, NameLabelScale, 1});
 	// A dark pill behind flag and name keeps the white name readable over any ground or sky.
-	SpriteChild(world, face, "Backing", "Pill_panel", {3.3f, 0.52f}, Engine::Color{0.05f, 0.05f, 0.12f, 0.6f}, 49, {0.45f, 0, 0});
+	Object &backing = SpriteChild(world, face, "Backing", "Pill_panel", {3.3f, 0.52f}, Engine::Color{0.05f, 0.05f, 0.12f, 0.6f}, 49, {0.45f, 0, 0});
+	info.backing = backing.GetComponent<Engine::SpriteRenderer>();
 	Object &flag = SpriteChild(world, face, "Flag", PlayerInfo::defaultFlag, {0.45f, 0.3f}, Engine::Color::White(), 50, {-0.9f, 0, 0});
 	info.spriteRenderer = flag.GetComponent<Engine::SpriteRenderer>();
 	// The name starts just right of the flag and stays on one line, however long.

@@ -28,6 +28,8 @@ public:
 	// The height and half width of a runner's pictures in its own units, feet at 0.
 	static constexpr float RunnerLookHeight = 1.35f;
 	static constexpr float RunnerLookHalfWidth = 0.65f;
+	// How high above a runner's feet its name label stands, clear of the drawn head.
+	static constexpr float NameLabelHeight = RunnerLookHeight * RunnerLookScale + 0.45f;
 	// How many planets there are.
 	static constexpr int PlanetCount = 3;
 	// Wearable skins per character (looks are one more, with the mystery look).

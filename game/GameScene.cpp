@@ -65,16 +65,20 @@ float SlotAngle(int runners, int i)
 	return GameScene::PlayerSlotAngle - 360.0f / static_cast<float>(runners) * static_cast<float>(i);
 }
 
-// The camera size whose view holds the planet and, in every slot of every match size, a runner at
-// the top of its jump, with a margin all round.
+// The camera size whose view holds, with a margin all round, the planet, every runner standing in its
+// slot (and so the projectiles that ride the ground toward it) and the player's runner at the top of its
+// jump: the bots' jumps may leave the view for a moment, so the planet and the runners are drawn as
+// large as a phone's width allows.
 float FittingCameraSize()
 {
 	const float scale = GameContent::RunnerLookScale;
-	const float reach = GameContent::PlanetRadius + JumpModel::Top + GameContent::RunnerLookHeight * scale;
+	const float standing = GameContent::PlanetRadius + GameContent::RunnerLookHeight * scale;
+	const float jumping = standing + JumpModel::Top;
 	const float halfBody = GameContent::RunnerLookHalfWidth * scale;
 	float halfWidth = GameContent::PlanetRadius, top = GameContent::PlanetRadius, bottom = -GameContent::PlanetRadius;
 	for (int runners : RunnerCounts)
 		for (int i = 0; i < runners; ++i) {
+			const float reach = i == 0 ? jumping : standing;
 			const float a = SlotAngle(runners, i) * Engine::DegToRad;
 			const float c = std::cos(a), s = std::sin(a);
 			halfWidth = std::max(halfWidth, std::abs(c) * reach + std::abs(s) * halfBody);

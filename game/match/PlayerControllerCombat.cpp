@@ -10,6 +10,7 @@
 #include "game/match/EndlessController.h"
 #include "game/match/ProjectileController.h"
 #include "game/presentation/CameraShake.h"
+#include "game/GameContent.h"
 #include "game/presentation/PlayerInfo.h"
 
 #include <cmath>
@@ -64,7 +65,11 @@ void PlayerController::SetPlayerInfo(Engine::Transform &parent)
 		playerName = data.playerName;
 		playerCountry = data.playerPreferedFlag;
 	}
-	PlayerInfo::CreatePlayerInfo(parent, playerName, playerCountry, false);
+	if (PlayerInfo *label = PlayerInfo::CreatePlayerInfo(parent, playerName, playerCountry, false)) {
+		label->Follow(GetTransform(), {0, GameContent::NameLabelHeight, 0});
+		if (!isEnemy)
+			label->MarkAsPlayer();
+	}
 }
 
 void PlayerController::DropProjectile()

@@ -4,12 +4,29 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/WorldLabel.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace Game {
+
+namespace {
+// The player's own label: its name in gold on an opaque backing, where the others' are white on a
+// see-through one.
+constexpr Engine::Color PlayerName{1.0f, 0.84f, 0.25f, 1.0f};
+constexpr Engine::Color PlayerBacking{0.2f, 0.12f, 0.35f, 1.0f};
+// Half a label's width in the world, and how far its middle sits right of its point: a label near the
+// screen's side is moved in so that it stays whole.
+constexpr float LabelHalfWidth = 1.9f;
+constexpr float LabelShift = 0.5f;
+}  // namespace
 
 PlayerInfo::Shared &PlayerInfo::State()
 {
@@ -100,6 +117,41 @@ PlayerInfo *PlayerInfo::CreatePlayerInfo(Engine::Transform &createAt, const std:
 	}
 	info->SetInfo(playerName, playerCountry, wait);
 	return info;
+}
+
+void PlayerInfo::Follow(Engine::Transform &runner, Engine::Vec3 offset)
+{
+	followed = Engine::Handle<Engine::Transform>(&runner);
+	followOffset = offset;
+	following = true;
+	Update();
+}
+
+void PlayerInfo::MarkAsPlayer()
+{
+	if (Engine::SpriteRenderer *pill = backing.Get())
+		pill->color = PlayerBacking;
+	if (Engine::WorldLabel *name = popupText.Get())
+		name->color = PlayerName;
+}
+
+void PlayerInfo::Update()
+{
+	if (!following)
+		return;
+	if (Engine::Transform *runner = followed.Get(); runner && runner->GetObject().ActiveInHierarchy()) {
+		Engine::Vec3 at = runner->TransformPoint(followOffset);
+		if (const Engine::Camera *camera = Engine::Camera::Main(GetWorld())) {
+			const float half = camera->orthographicSize * GetWorld().GetScreen().Aspect() - LabelHalfWidth;
+			const float middle = camera->GetTransform().Position().x - LabelShift;
+			if (half > 0)
+				at.x = std::clamp(at.x, middle - half, middle + half);
+		}
+		GetTransform().SetPosition(at);
+		return;
+	}
+	following = false;
+	GetObject().SetActive(false);
 }
 
 void PlayerInfo::SetInfo(const std::string &playerName, const std::string &countryTag, bool wait)

@@ -59,10 +59,21 @@ public:
 	// Draws a random identity, shows it at once and returns it.
 	PlayerData SetRandomInfo();
 
+	// From now on stands at a point of the runner's frame (beside its head) in every frame, upright,
+	// and hides once the runner is gone; the label stays a separate object.
+	void Follow(Engine::Transform &runner, Engine::Vec3 offset);
+	// Marks the label as the player's own, so a person finds their runner at a glance.
+	void MarkAsPlayer();
+	// The label's backing pill, recoloured for the player's own.
+	Engine::Handle<Engine::SpriteRenderer> backing;
+
 	// The name shown on this label.
 	const std::string &ShownName() const { return shownName; }
 	// The flag shown on this label.
 	const std::string &ShownFlag() const { return shownFlag; }
+
+protected:
+	void Update() override;
 
 private:
 	// After a second: removes the label's animation and stands it at full size.
@@ -72,6 +83,9 @@ private:
 
 	std::string shownName;
 	std::string shownFlag;
+	Engine::Handle<Engine::Transform> followed;
+	Engine::Vec3 followOffset;
+	bool following = false;
 };
 
 }  // namespace Game

@@ -5,6 +5,9 @@
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/ui/WorldLabel.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "game/GameContent.h"
 #include "game/presentation/PlayerInfo.h"
 #include "tests/support/TestWorld.h"
 
@@ -129,6 +132,55 @@ TEST_F(IdentityDraw, AWaitingLabelStandsAtFullSizeAfterASecondWithoutItsAnimatio
 	EXPECT_EQ(object->GetTransform().LocalScale(), (Engine::Vec3{1, 1, 1}));
 	// Without a tag the template's flag stays.
 	EXPECT_EQ(label->ShownFlag(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// A match's name labels: small, beside each runner's head and moving with it, whole on the screen,
+// the player's own in gold.
+TEST_F(GameWorld, LabelsFollowTheirRunnersHeadsAndMarkThePlayer)
+{
+	LoadGame();
+	Run(4);
+	std::vector<const PlayerInfo *> labels;
+	const Game::PlayerController *player = nullptr;
+	for (const auto &object : world.Objects()) {
+		if (object->IsDestroyed() || !object->ActiveInHierarchy())
+			continue;
+		if (const auto *label = object->GetComponent<PlayerInfo>())
+			labels.push_back(label);
+		if (const auto *runner = object->GetComponent<Game::PlayerController>(); runner && !runner->isEnemy)
+			player = runner;
+	}
+	ASSERT_NE(player, nullptr);
+	ASSERT_GE(labels.size(), 3u);
+	const PlayerInfo *own = nullptr;
+	int gold = 0;
+	for (const PlayerInfo *label : labels)
+		if (label->popupText && label->popupText->color.b < 0.5f) {
+			++gold;
+			own = label;
+		}
+	ASSERT_EQ(gold, 1) << "only the player's label is marked";
+	const auto heightAboveFeet = [&] { return own->GetTransform().Position().y - player->GetTransform().Position().y; };
+	EXPECT_NEAR(heightAboveFeet(), Game::GameContent::NameLabelHeight, 0.01f);
+	EXPECT_EQ(own->ShownName(), Data().playerName);
+
+	// The label moves with its runner, frame by frame, through the match.
+	for (int frame = 0; frame < 180; ++frame) {
+		Run(1.0 / 60);
+		ASSERT_NEAR(heightAboveFeet(), Game::GameContent::NameLabelHeight, 0.01f) << frame;
+	}
+
+	// Every label stays whole across the screen's width.
+	const Engine::Camera &camera = *Engine::Camera::Main(world);
+	for (const PlayerInfo *label : labels) {
+		const Engine::Vec3 p = camera.WorldToScreenPoint(label->GetTransform().Position());
+		EXPECT_GT(p.x, 0.05f * static_cast<float>(world.GetScreen().Width())) << label->ShownName();
+		EXPECT_LT(p.x, 0.95f * static_cast<float>(world.GetScreen().Width())) << label->ShownName();
+	}
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The match camera's working view: every runner of every slot, at the top of its jump, stays on a
-// phone screen with room to spare; the winner's crown comes to rest on the drawn head.
+// The match camera's working view on a phone screen, with room to spare: the runner of every slot
+// standing, the player's at the top of its jump, and the planet across most of the width; the
+// winner's crown comes to rest on the drawn head.
 #include "tests/game/GameWorld.h"
 
 #include "engine/Resources.h"
@@ -15,7 +16,7 @@ namespace {
 
 using GameTest::GameWorld;
 
-TEST_F(GameWorld, MatchViewHoldsEveryRunnerAtTheTopOfItsJump)
+TEST_F(GameWorld, MatchViewHoldsTheRunnersAndThePlayersJumpWithTheLargestPlanet)
 {
 	std::set<std::size_t> matchSizes;
 	for (const auto &[width, height] : {std::pair{1080, 1920}, std::pair{1080, 2340}, std::pair{1536, 2048}})
@@ -27,7 +28,7 @@ TEST_F(GameWorld, MatchViewHoldsEveryRunnerAtTheTopOfItsJump)
 			Run(1.1);  // the camera's zoom has ended
 			const Engine::Camera &camera = *Engine::Camera::Main(world);
 			const float scale = Game::GameContent::RunnerLookScale;
-			const float top = Game::JumpModel::Top + Game::GameContent::RunnerLookHeight * scale;
+			const float standing = Game::GameContent::RunnerLookHeight * scale;
 			const float side = Game::GameContent::RunnerLookHalfWidth * scale;
 			const float margin = 0.02f * static_cast<float>(width);
 			const Game::ControllerPvE *match = Game::ControllerPvE::Instance();
@@ -35,7 +36,9 @@ TEST_F(GameWorld, MatchViewHoldsEveryRunnerAtTheTopOfItsJump)
 			matchSizes.insert(match->enemyPositions.size());
 			for (std::size_t i = 0; i < match->enemyPositions.size(); ++i) {
 				const Engine::Transform &slot = *match->enemyPositions[i];
-				// The corners of the box a runner fills at the top of its jump, in its slot's frame.
+				// The corners of the box a runner fills, in its slot's frame: the player's (slot 0) at the
+				// top of its jump.
+				const float top = i == 0 ? standing + Game::JumpModel::Top : standing;
 				for (const Engine::Vec3 corner : {Engine::Vec3{-side, 0, 0}, Engine::Vec3{side, 0, 0}, Engine::Vec3{-side, top, 0}, Engine::Vec3{side, top, 0}}) {
 					const Engine::Vec3 p = camera.WorldToScreenPoint(slot.TransformPoint(corner));
 					EXPECT_GE(p.x, margin) << i;
@@ -44,6 +47,10 @@ TEST_F(GameWorld, MatchViewHoldsEveryRunnerAtTheTopOfItsJump)
 					EXPECT_LE(p.y, static_cast<float>(height) - margin) << i;
 				}
 			}
+			// The planet spans most of the screen's width (before, with every runner's jump in view, 43%).
+			const Engine::Vec3 left = camera.WorldToScreenPoint({-Game::GameContent::PlanetRadius, 0, 0});
+			const Engine::Vec3 right = camera.WorldToScreenPoint({Game::GameContent::PlanetRadius, 0, 0});
+			EXPECT_GE((right.x - left.x) / static_cast<float>(width), 0.6f);
 		}
 	EXPECT_EQ(matchSizes, (std::set<std::size_t>{3, 5}));
 }
