@@ -336,6 +336,9 @@ void Debriefing::ContinueToLobby()
 		data.losingStreak = 0;
 	if (!scoresAdded)
 		AddScore();
+	// The match is the player's from here on: a phone may end the app in the lobby without a pause or a
+	// quit, so the banked score, coins, unlock and streak reach the settings file now, in one save.
+	data.SaveProgress();
 	Restart::RestartLevel();
 	SendAnalyticsCorrectEndLevelEvent();
 }
