@@ -311,8 +311,10 @@ void DataController::SaveProgress()
 {
 	UpdateSkinCollection();
 	GameData data;
-	data.currentSkin = currentCharacter;
-	data.unlocks = charactersUnlocked;
+	// Indexes into the content are written only within it, as they are read.
+	const int characters = EnsureMilestones() ? static_cast<int>(milestones->characters.size()) : 0;
+	data.currentSkin = characters > 0 ? InRange("currentSkin", currentCharacter, 0, characters - 1) : currentCharacter;
+	data.unlocks = characters > 0 ? InRange("unlocks", charactersUnlocked, 0, characters - 1) : charactersUnlocked;
 	data.planetUnlocks = planetUnlocks;
 	data.highScore = highscore;
 	data.totalScore = totalScore;

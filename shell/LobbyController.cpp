@@ -165,6 +165,9 @@ float LobbyController::CarouselAngle() const
 
 void LobbyController::SetCarouselAngle(float degrees)
 {
+	// A drag past any screen (a pointer beyond the float range) gives no angle: the carousel stays.
+	if (!std::isfinite(degrees))
+		return;
 	if (Engine::Transform *pivot = CharacterSelect.Get())
 		pivot->SetLocalRotation(Engine::Quat::AboutZ(degrees));
 }
@@ -236,9 +239,10 @@ void LobbyController::Twist()
 {
 	if (Engine::Object *warning = NoSkinWarning.Get())
 		warning->SetActive(false);
+	// The pivot's angle is kept within a turn, so the place is 0 to 9 (a full turn is place 0 again).
 	const float a = CarouselAngle() / static_cast<float>(angleStep);
-	const int c = static_cast<int>(std::nearbyint(a));
-	displayedSkin = c <= PlaceCount() - 1 ? c : 0;
+	const int c = std::isfinite(a) && std::abs(a) < static_cast<float>(PlaceCount() + 1) ? static_cast<int>(std::nearbyint(a)) : 0;
+	displayedSkin = c >= 0 && c <= PlaceCount() - 1 ? c : 0;
 	UpdateSelectedSkinInfo();
 	TwistTo(static_cast<float>(c * angleStep));
 }
@@ -254,7 +258,7 @@ void LobbyController::RollToCharacter(int charNumber)
 
 void LobbyController::UpdateSelectedSkinInfo()
 {
-	if (displayedSkin > currentUnlocks)
+	if (displayedSkin > currentUnlocks || displayedSkin < 0 || displayedSkin >= std::max(PlaceCount(), 1))
 		return;
 	selectedSkin = displayedSkin;
 	DataController::Instance().currentCharacter = selectedSkin;

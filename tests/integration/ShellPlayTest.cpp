@@ -158,7 +158,8 @@ TEST(InputScript, BadLinesAreRefusedWithTheirNumber)
 	};
 	const Case cases[] = {{"1 tap 10", "line 1: tap takes X and Y"}, {"# note\n\n2 jump", "line 3: unknown event \"jump\""}, {"x back", "line 1: expected SECONDS"},
 		{"2 back\n1 back", "line 2: events must come in time order"}, {"-1 back", "line 1: expected SECONDS"}, {"nan back", "line 1: expected SECONDS"},
-		{"1 back now", "line 1: back takes nothing more"}, {"1 tap 1 2 3", "line 1: tap takes X and Y"}};
+		{"1 back now", "line 1: back takes nothing more"}, {"1 tap 1 2 3", "line 1: tap takes X and Y"},
+		{"1 press 540 900\n2 move -3.5e38 900", "line 2: move at "}, {"1 tap 10 20000", "X and Y are screen pixels, from -16384 to 16384"}};
 	for (const Case &c : cases) {
 		std::string error;
 		EXPECT_FALSE(Sim::InputScript::Parse(c.text, error)) << c.text;

@@ -1,6 +1,7 @@
 #include "tests/shell/ShellWorld.h"
 
 #include "data/DataController.h"
+#include "data/SaveManager.h"
 #include "engine/AnimationPlayer.h"
 #include "engine/Transform.h"
 #include "engine/audio/AudioMixer.h"
@@ -18,6 +19,7 @@
 
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <sstream>
 
 using Game::LobbyController;
@@ -230,6 +232,38 @@ TEST_F(LobbyTest, PlaySavesStartsTheSearchAndReportsStartLevelAndTheSocialActiva
 	(void)lobby;
 	EXPECT_NE(ReadFile(Game::LocalSocialSdk::FileName).find("activate_app"), std::string::npos);
 	EXPECT_NE(ReadFile(Game::LocalAttributionAnalytics::FileName).find(Game::AFInAppEvents::START_LEVEL), std::string::npos);
+}
+
+TEST_F(LobbyTest, ADragPastAnyScreenKeepsTheChoiceOnACharacterAndTheSaveInsideTheContent)
+{
+	LobbyController &lobby = LoadLobby();
+	Run(1.6);
+	Data().charactersUnlocked = 8;
+	lobby.currentUnlocks = 8;
+	// A pointer that reports a point beyond the float range (a double of -3.5e38 made a float).
+	const float far = -std::numeric_limits<float>::infinity();
+	Engine::Input &input = world.GetInput();
+	input.QueuePress({540, 1000});
+	world.Step(Frame);
+	for (const float x : {500.0f, 400.0f, far}) {
+		input.QueueMove({x, 1000});
+		world.Step(Frame);
+	}
+	input.QueueRelease({far, 1000});
+	world.Step(Frame);
+	Run(1.5);
+	EXPECT_GE(lobby.displayedSkin, 0);
+	EXPECT_LT(lobby.displayedSkin, 9);
+	EXPECT_TRUE(std::isfinite(lobby.CarouselAngle()));
+	EXPECT_GE(Data().currentCharacter, 0);
+	EXPECT_LE(Data().currentCharacter, 8);
+
+	// Whatever set it, an index outside the characters is never written.
+	Data().currentCharacter = std::numeric_limits<int>::min();
+	Data().SaveProgress();
+	const auto saved = nlohmann::json::parse(nlohmann::json::parse(ReadFile(Game::SaveManager::FileName))["SavedData"].get<std::string>());
+	EXPECT_GE(saved["currentSkin"].get<int>(), 0);
+	EXPECT_LT(saved["currentSkin"].get<int>(), static_cast<int>(Data().milestones->characters.size()));
 }
 
 }  // namespace
