@@ -361,10 +361,12 @@ void DataController::KeepUnreadableRecord(const std::string &text, const std::st
 	for (int n = 2; std::filesystem::exists(aside, ec); ++n)
 		aside = world.DataDir() / ("SavedData.unreadable-" + stamp + "-" + std::to_string(n) + ".txt");
 	std::string error;
-	if (SafeFile::Write(aside, text, error))
+	if (SafeFile::Write(aside, text, error)) {
+		SaveManager::NoteKeptAside(aside.string());
 		world.GetLog().Error("The saved progress could not be read (" + reason + "); kept it in " + aside.string() + " and started a new record");
-	else
+	} else {
 		world.GetLog().Error("The saved progress could not be read (" + reason + ") nor kept aside (" + error + "); started a new record");
+	}
 }
 
 }  // namespace Game

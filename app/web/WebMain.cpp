@@ -4,12 +4,15 @@
 // Each match's results are logged as one JSON line on the console.
 #include "app/GameIdentity.h"
 #include "data/DataController.h"
+#include "data/SaveManager.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "engine/Resources.h"
 #include "engine/World.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/GameScene.h"
 #include "game/match/PlayerController.h"
 #include "platform/gl/AttachGameRenderer.h"
@@ -20,7 +23,9 @@
 #include "progression/Debriefing.h"
 #include "progression/PresentationContent.h"
 #include "shell/LobbyScene.h"
+#include "ui/PopUpNotifyWindow.h"
 #include "ui/SceneLoader.h"
+#include "ui/WindowManager.h"
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -32,6 +37,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -54,6 +60,14 @@ EM_JS(void, orbit_web_quit, (), {
 });
 // Tells the player that the game cannot run here.
 EM_JS(void, orbit_web_failed, (), { if (Module.orbitNotice) Module.orbitNotice('failed'); });
+// What the page knows of the browser's storage: bit 1, the progress cannot be saved now (the storage
+// could not be loaded, is full or fails); bit 2, saved entries could not be read and were kept aside.
+EM_JS(int, orbit_web_storage_problems, (), { return Module.orbitStorage ? Module.orbitStorage.problems() : 0; });
+constexpr int CannotSave = 1;
+constexpr int KeptAside = 2;
+// The notices' texts in the localization table.
+constexpr const char *CannotSaveKey = "progress_not_saved";
+constexpr const char *KeptAsideKey = "saved_data_kept";
 
 // The WebGL 1 context of the canvas, made current.
 EMSCRIPTEN_WEBGL_CONTEXT_HANDLE MakeContext()
@@ -132,6 +146,7 @@ public:
 			Report();
 		resultsShown = results;
 		CountJumps();
+		TellStorageProblems();
 		if (!lobbyMarked && world.Scenes().ActiveName() == Game::LobbyScene::sceneName) {
 			lobbyMarked = true;
 			orbit_web_mark_lobby();
@@ -169,6 +184,11 @@ public:
 		state["audioQueuedMs"] = sound->QueuedMs();
 		state["totalScore"] = data.TotalScore();
 		state["coins"] = data.CurrentCoins();
+		if (const Game::PopUpNotifyWindow *notice = OpenNotice()) {
+			state["notice"] = notice->notifyTxt;
+			if (const Engine::Text *label = notice->notifyLabel.Get())
+				state["noticeText"] = label->text;
+		}
 		return state.dump();
 	}
 
@@ -185,6 +205,39 @@ private:
 		line["totalScore"] = data.TotalScore();
 		line["currentCoins"] = data.CurrentCoins();
 		std::printf("%s\n", line.dump().c_str());
+	}
+
+	// Tells the player in the game's notice window, in the lobby, that the progress cannot be saved (the
+	// desktop says so and stops; here the player may go on, warned), again each time it fails anew after
+	// working, and once that saved data could not be read and was kept. The notice stays until closed.
+	void TellStorageProblems()
+	{
+		const int problems = orbit_web_storage_problems();
+		const bool cannotSave = (problems & CannotSave) != 0 || Game::SaveManager::SaveFailure().has_value();
+		if (cannotSave && !cannotSaveTold)
+			notices.push_back(CannotSaveKey);
+		cannotSaveTold = cannotSave;
+		if (!keptAsideTold && ((problems & KeptAside) != 0 || Game::SaveManager::KeptAside())) {
+			keptAsideTold = true;
+			notices.push_back(KeptAsideKey);
+		}
+		if (notices.empty() || OpenNotice() || world.Scenes().ActiveName() != Game::LobbyScene::sceneName || Game::SceneLoader::IsLoading())
+			return;
+		const Engine::TemplateRef notice = world.GetResources().FindTemplate(Game::PresentationContent::NoticeWindow);
+		if (auto *window = dynamic_cast<Game::PopUpNotifyWindow *>(Game::WindowManager::Instance().Open(notice, true, true))) {
+			window->closeAfterSeconds = 0;
+			window->Init(notices.front());
+		}
+		notices.erase(notices.begin());
+	}
+
+	// The notice window that is open, or null.
+	Game::PopUpNotifyWindow *OpenNotice()
+	{
+		for (const auto &object : world.Objects())
+			if (auto *notice = object->GetComponent<Game::PopUpNotifyWindow>(); notice && !object->IsDestroyed() && object->ActiveInHierarchy())
+				return notice;
+		return nullptr;
 	}
 
 	// Counts the player's runner leaving the ground.
@@ -213,6 +266,10 @@ private:
 	bool lobbyMarked = false;
 	int jumps = 0;
 	int lastJumpCount = 0;
+	// Storage notices waiting for the lobby, and what has been told.
+	std::vector<const char *> notices;
+	bool cannotSaveTold = false;
+	bool keptAsideTold = false;
 };
 
 std::unique_ptr<WebGame> game;

@@ -198,6 +198,7 @@ TEST_F(Progress, AnUnreadableRecordIsKeptAsideAndANewOneStarted)
 	const auto aside = Dir() / "SavedData.unreadable-20261223-091502.txt";
 	ASSERT_TRUE(std::filesystem::exists(aside));
 	EXPECT_EQ(ReadText(aside), broken);
+	EXPECT_EQ(SaveManager::KeptAside().value_or(""), aside.string());
 	hub.SaveProgress();
 	EXPECT_EQ(ReadText(aside), broken);
 
