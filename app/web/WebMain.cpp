@@ -68,6 +68,10 @@ constexpr int KeptAside = 2;
 // The notices' texts in the localization table.
 constexpr const char *CannotSaveKey = "progress_not_saved";
 constexpr const char *KeptAsideKey = "saved_data_kept";
+// The font size of the notices' text (the notice window's own is 48).
+constexpr int NoticeFontSize = 40;
+// Frames the lobby runs before a notice opens over it.
+constexpr int SettledLobbyFrames = 30;
 
 // The WebGL 1 context of the canvas, made current.
 EMSCRIPTEN_WEBGL_CONTEXT_HANDLE MakeContext()
@@ -221,11 +225,17 @@ private:
 			keptAsideTold = true;
 			notices.push_back(KeptAsideKey);
 		}
-		if (notices.empty() || OpenNotice() || world.Scenes().ActiveName() != Game::LobbyScene::sceneName || Game::SceneLoader::IsLoading())
+		// Opened once the lobby has settled (its canvas holds the windows), over nothing else.
+		const bool lobby = world.Scenes().ActiveName() == Game::LobbyScene::sceneName && !Game::SceneLoader::IsLoading();
+		lobbyFrames = lobby ? lobbyFrames + 1 : 0;
+		if (notices.empty() || lobbyFrames < SettledLobbyFrames || OpenNotice())
 			return;
 		const Engine::TemplateRef notice = world.GetResources().FindTemplate(Game::PresentationContent::NoticeWindow);
 		if (auto *window = dynamic_cast<Game::PopUpNotifyWindow *>(Game::WindowManager::Instance().Open(notice, true, true))) {
 			window->closeAfterSeconds = 0;
+			// These notices say more than the usual few words: a smaller size keeps them inside the panel.
+			if (Engine::Text *label = window->notifyLabel.Get())
+				label->fontSize = NoticeFontSize;
 			window->Init(notices.front());
 		}
 		notices.erase(notices.begin());
@@ -268,6 +278,7 @@ private:
 	int lastJumpCount = 0;
 	// Storage notices waiting for the lobby, and what has been told.
 	std::vector<const char *> notices;
+	int lobbyFrames = 0;
 	bool cannotSaveTold = false;
 	bool keptAsideTold = false;
 };

@@ -200,6 +200,7 @@ try {
     figures.frameMsP99 = Number(percentile(gaps, 0.99).toFixed(2));
     if (gaps.length < 100) throw new Error(`${gaps.length} frames in ten seconds`);
   });
+  await (await import('./storage-checks.mjs')).default({ browser, address, devices, check, state, waitState, tapUntil, shot });
   if (errors.length) failures.push('console errors: ' + errors.join(' | '));
 } finally {
   await browser.close();

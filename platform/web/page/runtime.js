@@ -43,13 +43,17 @@ Module.orbitStorage = (function () {
     if (timer === null) timer = setTimeout(function () { timer = null; writeOut(); }, ms);
   }
 
-  function writeFailed(paths, error) {
+  function writeFailed(paths, error, reconnect) {
     paths.forEach(function (p) { changed.add(p); });
     if (!failing) console.warn('Saving to the browser storage failed (' + error + '); trying again');
     failing = true;
     retryMs = Math.min(retryMs ? retryMs * 2 : FirstRetryMs, LongestRetryMs);
-    // A closed or broken connection is opened anew on the next try.
-    delete IDBFS.dbs[root];
+    // A closed connection is opened anew now, so that the next write-out (perhaps within the event of a
+    // page being left) can start at once.
+    if (reconnect) {
+      delete IDBFS.dbs[root];
+      IDBFS.getDB(root, function () {});
+    }
     later(retryMs);
   }
 
@@ -61,10 +65,10 @@ Module.orbitStorage = (function () {
     const paths = Array.from(changed).sort();
     changed.clear();
     let settled = false;
-    const fail = function (error) {
+    const fail = function (error, reconnect) {
       if (settled) return;
       settled = true;
-      writeFailed(paths, error);
+      writeFailed(paths, error, reconnect);
     };
     // The database is open since the load, so this runs now, inside the caller's event.
     IDBFS.getDB(root, function (error, db) {
@@ -73,7 +77,7 @@ Module.orbitStorage = (function () {
       try {
         transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
       } catch (e) {
-        return fail(e);
+        return fail(e, true);
       }
       const store = transaction.objectStore(IDBFS.DB_STORE_NAME);
       // A failed request aborts the whole transaction: the abort says why, once.
