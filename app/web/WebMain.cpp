@@ -1,7 +1,8 @@
 // The browser executable: waits until this tab may run the game and its saved data is loaded from the
 // browser's storage, then runs the game in the page's canvas from the lobby, one frame per animation
 // frame: a person plays (the lobby's play, the search, the match, the results, back to the lobby).
-// Each match's results are logged as one JSON line on the console.
+// Each match's results are logged as one JSON line on the console. When the progress cannot be saved
+// or saved data could not be read, the player is told in the game's notice window in the lobby.
 #include "app/GameIdentity.h"
 #include "data/DataController.h"
 #include "data/SaveManager.h"
@@ -62,7 +63,7 @@ EM_JS(void, orbit_web_quit, (), {
 EM_JS(void, orbit_web_failed, (), { if (Module.orbitNotice) Module.orbitNotice('failed'); });
 // What the page knows of the browser's storage: bit 1, the progress cannot be saved now (the storage
 // could not be loaded, is full or fails); bit 2, saved entries could not be read and were kept aside.
-EM_JS(int, orbit_web_storage_problems, (), { return Module.orbitStorage ? Module.orbitStorage.problems() : 0; });
+EM_JS(int, orbit_web_storage_problems, (), { return Module.orbitStorage && Module.orbitStorage.problems ? Module.orbitStorage.problems() : 0; });
 constexpr int CannotSave = 1;
 constexpr int KeptAside = 2;
 // The notices' texts in the localization table.
