@@ -174,6 +174,8 @@ int main(int argc, char **argv)
 	// A window plays on until it is closed, unless a number of matches was asked for.
 	const int matches = windowed && !options->matchesGiven ? std::numeric_limits<int>::max() : options->matches;
 	int played = 0;
+	// Why the run could not play every match it was asked for (empty when it could).
+	std::string problem;
 	float totalBefore = data.TotalScore();
 	while (played < matches && !world.QuitRequested()) {
 		if (script) {
@@ -186,8 +188,13 @@ int main(int argc, char **argv)
 		const std::optional<Sim::GameSession::MatchResult> done = session->Tick();
 		if (!done)
 			continue;
-		++played;
 		const Sim::GameSession::MatchResult &result = *done;
+		// A match that never began (the lobby or the search did not give way) has no line.
+		if (result.match == 0) {
+			problem = "match " + std::to_string(played + 1) + " could not be played: " + result.problem;
+			break;
+		}
+		++played;
 		// What the match paid: the lobby's gift, videos and purchases before it are not counted.
 		const int coins = result.coinsAtEnd.value_or(data.CurrentCoins()) - result.coinsAtStart;
 		const float scoreBanked = data.TotalScore() - totalBefore;
@@ -203,6 +210,10 @@ int main(int argc, char **argv)
 		line["winner"] = result.winner;
 		line["seconds"] = Millis(result.seconds);
 		line["decided"] = result.decided;
+		if (result.mode == "endless") {
+			line["bestSeconds"] = Millis(result.bestSeconds);
+			line["newBest"] = result.newBest;
+		}
 		if (result.resultsShown) {
 			line["finalScore"] = result.finalScore;
 			line["coins"] = coins;
@@ -229,6 +240,10 @@ int main(int argc, char **argv)
 			++wins;
 		gameSeconds += result.seconds;
 		totalBefore = data.TotalScore();
+		if (!result.problem.empty()) {
+			problem = "match " + std::to_string(played) + " could not be played through: " + result.problem;
+			break;
+		}
 	}
 	world.Quit();
 
@@ -249,6 +264,11 @@ int main(int argc, char **argv)
 	if (window)
 		window->Summarise(summary);
 	PrintLine({{"summary", summary}});
+	// A match asked for that could not be played is a failed run, whatever was played before it.
+	if (!problem.empty()) {
+		std::fprintf(stderr, "orbit_runners: %s\n", problem.c_str());
+		return 1;
+	}
 	// The matches were played, but a player would have lost them: say so in the exit status.
 	if (Game::SaveManager::SaveFailure()) {
 		std::fprintf(stderr, "orbit_runners: the player's progress could not be saved (see the error above)\n");

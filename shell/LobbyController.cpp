@@ -88,10 +88,7 @@ void LobbyController::Awake()
 void LobbyController::Start()
 {
 	Engine::World &world = GetWorld();
-	if (LoadingScreen *loading = world.FindObjectOfType<LoadingScreen>(true)) {
-		Engine::Object &object = loading->GetObject();
-		world.Destroy(object.Parent() ? *object.Parent() : object);
-	}
+	LoadingScreen::RemoveAll(world);
 	ApplyMixerLevels();
 	HidePlayerProgress();
 	DisplayNextMilestone();

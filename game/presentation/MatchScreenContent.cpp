@@ -11,7 +11,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/GameScene.h"
+#include "engine/ui/Button.h"
 #include "game/presentation/AnnouncerManager.h"
+#include "game/presentation/EndlessResults.h"
 #include "game/presentation/KillAnnouncer.h"
 #include "game/presentation/Scoreboard.h"
 #include "ui/UiManager.h"
@@ -75,6 +77,25 @@ Object &BuildAnnouncerManager(World &world)
 		manager.announcerTransform.push_back(layout.Find(root, place).GetTransform());
 	return root;
 }
+Object &BuildEndlessResults(World &world)
+{
+	const ContentLoader &content = ContentLoader::Of(world);
+	const Engine::Layout &layout = content.Layout(MatchScreenContent::EndlessResultsName);
+	Object &root = content.Build(world, MatchScreenContent::EndlessResultsName, nullptr, {{"EndlessResults", B::Adds<EndlessResults>()}});
+	auto &window = layout.Get<EndlessResults>(root, "");
+	// Like the results of a match: it is left through its continue.
+	window.closePanel = false;
+	window.survivedText = layout.Get<Engine::Text>(root, "Panel/Survived");
+	window.bestText = layout.Get<Engine::Text>(root, "Panel/Row_record/Value");
+	window.newRecord = layout.Find(root, "Panel/NewRecord");
+	auto &go = layout.Get<Engine::Button>(root, "Panel/ContinueButton");
+	go.onClick.AddPersistentListener([self = Engine::Handle<EndlessResults>(window)] {
+		if (EndlessResults *w = self.Get())
+			w->Continue();
+	});
+	window.continueButton = go.GetObject();
+	return root;
+}
 }  // namespace
 
 void MatchScreenContent::Register(World &world)
@@ -86,6 +107,7 @@ void MatchScreenContent::Register(World &world)
 	add(KillBanner, BuildKillBanner);
 	add(ScoreboardName, BuildScoreboard);
 	add(AnnouncerManagerName, BuildAnnouncerManager);
+	add(EndlessResultsName, BuildEndlessResults);
 }
 
 void MatchScreenContent::AddToMatchScreen(World &world, Object &canvas)
