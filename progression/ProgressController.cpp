@@ -48,7 +48,8 @@ std::string BarText(const std::string &current, float needed)
 
 // Opens the skin collection on the character just unlocked: the lobby's own window when the lobby is
 // loaded, else the registered one. The lobby's progress preview is refreshed before the window shows.
-void ShowNewRunner()
+// A repeated presentation of the same unlock reports nothing.
+void ShowNewRunner(bool report)
 {
 	LobbyView *lobby = LobbyView::Current();
 	Engine::TemplateRef skinCollection = lobby && lobby->CollectionTemplate() ? lobby->CollectionTemplate() : CharacterInfoWindow::FindTemplate();
@@ -56,7 +57,7 @@ void ShowNewRunner()
 	if (lobby)
 		lobby->HidePlayerProgress();
 	if (auto *window = dynamic_cast<CharacterInfoWindow *>(opened))
-		window->NewRunner();
+		window->NewRunner(report);
 }
 }  // namespace
 
@@ -227,7 +228,7 @@ void ProgressController::PlaySuccessAnimation(float points)
 		bright->SetFillAmount(0);
 	if (MilestoneCount(data) != data.charactersUnlocked + 1)
 		ImageFillLerp(points, 0);
-	ShowNewRunner();
+	ShowNewRunner(true);
 }
 
 void ProgressController::UnlockCharacter()
@@ -237,14 +238,16 @@ void ProgressController::UnlockCharacter()
 		data.UpdateMilestones();
 	if (EveryCharacterUnlocked(data))
 		return;
-	if (!characterUnlocked) {
+	// When the bar has unlocked already, this only repeats the presentation: the unlock was reported then.
+	const bool unlocks = !characterUnlocked;
+	if (unlocks) {
 		++data.charactersUnlocked;
 		characterUnlocked = true;
+		SendAnalyticsUnlockCharacterEvent(data.charactersUnlocked);
 	}
-	SendAnalyticsUnlockCharacterEvent(data.charactersUnlocked);
 	data.UpdateMilestones();
 	// No target: the wait runs on across the change to the lobby, where the window then opens.
-	Engine::Sequence::Create(GetWorld()).AppendInterval(2).AppendCallback([] { ShowNewRunner(); });
+	Engine::Sequence::Create(GetWorld()).AppendInterval(2).AppendCallback([unlocks] { ShowNewRunner(unlocks); });
 }
 
 void ProgressController::StopSounds()

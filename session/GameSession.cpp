@@ -46,6 +46,8 @@ constexpr std::uint64_t PressFrames = 10;
 // the order they are tried: the rate question's "later", a close control, the quit question's "no";
 // then the backdrop, when a tap on it closes the window.
 constexpr const char *WindowAnswers[] = {Game::RateAppWindow::LaterAction, Game::Window::CloseAction, Game::ReallyQuitWindow::CancelAction};
+// Screen pixels from a backdrop's corner to where it is tapped.
+constexpr float BackdropInset = 12;
 
 // Whether an object is an active control bound to the action (with the argument).
 bool Does(const Engine::Object &object, const std::string &action, int argument)
@@ -232,9 +234,9 @@ std::optional<GameSession::MatchResult> GameSession::Tick()
 	return Advance();
 }
 
-bool GameSession::Tap(Engine::Object &control)
+bool GameSession::Tap(Engine::Object &control, std::optional<Engine::Vec2> at)
 {
-	const Engine::Vec2 point = Engine::RectTransform::Of(control).ScreenCenter();
+	const Engine::Vec2 point = at ? *at : Engine::RectTransform::Of(control).ScreenCenter();
 	// Only what a finger would hit: the control itself, not a fade or a window over it.
 	Engine::Object *hit = world.GetEventSystem().Raycast(point);
 	for (Engine::Object *o = hit; o; o = o->Parent())
@@ -275,9 +277,11 @@ bool GameSession::CloseWindow()
 				Tap(*control);
 				return true;
 			}
+		// The backdrop is tapped near its corner, away from the panel that lies over its middle.
 		if (Engine::Object *back = window->closePanel ? FindControl(root, Game::Window::BackdropAction) : nullptr) {
-			Tap(*back);
-			return true;
+			const Engine::Rect area = Engine::RectTransform::Of(*back).ScreenRect();
+			if (Tap(*back, Engine::Vec2{area.x + BackdropInset, area.y + BackdropInset}))
+				return true;
 		}
 		// A window with no control of its own: the back key, as on a phone.
 		driver.BackKey();

@@ -171,8 +171,9 @@ private:
 	bool CloseVideo();
 	// Closes a window other than the results (its answer, its close control, its backdrop); whether one was open.
 	bool CloseWindow();
-	// Presses a control where it is on the screen, when nothing lies over it; whether it was pressed.
-	bool Tap(Engine::Object &control);
+	// Presses a control where it is on the screen (at its centre, or at the point given), when nothing lies
+	// over it; whether it was pressed.
+	bool Tap(Engine::Object &control, std::optional<Engine::Vec2> at = std::nullopt);
 	// The match has started in the game scene: its result counts from now.
 	void MatchStarted();
 

@@ -115,11 +115,13 @@ TEST_F(SettingsTest, TuningTextThatWouldBreakAMatchIsRefusedAndLogged)
 	}
 	EXPECT_GE(Logged("is not a usable turning rate"), 8);
 	struct Delta {
-		const char *text;
+		std::string text;
 		int expected;
 	};
-	for (const Delta d : {Delta{"3", 3}, Delta{" -2", -2}, Delta{"50", 50}, Delta{"51", 0}, Delta{"2147483647", 0}, Delta{"99999999999999999999", 0},
-			 Delta{"1.5", 0}, Delta{"NaN", 0}}) {
+	// The window takes what the saved value keeps and a match holds: one limit.
+	const int most = Game::DataController::MaxProjectilesDelta;
+	for (const Delta &d : {Delta{"3", 3}, Delta{" -2", -2}, Delta{"60", 60}, Delta{std::to_string(most), most}, Delta{std::to_string(-most), -most},
+			 Delta{std::to_string(most + 1), 0}, Delta{"2147483647", 0}, Delta{"99999999999999999999", 0}, Delta{"1.5", 0}, Delta{"NaN", 0}}) {
 		Data().projectilesDelta = 0;
 		Enter(window.projectilesDeltaInput, d.text);
 		window.ChangeProjectilesDelta();
