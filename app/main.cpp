@@ -11,6 +11,7 @@
 #include "data/DataFolderLock.h"
 #include "data/SaveManager.h"
 #include "engine/Log.h"
+#include "engine/NumberFormat.h"
 #include "engine/World.h"
 #include "engine/content/ContentError.h"
 #include "game/ContentCheck.h"
@@ -28,8 +29,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <locale>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -40,6 +43,17 @@ constexpr double ScriptTailSeconds = 10;
 double Millis(double seconds)
 {
 	return std::round(seconds * 1000.0) / 1000.0;
+}
+
+// The decimal separator of the environment's locale (LC_ALL, LC_NUMERIC, LANG), "." when it names one
+// this system does not have. Read without setting the program's locale, so the JSON lines keep theirs.
+std::string LocaleDecimalSeparator()
+{
+	try {
+		return std::string(1, std::use_facet<std::numpunct<char>>(std::locale("")).decimal_point());
+	} catch (const std::runtime_error &) {
+		return ".";
+	}
 }
 
 void PrintLine(const nlohmann::ordered_json &line)
@@ -87,6 +101,7 @@ int main(int argc, char **argv)
 	worldOptions.appName = App::GameIdentity::AppName;
 	worldOptions.dataDirVariable = App::GameIdentity::DataDirVariable;
 	Engine::World world(worldOptions);
+	Engine::NumberFormat::Of(world).SetDecimalSeparator(LocaleDecimalSeparator());
 	world.GetLog().SetEchoLevel(options->verbose ? Engine::Log::Level::Info : Engine::Log::Level::Warning);
 	// One running game per data folder, and never over a settings file that cannot be read.
 	const Game::DataFolderLock folderLock(world.DataDir());
