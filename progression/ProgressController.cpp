@@ -16,6 +16,7 @@
 #include "progression/CharacterInfoWindow.h"
 #include "progression/Debriefing.h"
 #include "progression/LobbyView.h"
+#include "services/LocalizationSystem.h"
 #include "services/analytics/AnalyticsEvents.h"
 #include "ui/AudioController.h"
 #include "ui/SceneLoader.h"
@@ -101,14 +102,26 @@ void ProgressController::SetProgressbarText()
 	DataController &data = DataController::Instance();
 	if (!data.currentMilestone || !data.nextMilestone)
 		data.UpdateMilestones();
-	// Once every character is unlocked there is nothing left to count toward.
-	if (EveryCharacterUnlocked(data) || !data.currentMilestone || !data.nextMilestone) {
+	// Once every character is unlocked there is nothing left to count toward: the finished state.
+	if (EveryCharacterUnlocked(data)) {
+		ShowFinished();
+		return;
+	}
+	if (!data.currentMilestone || !data.nextMilestone) {
 		text->text.clear();
 		return;
 	}
 	const float current = data.currentMilestone->scoreThreshold;
 	const float next = data.nextMilestone->scoreThreshold;
 	text->text = BarText(General(data.TotalScore() - current), next - current);
+}
+
+void ProgressController::ShowFinished()
+{
+	if (Engine::Text *text = progressBarScore.Get())
+		text->text = LocalizationSystem::Localize(FinishedKey);
+	if (Engine::Image *preview = milestonePreview.Get(); preview && !finishedSprite.empty())
+		preview->sprite = finishedSprite;
 }
 
 void ProgressController::UpdateCharacterPreview()
@@ -152,11 +165,13 @@ void ProgressController::ImageFillLerp(float points, float delay)
 	const float scoreNeeded = next - current;
 	const float currentScore = total - current;
 	const float resultScore = total - current + points;
-	// Once every character is unlocked the bar stands full and its text stays empty.
+	// Once every character is unlocked the bar stands full in its finished state.
 	const bool counting = !EveryCharacterUnlocked(data);
 	Engine::Text *text = progressBarScore.Get();
-	if (text)
-		text->text = counting ? BarText(General(currentScore < 0 ? resultScore : currentScore), scoreNeeded) : std::string();
+	if (!counting)
+		ShowFinished();
+	else if (text)
+		text->text = BarText(General(currentScore < 0 ? resultScore : currentScore), scoreNeeded);
 
 	Engine::Handle<ProgressController> self(this);
 	Engine::Sequence seq = Engine::Sequence::Create(world);

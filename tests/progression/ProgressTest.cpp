@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "progression/CharacterInfoWindow.h"
 #include "progression/ProgressController.h"
+#include "services/LocalizationSystem.h"
 #include "services/analytics/LocalAttributionAnalytics.h"
 
 #include <gtest/gtest.h>
@@ -203,21 +204,31 @@ TEST_F(ProgressFixture, OneMatchUnlocksOneCharacterThroughTwoMilestonesAndBothPa
 	EXPECT_EQ(Journal("af_character_unlocked"), 1);
 }
 
-TEST_F(ProgressFixture, TheBarTextIsEmptyOnceEveryCharacterIsUnlocked)
+TEST_F(ProgressFixture, TheBarShowsItsFinishedStateOnceEveryCharacterIsUnlocked)
 {
 	ProgressController &bar = MakeBar();
+	bar.finishedSprite = "Crown";
 	data.SetTotalScore(1200);
 	data.charactersUnlocked = 1;
 	data.UpdateMilestones();
 	bar.SetProgressbarText();
 	EXPECT_EQ(Text(bar), "200/2000");
+	EXPECT_EQ(bar.milestonePreview->sprite, "");
+	// Nothing left to count toward: a full bar that says so, beside its picture rather than a blank one.
+	const std::string finished = Game::LocalizationSystem::Localize(ProgressController::FinishedKey);
+	EXPECT_EQ(finished, "All runners unlocked!");
 	data.charactersUnlocked = 2;
 	data.UpdateMilestones();
 	bar.SetProgressbarText();
-	EXPECT_EQ(Text(bar), "");
+	EXPECT_EQ(Text(bar), finished);
+	EXPECT_EQ(bar.milestonePreview->sprite, "Crown");
 	bar.OnGameFinished(500);
+	EXPECT_EQ(Text(bar), finished);
 	RunFor(3);
-	EXPECT_EQ(Text(bar), "");
+	EXPECT_EQ(Text(bar), finished);
+	EXPECT_FLOAT_EQ(Bright(bar), 1);
+	EXPECT_FLOAT_EQ(Dark(bar), 1);
+	EXPECT_EQ(bar.milestonePreview->sprite, "Crown");
 	EXPECT_EQ(data.charactersUnlocked, 2);
 	bar.UnlockCharacter();
 	EXPECT_EQ(data.charactersUnlocked, 2);
