@@ -11,7 +11,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/GameScene.h"
-#include "engine/ui/Button.h"
 #include "game/presentation/AnnouncerManager.h"
 #include "game/presentation/EndlessResults.h"
 #include "game/presentation/KillAnnouncer.h"
@@ -77,6 +76,14 @@ Object &BuildAnnouncerManager(World &world)
 		manager.announcerTransform.push_back(layout.Find(root, place).GetTransform());
 	return root;
 }
+// What the controls of the endless run's end window call.
+const Engine::LayoutActions<EndlessResults> &EndlessActions()
+{
+	using A = Engine::LayoutActions<EndlessResults>;
+	static const A actions{{"Continue", A::Of(&EndlessResults::Continue)}};
+	return actions;
+}
+
 Object &BuildEndlessResults(World &world)
 {
 	const ContentLoader &content = ContentLoader::Of(world);
@@ -85,21 +92,19 @@ Object &BuildEndlessResults(World &world)
 	auto &window = layout.Get<EndlessResults>(root, "");
 	// Like the results of a match: it is left through its continue.
 	window.closePanel = false;
+	layout.Bind(root, EndlessActions().For(window));
 	window.survivedText = layout.Get<Engine::Text>(root, "Panel/Survived");
 	window.bestText = layout.Get<Engine::Text>(root, "Panel/Row_record/Value");
 	window.newRecord = layout.Find(root, "Panel/NewRecord");
-	auto &go = layout.Get<Engine::Button>(root, "Panel/ContinueButton");
-	go.onClick.AddPersistentListener([self = Engine::Handle<EndlessResults>(window)] {
-		if (EndlessResults *w = self.Get())
-			w->Continue();
-	});
-	window.continueButton = go.GetObject();
+	window.continueButton = layout.Find(root, "Panel/ContinueButton");
 	return root;
 }
 }  // namespace
 
 void MatchScreenContent::Register(World &world)
 {
+	// A record that names an action its window does not know stops the start.
+	ContentLoader::Of(world).Layout(EndlessResultsName).RequireActions(EndlessActions().Names());
 	Engine::Resources &resources = world.GetResources();
 	auto add = [&resources](const char *name, Object &(*builder)(World &)) {
 		resources.RegisterTemplate(Engine::MakeTemplate(name, builder));
