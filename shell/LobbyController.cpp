@@ -9,7 +9,7 @@
 #include "engine/AnimationClip.h"
 #include "engine/AnimationPlayer.h"
 #include "engine/Log.h"
-#include "engine/NumberText.h"
+#include "engine/NumberFormat.h"
 #include "engine/Object.h"
 #include "engine/Sequence.h"
 #include "engine/Transform.h"
@@ -44,9 +44,10 @@ constexpr const char *DingDongClip = "Ding_dong";
 constexpr float AbbreviateFrom = 100000;
 constexpr const char *ModeTexts[] = {"PvE", "Endless", "PvP"};
 
-std::string ProgressNumber(float n)
+// Large numbers abbreviated, the others in the device's number format.
+std::string ProgressNumber(float n, const Engine::NumberFormat &format)
 {
-	return n >= AbbreviateFrom ? NumberLetters::GetLetters(n) : Engine::NumberText::General(n);
+	return n >= AbbreviateFrom ? NumberLetters::GetLetters(n) : format.General(n);
 }
 
 int CharacterCount(const DataController &data)
@@ -88,10 +89,7 @@ void LobbyController::Awake()
 void LobbyController::Start()
 {
 	Engine::World &world = GetWorld();
-	if (LoadingScreen *loading = world.FindObjectOfType<LoadingScreen>(true)) {
-		Engine::Object &object = loading->GetObject();
-		world.Destroy(object.Parent() ? *object.Parent() : object);
-	}
+	LoadingScreen::RemoveAll(world);
 	ApplyMixerLevels();
 	HidePlayerProgress();
 	DisplayNextMilestone();
@@ -345,10 +343,11 @@ void LobbyController::DisplayNextMilestone()
 	if (progress < 0)
 		progress = data.TotalScore();
 	if (Engine::Text *text = progressInfoText.Get()) {
-		std::string shown = ProgressNumber(progress);
+		const Engine::NumberFormat &format = Engine::NumberFormat::Of(GetWorld());
+		std::string shown = ProgressNumber(progress, format);
 		if (target != 0) {
 			shown.push_back('/');
-			shown.append(ProgressNumber(target));
+			shown.append(ProgressNumber(target, format));
 		}
 		text->text = std::move(shown);
 	}

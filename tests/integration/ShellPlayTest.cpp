@@ -12,6 +12,7 @@
 
 #include "tests/support/TestWorld.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -71,20 +72,65 @@ TEST(ShellPlay, AMatchThatUnlocksACharacterIsBankedInFull)
 	EXPECT_EQ(hub.losingStreak, result->place == 1 ? 0 : 3);
 }
 
-TEST(ShellPlay, EndlessIsPickedInTheLobbyAndReturnsToIt)
+TEST(ShellPlay, EndlessRunsFollowOneAnotherThroughTheLobbyAfterAMatchAgainstBots)
 {
 	TempFolder data;
 	GameSession::Options options;
-	options.mode = 1;
 	options.maxMatchSeconds = 900;
-	Session run(data.path, 5, options);
-	const GameSession::MatchResult result = run.session.PlayMatch();
-	EXPECT_EQ(result.mode, "endless");
-	EXPECT_TRUE(result.decided);
-	EXPECT_EQ(run.Data().currentMode, 1);
-	EXPECT_EQ(run.world->Scenes().ActiveName(), "Lobby");
-	ASSERT_NE(Game::LobbyController::Instance(), nullptr);
-	EXPECT_EQ(Game::LobbyController::Instance()->currentMode, 1);
+	Session run(data.path, 4, options);
+	const GameSession::MatchResult first = run.session.PlayMatch();
+	ASSERT_TRUE(first.decided);
+	ASSERT_TRUE(first.problem.empty()) << first.problem;
+	// A decided match leaves its flags behind; the endless runner that follows still takes every tap.
+	run.session.SetMode(1);
+	const float total = run.Data().TotalScore();
+	double best = 0;
+	for (int k = 2; k <= 4; ++k) {
+		SCOPED_TRACE(k);
+		int jumps = 0;
+		std::optional<GameSession::MatchResult> result;
+		while (!result && run.world->GetTime().time < 3000) {
+			result = run.session.Tick();
+			if (Game::EndlessController *endless = Game::EndlessController::Instance(); endless && endless->player)
+				jumps = std::max(jumps, endless->player->GetComponent<Game::PlayerController>()->jumpCount);
+		}
+		ASSERT_TRUE(result);
+		EXPECT_TRUE(result->problem.empty()) << result->problem;
+		EXPECT_EQ(result->match, k);
+		EXPECT_EQ(result->mode, "endless");
+		EXPECT_TRUE(result->decided);
+		EXPECT_TRUE(result->endShown);
+		EXPECT_GT(jumps, 0);
+		best = std::max(best, result->seconds);
+		EXPECT_DOUBLE_EQ(result->bestSeconds, best);
+		EXPECT_EQ(result->newBest, result->seconds == best);
+		EXPECT_EQ(run.world->Scenes().ActiveName(), "Lobby");
+		ASSERT_NE(Game::LobbyController::Instance(), nullptr);
+		EXPECT_EQ(Game::LobbyController::Instance()->currentMode, 1);
+		// Nothing is banked, and no coins are paid, by an endless run.
+		EXPECT_FLOAT_EQ(run.Data().TotalScore(), total);
+		EXPECT_EQ(result->coinsAtEnd, result->coinsAtStart);
+	}
+	EXPECT_EQ(run.world->GetLog().Count("could not", Engine::Log::Level::Warning), 0);
+}
+
+TEST(ShellPlay, ALobbyThatNeverStartsAMatchIsReportedAsAProblem)
+{
+	TempFolder data;
+	GameSession::Options options;
+	options.screenSeconds = 20;
+	Session run(data.path, 4, options);
+	std::optional<GameSession::MatchResult> result;
+	while (!result && run.world->GetTime().time < 100) {
+		result = run.session.Tick();
+		// No play control: a lobby nobody can leave.
+		for (const auto &object : run.world->Objects())
+			if (object->Name() == "PlayButton" && !object->IsDestroyed())
+				run.world->Destroy(*object);
+	}
+	ASSERT_TRUE(result);
+	EXPECT_EQ(result->match, 0);
+	EXPECT_EQ(result->problem, "The session could not start a match from the lobby");
 }
 
 TEST(ShellPlay, TheMenusAreWorkedByWhatTheRecordsBindNotByObjectNames)

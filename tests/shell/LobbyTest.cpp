@@ -3,6 +3,7 @@
 #include "data/DataController.h"
 #include "data/SaveManager.h"
 #include "engine/AnimationPlayer.h"
+#include "engine/NumberFormat.h"
 #include "engine/Transform.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSystem.h"
@@ -120,8 +121,10 @@ TEST_F(LobbyTest, ProgressTextAbbreviatesFromOneHundredThousand)
 	auto &characters = const_cast<Game::CharacterList &>(*Data().milestones).characters;
 	characters[0].scoreThreshold = 0;
 	characters[1].scoreThreshold = 250000;
+	// Below the abbreviation, the device's number format: here a decimal comma.
+	Engine::NumberFormat::Of(world).SetDecimalSeparator(",");
 	// The banked total only grows.
-	for (const Case c : {Case{500, 0, "500/250k"}, Case{123456.7f, 0, "123k/250k"}}) {
+	for (const Case c : {Case{500, 0, "500/250k"}, Case{1234.5f, 0, "1234,5/250k"}, Case{123456.7f, 0, "123k/250k"}}) {
 		Data().SetTotalScore(c.total);
 		Data().charactersUnlocked = c.unlocked;
 		Data().UpdateMilestones();
