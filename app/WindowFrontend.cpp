@@ -1,6 +1,7 @@
 #include "app/WindowFrontend.h"
 
 #include "app/PlayOptions.h"
+#include "engine/AddressOpener.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/audio/AudioSystem.h"
@@ -9,6 +10,8 @@
 #include "platform/gl/GlRenderer.h"
 #include "platform/sdl/SdlAudioOutput.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/SystemBrowser.h"
+#include "services/LinkOpener.h"
 #include "platform/sdl/WindowDriver.h"
 
 #include <nlohmann/json.hpp>
@@ -62,6 +65,15 @@ WindowFrontend::WindowFrontend(Engine::World &world, const PlayOptions &options,
 	renderer->SetShaded(std::move(shaded));
 	if (!options.screenshotDir.empty())
 		driver->KeepScreenshots(options.screenshotDir, options.screenshotEvery);
+
+	// Links open in the system's browser; the game's own pages from the assets' pages folder.
+	const std::filesystem::path pages = assets / Game::LinkOpener::PagesFolder;
+	Engine::AddressOpener::Of(world).SetBackend([pages](const std::string &address) {
+		if (!Game::LinkOpener::IsShippedPage(address))
+			return Platform::SystemBrowser::Open(address);
+		const std::size_t mark = address.find('#');
+		return Platform::SystemBrowser::Open(Platform::SystemBrowser::FileAddress(pages / address.substr(0, mark), mark == std::string::npos ? std::string() : address.substr(mark + 1)));
+	});
 }
 
 WindowFrontend::~WindowFrontend()

@@ -11,6 +11,7 @@
 #include "data/DataFolderLock.h"
 #include "data/SaveManager.h"
 #include "engine/Log.h"
+#include "engine/NumberFormat.h"
 #include "engine/World.h"
 #include "engine/content/ContentError.h"
 #include "game/ContentCheck.h"
@@ -27,8 +28,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <locale>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -39,6 +42,17 @@ constexpr double ScriptTailSeconds = 10;
 double Millis(double seconds)
 {
 	return std::round(seconds * 1000.0) / 1000.0;
+}
+
+// The decimal separator of the environment's locale (LC_ALL, LC_NUMERIC, LANG), "." when it names one
+// this system does not have. Read without setting the program's locale, so the JSON lines keep theirs.
+std::string LocaleDecimalSeparator()
+{
+	try {
+		return std::string(1, std::use_facet<std::numpunct<char>>(std::locale("")).decimal_point());
+	} catch (const std::runtime_error &) {
+		return ".";
+	}
 }
 
 void PrintLine(const nlohmann::ordered_json &line)
@@ -86,6 +100,7 @@ int main(int argc, char **argv)
 	worldOptions.appName = App::GameIdentity::AppName;
 	worldOptions.dataDirVariable = App::GameIdentity::DataDirVariable;
 	Engine::World world(worldOptions);
+	Engine::NumberFormat::Of(world).SetDecimalSeparator(LocaleDecimalSeparator());
 	world.GetLog().SetEchoLevel(options->verbose ? Engine::Log::Level::Info : Engine::Log::Level::Warning);
 	// One running game per data folder, and never over a settings file that cannot be read.
 	const Game::DataFolderLock folderLock(world.DataDir());
@@ -171,6 +186,8 @@ int main(int argc, char **argv)
 	// A window plays on until it is closed, unless a number of matches was asked for.
 	const int matches = windowed && !options->matchesGiven ? std::numeric_limits<int>::max() : options->matches;
 	int played = 0;
+	// Why the run could not play every match it was asked for (empty when it could).
+	std::string problem;
 	float totalBefore = data.TotalScore();
 	while (played < matches && !world.QuitRequested()) {
 		if (script) {
@@ -183,8 +200,13 @@ int main(int argc, char **argv)
 		const std::optional<Sim::GameSession::MatchResult> done = session->Tick();
 		if (!done)
 			continue;
-		++played;
 		const Sim::GameSession::MatchResult &result = *done;
+		// A match that never began (the lobby or the search did not give way) has no line.
+		if (result.match == 0) {
+			problem = "match " + std::to_string(played + 1) + " could not be played: " + result.problem;
+			break;
+		}
+		++played;
 		// What the match paid: the lobby's gift, videos and purchases before it are not counted.
 		const int coins = result.coinsAtEnd.value_or(data.CurrentCoins()) - result.coinsAtStart;
 		const float scoreBanked = data.TotalScore() - totalBefore;
@@ -200,6 +222,10 @@ int main(int argc, char **argv)
 		line["winner"] = result.winner;
 		line["seconds"] = Millis(result.seconds);
 		line["decided"] = result.decided;
+		if (result.mode == "endless") {
+			line["bestSeconds"] = Millis(result.bestSeconds);
+			line["newBest"] = result.newBest;
+		}
 		if (result.resultsShown) {
 			line["finalScore"] = result.finalScore;
 			line["coins"] = coins;
@@ -226,6 +252,10 @@ int main(int argc, char **argv)
 			++wins;
 		gameSeconds += result.seconds;
 		totalBefore = data.TotalScore();
+		if (!result.problem.empty()) {
+			problem = "match " + std::to_string(played) + " could not be played through: " + result.problem;
+			break;
+		}
 	}
 	world.Quit();
 
@@ -246,6 +276,11 @@ int main(int argc, char **argv)
 	if (window)
 		window->Summarise(summary);
 	PrintLine({{"summary", summary}});
+	// A match asked for that could not be played is a failed run, whatever was played before it.
+	if (!problem.empty()) {
+		std::fprintf(stderr, "orbit_runners: %s\n", problem.c_str());
+		return 1;
+	}
 	// The matches were played, but a player would have lost them: say so in the exit status.
 	if (Game::SaveManager::SaveFailure()) {
 		std::fprintf(stderr, "orbit_runners: the player's progress could not be saved (see the error above)\n");

@@ -9,9 +9,12 @@
 #include "data/DataController.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "engine/Transform.h"
 #include "engine/World.h"
 #include "game/GameScene.h"
 #include "game/match/ControllerPvE.h"
+#include "game/match/PlayerController.h"
+#include "game/match/ProjectileController.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "session/GameSession.h"
 
@@ -19,6 +22,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <ctime>
@@ -95,5 +99,57 @@ void BM_FiveRunnerMatch(benchmark::State &state)
 	state.counters["decided_5"] = benchmark::Counter(decided, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FiveRunnerMatch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+
+namespace {
+
+// One frame of a five-runner match in which every runner keeps the given number of projectiles riding
+// the planet (the most that extra projectiles let it keep, the queue full): what a kept projectile
+// costs, to set the limit of the extra projectiles where a frame stays within a phone's budget.
+void BM_MatchFrameKeptProjectiles(benchmark::State &state)
+{
+	const Bench::BenchFolder folder("kept");
+	const int kept = static_cast<int>(state.range(0));
+	Engine::World world(Bench::WorldOptions(3, folder.Path()));
+	world.GetLog().SetEcho(false);
+	Platform::HeadlessDriver driver(world);
+	Sim::GameSession session(world, driver, {});
+	Game::DataController &data = Game::DataController::Instance();
+	data.SetTotalScore(2600);
+	session.BeginMatch();
+	while (!data.isTimelineFinished)
+		session.StepFrame();
+	Game::ControllerPvE &match = *Game::ControllerPvE::Instance();
+	Engine::Transform &ring = *match.planetPosition;
+	for (const auto &runner : match.playerList) {
+		auto *controller = runner ? runner->GetComponent<Game::PlayerController>() : nullptr;
+		if (!controller || !controller->AbilityProjectile)
+			continue;
+		controller->maxProjectiles = kept;
+		// Spread around the ring, out of every runner's reach (as if dropped and carried around).
+		for (int k = 0; k < kept; ++k) {
+			const float angle = static_cast<float>(k) * 360.0f / static_cast<float>(kept) * Engine::DegToRad;
+			Engine::Object &copy = world.Instantiate(*controller->AbilityProjectile, &ring.GetObject());
+			copy.GetTransform().SetLocalPosition({std::cos(angle) * 12, std::sin(angle) * 12, 0});
+			controller->AddProjectile(copy);
+		}
+	}
+	for (int i = 0; i < 60; ++i)
+		session.StepFrame();
+	double busiest = 0;
+	for (auto _ : state) {
+		const double before = ThreadSeconds();
+		session.StepFrame();
+		busiest = std::max(busiest, ThreadSeconds() - before);
+	}
+	int alive = 0;
+	for (const auto &object : world.Objects())
+		alive += !object->IsDestroyed() && object->GetComponent<Game::ProjectileController>() != nullptr;
+	state.counters["projectiles"] = alive;
+	state.counters["busiest_frame_us"] = busiest * 1e6;
+}
+// The argument is each runner's queue: 1 (no extra), 61, 1 + DataController::MaxProjectilesDelta, and past it.
+BENCHMARK(BM_MatchFrameKeptProjectiles)->Arg(1)->Arg(61)->Arg(101)->Arg(201)->Arg(401)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 }  // namespace

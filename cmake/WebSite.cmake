@@ -1,6 +1,6 @@
 # Assembles the browser build's folder (cmake -P): packs the staged assets into game.data (+ its loader
-# game.data.js), adds the page, the web app manifest with the icons, and the service worker whose cache
-# is named after a hash of every other file. Files are rewritten only when they change.
+# game.data.js), adds the page, the game's own pages, the web app manifest with the icons, and the
+# service worker whose cache is named after a hash of every other file. Files are rewritten only when they change.
 # In: SITE (the folder, holding game.js and game.wasm), PAGE (the page sources), ASSETS (the staged
 # assets), PYTHON, PACKAGER (emscripten's file_packager.py), RSVG (rsvg-convert, for the fallback icon).
 
@@ -19,7 +19,7 @@ file(MAKE_DIRECTORY "${work}" "${SITE}/icons")
 
 # The assets, as the game reads them under /assets. Sources of generated art stay behind.
 execute_process(
-  COMMAND "${PYTHON}" "${PACKAGER}" "${work}/game.data" --preload "${ASSETS}@/assets" --exclude "*.svg" --exclude "Icons/*"
+  COMMAND "${PYTHON}" "${PACKAGER}" "${work}/game.data" --preload "${ASSETS}@/assets" --exclude "*.svg" --exclude "Icons/*" --exclude "Pages/*"
           --js-output=${work}/game.data.js
   WORKING_DIRECTORY "${work}" RESULT_VARIABLE failed OUTPUT_QUIET)
 if(failed)
@@ -27,6 +27,12 @@ if(failed)
 endif()
 foreach(file game.data game.data.js)
   execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different "${work}/${file}" "${SITE}/${file}")
+endforeach()
+
+# The game's own pages (about the game, privacy), which its links open beside it in the site's folder.
+file(GLOB pages RELATIVE "${ASSETS}/Pages" "${ASSETS}/Pages/*")
+foreach(file IN LISTS pages)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different "${ASSETS}/Pages/${file}" "${SITE}/${file}")
 endforeach()
 
 # Icons: the art's when there are any (assets/Icons/*.png, sized by their names or their headers), else
@@ -74,6 +80,7 @@ write_if_changed("${SITE}/index.html" "${html}")
 
 # The service worker: the build's files and a version that changes with any of them.
 set(files index.html manifest.webmanifest game.js game.wasm game.data game.data.js)
+list(APPEND files ${pages})
 file(GLOB staged RELATIVE "${SITE}" "${SITE}/icons/*.png")
 list(SORT staged)
 list(APPEND files ${staged})

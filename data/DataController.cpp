@@ -312,8 +312,10 @@ void DataController::SaveProgress()
 {
 	UpdateSkinCollection();
 	GameData data;
-	data.currentSkin = currentCharacter;
-	data.unlocks = charactersUnlocked;
+	// Indexes into the content are written only within it, as they are read.
+	const int characters = EnsureMilestones() ? static_cast<int>(milestones->characters.size()) : 0;
+	data.currentSkin = characters > 0 ? InRange("currentSkin", currentCharacter, 0, characters - 1) : currentCharacter;
+	data.unlocks = characters > 0 ? InRange("unlocks", charactersUnlocked, 0, characters - 1) : charactersUnlocked;
 	data.planetUnlocks = planetUnlocks;
 	data.highScore = highscore;
 	data.totalScore = totalScore;
@@ -360,10 +362,12 @@ void DataController::KeepUnreadableRecord(const std::string &text, const std::st
 	for (int n = 2; std::filesystem::exists(aside, ec); ++n)
 		aside = world.DataDir() / ("SavedData.unreadable-" + stamp + "-" + std::to_string(n) + ".txt");
 	std::string error;
-	if (SafeFile::Write(aside, text, error))
+	if (SafeFile::Write(aside, text, error)) {
+		SaveManager::NoteKeptAside(aside.string());
 		world.GetLog().Error("The saved progress could not be read (" + reason + "); kept it in " + aside.string() + " and started a new record");
-	else
+	} else {
 		world.GetLog().Error("The saved progress could not be read (" + reason + ") nor kept aside (" + error + "); started a new record");
+	}
 }
 
 }  // namespace Game

@@ -123,9 +123,11 @@ public:
 	void SetCurrentCoins(int value) { currentCoins = value; }
 	// The most extra planets there are.
 	static constexpr int MaxPlanetUnlocks = 2;
-	// The most projectiles that projectilesDelta adds to or takes from a runner's capacity; beyond it a
-	// planet would fill with projectiles (or the capacity would fall below none).
-	static constexpr int MaxProjectilesDelta = 20;
+	// The most projectiles that projectilesDelta adds to or takes from a runner's capacity: the one limit
+	// of the saved value, the settings window and the match. It is what a match holds: with five runners
+	// each keeping its full queue (505 projectiles) a match frame steps in about half a millisecond on a desktop
+	// (benchmark BM_MatchFrameKeptProjectiles), and the contact search grows with the square beyond it.
+	static constexpr int MaxProjectilesDelta = 100;
 	// A projectile delta within what a match can hold.
 	static int ClampProjectilesDelta(int delta);
 

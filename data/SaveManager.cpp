@@ -135,10 +135,12 @@ Json SaveManager::LoadJson()
 
 	// The player's old data stays on disk under another name; the game goes on with an empty document.
 	const std::filesystem::path aside = MoveAside(path);
-	if (aside.empty())
+	if (aside.empty()) {
 		world.GetLog().Error("The settings file " + path.string() + " " + problem + " and could not be moved aside; starting from an empty document");
-	else
+	} else {
+		data.keptAside = aside.string();
 		world.GetLog().Error("The settings file " + problem + "; moved it to " + aside.string() + " and started from an empty document");
+	}
 	return Json::object();
 }
 
@@ -175,6 +177,19 @@ std::optional<std::string> SaveManager::SaveFailure()
 	if (data.saveFailure.empty())
 		return std::nullopt;
 	return data.saveFailure;
+}
+
+std::optional<std::string> SaveManager::KeptAside()
+{
+	const Data &data = State();
+	if (data.keptAside.empty())
+		return std::nullopt;
+	return data.keptAside;
+}
+
+void SaveManager::NoteKeptAside(const std::string &path)
+{
+	State().keptAside = path;
 }
 
 void SaveManager::AddJson(const std::string &key, Json value)

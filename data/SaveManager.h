@@ -27,6 +27,8 @@ public:
 		std::string unusable;
 		// Why the last write of the settings file failed; empty once a write succeeds.
 		std::string saveFailure;
+		// Where saved data that could not be read was kept this run; empty when all of it could be read.
+		std::string keptAside;
 		bool loaded = false;
 	};
 
@@ -48,6 +50,11 @@ public:
 	// Why the player's progress is not on disk as it stands: the last write failed (or the file could
 	// not be created), or the file cannot be used at all; nothing when the last write succeeded.
 	static std::optional<std::string> SaveFailure();
+	// Where saved data that could not be read (the settings file, or a record in it) was kept this run,
+	// so that a frontend can tell the player; nothing when everything could be read.
+	static std::optional<std::string> KeptAside();
+	// Notes that unreadable saved data was kept in a file of its own.
+	static void NoteKeptAside(const std::string &path);
 	// Replaces the value of key in its place, or appends it; then writes the file.
 	template <class T>
 	static void Add(const std::string &key, const T &value)

@@ -24,6 +24,7 @@
 #include "game/presentation/CameraShake.h"
 #include "game/presentation/CameraZoom.h"
 #include "game/presentation/ControlsTipAnimator.h"
+#include "game/presentation/MatchScreenContent.h"
 #include "ui/AudioController.h"
 #include "ui/PlayerInputController.h"
 #include "ui/Restart.h"
@@ -133,13 +134,12 @@ void SetUpBase(World &world, BaseController &controller, const TurningCentre &ce
 		controller.planetArray.push_back(world.GetResources().FindTemplate("Planet_" + std::to_string(i)));
 }
 
-// The match screen: its canvas, controls and the two controls tips (inactive until a match starts one).
+// The match screen: its canvas, the leave control, the confetti and the two controls tips (inactive until
+// a match starts one). The leave control is the screen's one control: a tap anywhere else is a jump.
 struct MatchInterface {
 	Object *canvas;
 	Object *retry;
-	Object *cog;
 	Object *confetti;
-	Object *info;
 	Object *noviceTip;
 	Object *regularTip;
 };
@@ -149,8 +149,8 @@ MatchInterface MakeInterface(World &world)
 	const ContentLoader &content = ContentLoader::Of(world);
 	const Engine::Layout &layout = content.Layout("MatchCanvas");
 	Object &canvas = content.Build(world, "MatchCanvas", nullptr, {{"ControlsTipAnimator", ContentBehaviours::Adds<ControlsTipAnimator>()}});
-	MatchInterface ui{&canvas, &layout.Find(canvas, "RetryButton"), &layout.Find(canvas, "CogButton"), &layout.Find(canvas, "Confetti"),
-		&layout.Find(canvas, "InfoButton"), &layout.Find(canvas, "ControlsTipNovice"), &layout.Find(canvas, "ControlsTip")};
+	MatchInterface ui{&canvas, &layout.Find(canvas, "RetryButton"), &layout.Find(canvas, "Confetti"), &layout.Find(canvas, "ControlsTipNovice"),
+		&layout.Find(canvas, "ControlsTip")};
 	for (Object *tip : {ui.noviceTip, ui.regularTip}) {
 		auto &animator = layout.Get<ControlsTipAnimator>(*tip, "");
 		animator.novice = tip == ui.noviceTip;
@@ -188,9 +188,7 @@ ControllerPvE &MakeMatch(World &world, const std::string &name, int runners, con
 	match.shield = world.GetResources().FindTemplate("ShieldPickUp");
 	match.informer = tip;
 	match.retryButton = ui.retry;
-	match.cogButton = ui.cog;
 	match.confetti = ui.confetti;
-	match.infoButton = ui.info->GetComponent<Engine::Image>();
 
 	// Slots spread evenly, clockwise from the player's: hazards ride the planet counter-clockwise,
 	// so each runner's drops reach the runner before it in slot order.
@@ -221,7 +219,7 @@ Object &ObstacleGroup(World &world, const std::string &name, Object &planet, std
 	return group;
 }
 
-EndlessController &MakeEndless(World &world, const TurningCentre &centre)
+EndlessController &MakeEndless(World &world, const TurningCentre &centre, const MatchInterface &ui)
 {
 	Object &holder = world.CreateObject("EndlessMatch");
 	auto &endless = holder.AddComponent<EndlessController>();
@@ -230,6 +228,7 @@ EndlessController &MakeEndless(World &world, const TurningCentre &centre)
 	Object &slot = PointAt(world, "EndlessSlot", GameScene::PlayerSlotAngle, 0);
 	Object &playerRoot = world.CreateObject("PlayerRoot", &slot);
 	endless.mainPlayerTransform = playerRoot.GetTransform();
+	endless.retryButton = ui.retry;
 	int k = 0;
 	for (const SpawnPoint &spawn : TrapSpawns)
 		endless.trapSpawn.push_back(PointAt(world, "TrapSpawn" + std::to_string(k++), spawn.angle, spawn.height).GetTransform());
@@ -283,10 +282,11 @@ void GameScene::Build(World &world)
 
 	ControllerPvE &three = MakeMatch(world, "Match3", 3, centre, ui, noviceTip, obstacles, noviceObstacles);
 	ControllerPvE &five = MakeMatch(world, "Match5", 5, centre, ui, regularTip, obstacles, noviceObstacles);
-	EndlessController &endless = MakeEndless(world, centre);
+	EndlessController &endless = MakeEndless(world, centre, ui);
 	const Engine::TemplateRef results = world.GetResources().FindTemplate("Debriefing");
 	three.resultScreen = results;
 	five.resultScreen = results;
+	endless.resultScreen = world.GetResources().FindTemplate(MatchScreenContent::EndlessResultsName);
 
 	chooser.config = Records::Load<ProgressConfig>("progress_cfg");
 	chooser.controllerPvEPlayer3 = three;

@@ -348,7 +348,7 @@ void CharacterInfoWindow::NextRunner()
 	Show(skinCollectionBlock, false);
 }
 
-void CharacterInfoWindow::NewRunner()
+void CharacterInfoWindow::NewRunner(bool report)
 {
 	DataController &data = DataController::Instance();
 	const int c = data.charactersUnlocked;
@@ -366,7 +366,8 @@ void CharacterInfoWindow::NewRunner()
 	data.UnlockDefaultSkins();
 	data.UpdateSkinCollection();
 	WearSkin(c, 0);
-	AnalyticsEvents::SendCharacterUnlocked(characterName ? characterName->text : std::string());
+	if (report)
+		AnalyticsEvents::SendCharacterUnlocked(characterName ? characterName->text : std::string());
 }
 
 void CharacterInfoWindow::SetInfo(int character, Engine::Transform *position, bool isNewCharacter, bool isCurrentCharacter)

@@ -82,8 +82,9 @@ public:
 	void CurrentRunner();
 	// The preview of the next character to unlock.
 	void NextRunner();
-	// Presents the character just unlocked: owns and wears its first skin and reports it.
-	void NewRunner();
+	// Presents the character just unlocked: owns and wears its first skin and reports it (unless this
+	// unlock was presented, and so reported, already: one event per unlock).
+	void NewRunner(bool report = true);
 	// The info view of a character with its skin selector.
 	void SetCurrentRunner(int character);
 	// The buy button: a random skin for the price, or the bubble when the balance is short.

@@ -85,7 +85,7 @@ const Engine::LayoutActions<NewSkinPopup> &RevealActions()
 const Engine::LayoutActions<FreeGiftPopup> &GiftActions()
 {
 	using A = Engine::LayoutActions<FreeGiftPopup>;
-	static const A actions{{"GetCoins", A::Of(&FreeGiftPopup::GetCoins)}};
+	static const A actions{{Window::BackdropAction, A::Of(&FreeGiftPopup::ClosePanel)}, {"GetCoins", A::Of(&FreeGiftPopup::GetCoins)}};
 	return actions;
 }
 
@@ -189,8 +189,7 @@ Object &BuildFreeGift(World &world)
 	Object &root = Build(world, name);
 	const Engine::Layout &layout = LayoutOf(world, name);
 	auto &gift = root.AddComponent<FreeGiftPopup>();
-	// The gift closes only through its button, once the coins have been shown.
-	gift.closePanel = false;
+	// The coins are paid when the window opens: its button, and a tap on the backdrop around it, close it.
 	gift.coinsGiftCount = Economy::Of(world).coinsGiftCount;
 	layout.Bind(root, GiftActions().For(gift));
 	gift.coinsBlock = layout.Find(root, "Panel/CoinsBlock");

@@ -331,6 +331,9 @@ void Debriefing::ContinueToLobby()
 		data.losingStreak = 0;
 	if (!scoresAdded)
 		AddScore();
+	// The match is the player's from here on: a phone may end the app in the lobby without a pause or a
+	// quit, so the banked score, coins, unlock and streak reach the settings file now, in one save.
+	data.SaveProgress();
 	Restart::RestartLevel();
 	SendAnalyticsCorrectEndLevelEvent();
 }
@@ -373,23 +376,8 @@ void Debriefing::OnApplicationQuit()
 
 Engine::Button *Debriefing::ShownContinueButton()
 {
-	Debriefing *window = Instance();
-	if (!window || window->GetObject().IsDestroyed() || window->continued || !window->IsActiveAndEnabled())
-		return nullptr;
-	Engine::Object *control = window->_continueButton.Get();
-	if (!control || !control->ActiveInHierarchy())
-		return nullptr;
-	Engine::Button *button = control->GetComponent<Engine::Button>();
-	if (!button || !button->IsInteractable())
-		return nullptr;
-	// Grown in: every scale from the button up to the window is whole again.
-	for (Engine::Object *o = control; o; o = o->Parent()) {
-		if (o->GetTransform().LocalScale().x < 0.999f)
-			return nullptr;
-		if (o == &window->GetObject())
-			break;
-	}
-	return button;
+	const Debriefing *window = Instance();
+	return window && !window->continued ? window->TappableButton(window->_continueButton.Get()) : nullptr;
 }
 
 }  // namespace Game

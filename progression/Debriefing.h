@@ -77,7 +77,7 @@ public:
 	void RepaintPlayerTable() override;
 	// Pops the coin badge of row r with its count-up, with the count's ticks when audible.
 	void ShowCoins(int r, bool audible);
-	// The continue button's action: banks the rest, counts the streak and goes back to the lobby.
+	// The continue button's action: banks the rest, counts the streak, saves and goes back to the lobby.
 	void ContinueToLobby();
 	// Banks this screen's result once: the second half of the score and the coins.
 	void AddScore();

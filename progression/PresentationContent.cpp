@@ -79,6 +79,7 @@ Object &BuildResults(World &world)
 	progress.brighterFill = layout.Get<Engine::Image>(bar, "BrightFill");
 	progress.darkerFill = layout.Get<Engine::Image>(bar, "DarkFill");
 	progress.milestonePreview = layout.Get<Engine::Image>(bar, "NextCharacter");
+	progress.finishedSprite = layout.Sprites("Panel/ProgressBar/NextCharacter", "finished").at(0);
 	progress.progressBarScore = layout.Get<Engine::Text>(bar, "Points");
 	progress.progressBarFillSound = layout.Get<Engine::AudioSource>(bar, "");
 

@@ -16,6 +16,7 @@
 #include "progression/CharacterInfoWindow.h"
 #include "progression/Debriefing.h"
 #include "progression/LobbyView.h"
+#include "services/LocalizationSystem.h"
 #include "services/analytics/AnalyticsEvents.h"
 #include "ui/AudioController.h"
 #include "ui/SceneLoader.h"
@@ -48,7 +49,8 @@ std::string BarText(const std::string &current, float needed)
 
 // Opens the skin collection on the character just unlocked: the lobby's own window when the lobby is
 // loaded, else the registered one. The lobby's progress preview is refreshed before the window shows.
-void ShowNewRunner()
+// A repeated presentation of the same unlock reports nothing.
+void ShowNewRunner(bool report)
 {
 	LobbyView *lobby = LobbyView::Current();
 	Engine::TemplateRef skinCollection = lobby && lobby->CollectionTemplate() ? lobby->CollectionTemplate() : CharacterInfoWindow::FindTemplate();
@@ -56,7 +58,7 @@ void ShowNewRunner()
 	if (lobby)
 		lobby->HidePlayerProgress();
 	if (auto *window = dynamic_cast<CharacterInfoWindow *>(opened))
-		window->NewRunner();
+		window->NewRunner(report);
 }
 }  // namespace
 
@@ -100,14 +102,26 @@ void ProgressController::SetProgressbarText()
 	DataController &data = DataController::Instance();
 	if (!data.currentMilestone || !data.nextMilestone)
 		data.UpdateMilestones();
-	// Once every character is unlocked there is nothing left to count toward.
-	if (EveryCharacterUnlocked(data) || !data.currentMilestone || !data.nextMilestone) {
+	// Once every character is unlocked there is nothing left to count toward: the finished state.
+	if (EveryCharacterUnlocked(data)) {
+		ShowFinished();
+		return;
+	}
+	if (!data.currentMilestone || !data.nextMilestone) {
 		text->text.clear();
 		return;
 	}
 	const float current = data.currentMilestone->scoreThreshold;
 	const float next = data.nextMilestone->scoreThreshold;
 	text->text = BarText(General(data.TotalScore() - current), next - current);
+}
+
+void ProgressController::ShowFinished()
+{
+	if (Engine::Text *text = progressBarScore.Get())
+		text->text = LocalizationSystem::Localize(FinishedKey);
+	if (Engine::Image *preview = milestonePreview.Get(); preview && !finishedSprite.empty())
+		preview->sprite = finishedSprite;
 }
 
 void ProgressController::UpdateCharacterPreview()
@@ -151,11 +165,13 @@ void ProgressController::ImageFillLerp(float points, float delay)
 	const float scoreNeeded = next - current;
 	const float currentScore = total - current;
 	const float resultScore = total - current + points;
-	// Once every character is unlocked the bar stands full and its text stays empty.
+	// Once every character is unlocked the bar stands full in its finished state.
 	const bool counting = !EveryCharacterUnlocked(data);
 	Engine::Text *text = progressBarScore.Get();
-	if (text)
-		text->text = counting ? BarText(General(currentScore < 0 ? resultScore : currentScore), scoreNeeded) : std::string();
+	if (!counting)
+		ShowFinished();
+	else if (text)
+		text->text = BarText(General(currentScore < 0 ? resultScore : currentScore), scoreNeeded);
 
 	Engine::Handle<ProgressController> self(this);
 	Engine::Sequence seq = Engine::Sequence::Create(world);
@@ -227,7 +243,7 @@ void ProgressController::PlaySuccessAnimation(float points)
 		bright->SetFillAmount(0);
 	if (MilestoneCount(data) != data.charactersUnlocked + 1)
 		ImageFillLerp(points, 0);
-	ShowNewRunner();
+	ShowNewRunner(true);
 }
 
 void ProgressController::UnlockCharacter()
@@ -237,14 +253,16 @@ void ProgressController::UnlockCharacter()
 		data.UpdateMilestones();
 	if (EveryCharacterUnlocked(data))
 		return;
-	if (!characterUnlocked) {
+	// When the bar has unlocked already, this only repeats the presentation: the unlock was reported then.
+	const bool unlocks = !characterUnlocked;
+	if (unlocks) {
 		++data.charactersUnlocked;
 		characterUnlocked = true;
+		SendAnalyticsUnlockCharacterEvent(data.charactersUnlocked);
 	}
-	SendAnalyticsUnlockCharacterEvent(data.charactersUnlocked);
 	data.UpdateMilestones();
 	// No target: the wait runs on across the change to the lobby, where the window then opens.
-	Engine::Sequence::Create(GetWorld()).AppendInterval(2).AppendCallback([] { ShowNewRunner(); });
+	Engine::Sequence::Create(GetWorld()).AppendInterval(2).AppendCallback([unlocks] { ShowNewRunner(unlocks); });
 }
 
 void ProgressController::StopSounds()

@@ -5,6 +5,8 @@
 #include "engine/Math.h"
 #include "ui/LeaveMatchListener.h"
 
+#include <string>
+
 namespace Engine {
 class AudioSource;
 class Image;
@@ -35,13 +37,18 @@ public:
 	bool characterUnlocked = false;
 	// Seconds of the colour change of the bright part after the fill.
 	float colorSwapTime = 1;
+	// The picture beside the full bar once every character is unlocked (nothing is left to preview).
+	std::string finishedSprite;
+	// The localization key of the bar's text once every character is unlocked.
+	static constexpr const char *FinishedKey = "all_runners_unlocked";
 
 	// The progress controller that woke last, or null.
 	static ProgressController *Instance();
 
 	// The fraction of the bar for a total score (may exceed 1); 0 without player data.
 	float GetTargetFillAmount(float newTotalScore) const;
-	// Writes "{0}/{1}" of the points above the current milestone and the points to the next.
+	// Writes "{0}/{1}" of the points above the current milestone and the points to the next; once every
+	// character is unlocked, the finished state: the full bar says so beside finishedSprite.
 	void SetProgressbarText();
 	// Shows the next character's picture and moves the milestones on.
 	void UpdateCharacterPreview();
@@ -64,6 +71,10 @@ public:
 
 protected:
 	void Awake() override;
+
+private:
+	// The finished state's text, and its picture in the preview.
+	void ShowFinished();
 };
 
 }  // namespace Game

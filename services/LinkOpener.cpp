@@ -54,10 +54,23 @@ const LinkOpener::Links &LinkOpener::Get()
 	return *state.links;
 }
 
+bool LinkOpener::IsShippedPage(const std::string &address)
+{
+	const auto word = [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; };
+	const std::size_t mark = address.find('#');
+	const std::string file = address.substr(0, mark);
+	const std::string fragment = mark == std::string::npos ? std::string() : address.substr(mark + 1);
+	const std::string suffix = ".html";
+	return file.size() > suffix.size() && file.compare(file.size() - suffix.size(), suffix.size(), suffix) == 0 &&
+		std::all_of(file.begin(), file.end() - static_cast<std::ptrdiff_t>(suffix.size()), word) && std::all_of(fragment.begin(), fragment.end(), word);
+}
+
 bool LinkOpener::IsAllowed(const std::string &address)
 {
 	if (address.empty() || std::any_of(address.begin(), address.end(), [](unsigned char c) { return c <= ' ' || c == 0x7f; }))
 		return false;
+	if (IsShippedPage(address))
+		return true;
 	const std::string scheme = SchemeOf(address);
 	if (scheme.empty())
 		return false;
@@ -71,7 +84,7 @@ bool LinkOpener::Open(const std::string &address)
 {
 	Engine::World &world = Engine::World::Current();
 	if (!IsAllowed(address)) {
-		world.GetLog().Warning("Refused to open the address \"" + address + "\": only web addresses and the store's page open");
+		world.GetLog().Warning("Refused to open the address \"" + address + "\": only web addresses, the store's page and the game's own pages open");
 		return false;
 	}
 	world.GetLog().Info("Open address " + address);

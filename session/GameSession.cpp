@@ -15,6 +15,7 @@
 #include "game/GameScene.h"
 #include "game/match/ControllerPvE.h"
 #include "game/match/EndlessController.h"
+#include "game/presentation/EndlessResults.h"
 #include "game/presentation/KillAnnouncer.h"
 #include "progression/Debriefing.h"
 #include "services/ads/AdVideoScreen.h"
@@ -36,6 +37,7 @@ using Game::ControllerPvE;
 using Game::DataController;
 using Game::Debriefing;
 using Game::EndlessController;
+using Game::EndlessResults;
 
 namespace {
 // Frames within which the results window takes a press of its continue.
@@ -44,6 +46,8 @@ constexpr std::uint64_t PressFrames = 10;
 // the order they are tried: the rate question's "later", a close control, the quit question's "no";
 // then the backdrop, when a tap on it closes the window.
 constexpr const char *WindowAnswers[] = {Game::RateAppWindow::LaterAction, Game::Window::CloseAction, Game::ReallyQuitWindow::CancelAction};
+// Screen pixels from a backdrop's corner to where it is tapped.
+constexpr float BackdropInset = 12;
 
 // Whether an object is an active control bound to the action (with the argument).
 bool Does(const Engine::Object &object, const std::string &action, int argument)
@@ -167,6 +171,8 @@ GameSession::MatchResult GameSession::CurrentResult() const
 		current.score = endless->Score();
 		current.decided = endless->IsOver();
 		current.seconds = current.decided ? endless->SurvivedSeconds() : endless->TurningSeconds();
+		current.bestSeconds = EndlessController::BestSeconds();
+		current.newBest = endless->NewBest();
 	}
 	return current;
 }
@@ -219,9 +225,9 @@ std::optional<GameSession::MatchResult> GameSession::Tick()
 	return Advance();
 }
 
-bool GameSession::Tap(Engine::Object &control)
+bool GameSession::Tap(Engine::Object &control, std::optional<Engine::Vec2> at)
 {
-	const Engine::Vec2 point = Engine::RectTransform::Of(control).ScreenCenter();
+	const Engine::Vec2 point = at ? *at : Engine::RectTransform::Of(control).ScreenCenter();
 	// Only what a finger would hit: the control itself, not a fade or a window over it.
 	Engine::Object *hit = world.GetEventSystem().Raycast(point);
 	for (Engine::Object *o = hit; o; o = o->Parent())
@@ -254,7 +260,7 @@ bool GameSession::CloseWindow()
 			object->GetComponents(windows);
 	for (Game::Window *window : windows) {
 		// The results are answered by their continue; kill banners go by themselves.
-		if (dynamic_cast<Debriefing *>(window) || dynamic_cast<Game::KillAnnouncer *>(window))
+		if (dynamic_cast<Debriefing *>(window) || dynamic_cast<EndlessResults *>(window) || dynamic_cast<Game::KillAnnouncer *>(window))
 			continue;
 		Engine::Object &root = window->GetObject();
 		for (const char *name : WindowAnswers)
@@ -262,9 +268,11 @@ bool GameSession::CloseWindow()
 				Tap(*control);
 				return true;
 			}
+		// The backdrop is tapped near its corner, away from the panel that lies over its middle.
 		if (Engine::Object *back = window->closePanel ? FindControl(root, Game::Window::BackdropAction) : nullptr) {
-			Tap(*back);
-			return true;
+			const Engine::Rect area = Engine::RectTransform::Of(*back).ScreenRect();
+			if (Tap(*back, Engine::Vec2{area.x + BackdropInset, area.y + BackdropInset}))
+				return true;
 		}
 		// A window with no control of its own: the back key, as on a phone.
 		driver.BackKey();
@@ -317,6 +325,14 @@ void GameSession::WorkMenus()
 	case Phase::Results: {
 		if (continueSeen || CloseWindow())
 			return;
+		if (EndlessController::Instance()) {
+			if (Engine::Button *button = EndlessResults::ShownContinueButton(); button && Tap(button->GetObject())) {
+				result.endShown = true;
+				continueSeen = true;
+				framesSincePress = 0;
+			}
+			return;
+		}
 		Engine::Button *button = Debriefing::ShownContinueButton();
 		Debriefing *window = Debriefing::Instance();
 		if (!button || !window)
@@ -345,19 +361,16 @@ std::optional<GameSession::MatchResult> GameSession::Advance()
 			Enter(Phase::Search, options.screenSeconds);
 		else if (MatchRunning() && world.Scenes().ActiveName() != Game::LobbyScene::sceneName)
 			Enter(Phase::Search, options.screenSeconds);
-		else if (PhaseTimeOver() && options.pressContinue) {
-			world.GetLog().Warning("The session could not start a match from the lobby");
-			return Complete();
-		} else {
+		else if (PhaseTimeOver() && options.pressContinue)
+			return Fail("The session could not start a match from the lobby");
+		else {
 			return std::nullopt;
 		}
 	}
 	if (phase == Phase::Search) {
 		if (!MatchRunning() || Game::SceneLoader::IsLoading() || world.Scenes().ActiveName() == Game::LobbyScene::sceneName) {
-			if (PhaseTimeOver()) {
-				world.GetLog().Warning("The search screen did not give way to a match");
-				return Complete();
-			}
+			if (PhaseTimeOver())
+				return Fail("The search screen did not give way to a match");
 			return std::nullopt;
 		}
 		MatchStarted();
@@ -370,7 +383,7 @@ std::optional<GameSession::MatchResult> GameSession::Advance()
 			if (!MatchRunning() || Game::SceneLoader::IsLoading())
 				Enter(Phase::Returning, options.screenSeconds);
 			else if (PhaseTimeOver())
-				return Complete();
+				return Fail("The match given up could not be left");
 			return std::nullopt;
 		}
 		if (!MatchOver() && !PhaseTimeOver())
@@ -386,10 +399,10 @@ std::optional<GameSession::MatchResult> GameSession::Advance()
 	if (phase == Phase::AfterMatch) {
 		if (!PhaseTimeOver())
 			return std::nullopt;
-		// A match against others ends on the results window; an endless run goes back by itself.
-		if (!ControllerPvE::Instance()) {
-			if (!options.throughLobby)
-				return Complete();
+		// A match against others ends on the results window, an endless run on its end window.
+		if (!ControllerPvE::Instance() && !options.throughLobby)
+			return Complete();
+		if (!ControllerPvE::Instance() && !EndlessController::Instance()) {
 			Enter(Phase::Returning, options.screenSeconds);
 		} else {
 			Enter(Phase::Results, options.resultsSeconds);
@@ -399,7 +412,7 @@ std::optional<GameSession::MatchResult> GameSession::Advance()
 	if (phase == Phase::Results) {
 		// The results wait for their continue; a scene that changed meanwhile (the player left the match)
 		// ends the wait.
-		if (!ControllerPvE::Instance()) {
+		if (!ControllerPvE::Instance() && !EndlessController::Instance()) {
 			Enter(Phase::Returning, options.screenSeconds);
 		} else if (!continueSeen) {
 			if (!options.pressContinue && !result.resultsShown)
@@ -407,13 +420,15 @@ std::optional<GameSession::MatchResult> GameSession::Advance()
 					result.resultsShown = true;
 					result.finalScore = window->FinalScore();
 				}
+			if (!options.pressContinue && EndlessResults::ShownContinueButton())
+				result.endShown = true;
 			// With a person at the screen, the results wait for them.
 			if (PhaseTimeOver() && options.pressContinue)
-				return Complete();
+				return Fail("The results did not show their continue");
 			return std::nullopt;
 		} else {
 			++framesSincePress;
-			if (Debriefing::ShownContinueButton() && framesSincePress < PressFrames)
+			if ((Debriefing::ShownContinueButton() || EndlessResults::ShownContinueButton()) && framesSincePress < PressFrames)
 				return std::nullopt;
 			if (Debriefing *ended = pressedWindow.Get()) {
 				result.bonusText = ended->resultBonus ? ended->resultBonus->text : std::string();
@@ -427,10 +442,8 @@ std::optional<GameSession::MatchResult> GameSession::Advance()
 	if (phase == Phase::Returning) {
 		if (InLobby(world) || !options.throughLobby)
 			return Complete();
-		if (PhaseTimeOver()) {
-			world.GetLog().Warning("The way back did not reach the lobby");
-			return Complete();
-		}
+		if (PhaseTimeOver())
+			return Fail("The way back did not reach the lobby");
 	}
 	return std::nullopt;
 }
@@ -443,6 +456,13 @@ GameSession::MatchResult GameSession::Complete()
 	pressedWindow.Reset();
 	leaving = false;
 	return result;
+}
+
+GameSession::MatchResult GameSession::Fail(const std::string &problem)
+{
+	world.GetLog().Warning(problem);
+	result.problem = problem;
+	return Complete();
 }
 
 GameSession::MatchResult GameSession::PlayMatch()

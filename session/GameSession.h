@@ -103,6 +103,11 @@ public:
 		std::uint64_t frames = 0;
 		// Whether the results window showed its continue (PvE and PvP).
 		bool resultsShown = false;
+		// Endless: whether the end window showed its continue, the best time (seconds) and whether this
+		// run set it.
+		bool endShown = false;
+		double bestSeconds = 0;
+		bool newBest = false;
 		// What the results window showed: the final score, and its bonus and score labels as they read
 		// when continue was pressed (the doubled values once the bonus is applied).
 		float finalScore = 0;
@@ -112,6 +117,9 @@ public:
 		// was left for the lobby (before the lobby's gift).
 		int coinsAtStart = 0;
 		std::optional<int> coinsAtEnd;
+		// Why the session could not play the match to its end and back (a screen that never gave way);
+		// empty when it could.
+		std::string problem;
 	};
 
 	// Installs the game's scenes and templates in the world (Game::Install: a world that comes with none
@@ -138,6 +146,8 @@ public:
 	void StepFrame();
 	// Starts the next match at once, without the lobby: the mode, the saving and the load of the game scene.
 	void BeginMatch();
+	// The mode of the matches from the next one on (a player picks another in the lobby).
+	void SetMode(Game::GameMode mode) { options.mode = mode; }
 	// Whether the running match is over (decided, or the endless runner dead).
 	bool MatchOver() const;
 	// The result of the running match as it stands.
@@ -155,14 +165,17 @@ private:
 	std::optional<MatchResult> Advance();
 	// Ends the match: the result as it is complete.
 	MatchResult Complete();
+	// Ends the match as one the session could not play through: says why in the log and the result.
+	MatchResult Fail(const std::string &problem);
 	// The menus, as a person works them: at most one press per menuPause.
 	void WorkMenus();
 	// Closes a rewarded video's stand-in once its close control shows; whether one was showing.
 	bool CloseVideo();
 	// Closes a window other than the results (its answer, its close control, its backdrop); whether one was open.
 	bool CloseWindow();
-	// Presses a control where it is on the screen, when nothing lies over it; whether it was pressed.
-	bool Tap(Engine::Object &control);
+	// Presses a control where it is on the screen (at its centre, or at the point given), when nothing lies
+	// over it; whether it was pressed.
+	bool Tap(Engine::Object &control, std::optional<Engine::Vec2> at = std::nullopt);
 	// The match has started in the game scene: its result counts from now.
 	void MatchStarted();
 

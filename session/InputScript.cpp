@@ -28,6 +28,13 @@ bool Finite(double value)
 {
 	return std::isfinite(value);
 }
+
+// Screen pixels of a point on or near any screen: a point further out is no finger's, and would not
+// even fit the float that input carries.
+bool OnAScreen(double value)
+{
+	return std::abs(value) <= InputScript::MaxCoordinate;
+}
 }  // namespace
 
 std::optional<InputScript> InputScript::Parse(const std::string &text, std::string &error)
@@ -60,6 +67,13 @@ std::optional<InputScript> InputScript::Parse(const std::string &text, std::stri
 			std::string rest;
 			if (!(in >> x >> y) || !Finite(x) || !Finite(y) || (in >> rest))
 				return fail(kind + " takes X and Y");
+			if (!OnAScreen(x) || !OnAScreen(y))
+			{
+				std::ostringstream why;
+				why.imbue(std::locale::classic());
+				why << kind << " at " << x << " " << y << ": X and Y are screen pixels, from " << -MaxCoordinate << " to " << MaxCoordinate;
+				return fail(why.str());
+			}
 			event.position = {static_cast<float>(x), static_cast<float>(y)};
 			event.kind = kind == "tap" ? Event::Kind::Tap : kind == "press" ? Event::Kind::Press : kind == "move" ? Event::Kind::Move : Event::Kind::Release;
 		} else if (kind == "back") {

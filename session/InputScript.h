@@ -14,7 +14,8 @@ namespace Sim {
 
 // Timed input read from text, replayed through a frame driver, so that a test or a bug report can play a
 // session of taps again. One event a line, at game seconds from the start of the run:
-//   SECONDS tap X Y | press X Y | move X Y | release X Y   (screen pixels from the bottom left)
+//   SECONDS tap X Y | press X Y | move X Y | release X Y   (screen pixels from the bottom left, within
+//                                                           MaxCoordinate)
 //   SECONDS back
 //   SECONDS type TEXT                                       (the rest of the line; "\n" and "\b" escapes)
 // Blank lines and lines starting with '#' are skipped.
@@ -27,6 +28,9 @@ public:
 		Engine::Vec2 position;
 		std::string text;
 	};
+
+	// The largest distance in pixels from the screen's corner that a point may have (no screen is larger).
+	static constexpr double MaxCoordinate = 16384;
 
 	// Reads a script; on a bad line, sets error (with the line number) and returns nothing.
 	static std::optional<InputScript> Parse(const std::string &text, std::string &error);

@@ -10,7 +10,7 @@
 #include "engine/AnimationClip.h"
 #include "engine/AnimationPlayer.h"
 #include "engine/Log.h"
-#include "engine/NumberText.h"
+#include "engine/NumberFormat.h"
 #include "engine/Object.h"
 #include "engine/Sequence.h"
 #include "engine/Transform.h"
@@ -44,9 +44,10 @@ constexpr const char *DingDongClip = "Ding_dong";
 // Numbers from this size on are abbreviated in the progress text.
 constexpr float AbbreviateFrom = 100000;
 
-std::string ProgressNumber(float n)
+// Large numbers abbreviated, the others in the device's number format.
+std::string ProgressNumber(float n, const Engine::NumberFormat &format)
 {
-	return n >= AbbreviateFrom ? NumberLetters::GetLetters(n) : Engine::NumberText::General(n);
+	return n >= AbbreviateFrom ? NumberLetters::GetLetters(n) : format.General(n);
 }
 
 int CharacterCount(const DataController &data)
@@ -88,10 +89,7 @@ void LobbyController::Awake()
 void LobbyController::Start()
 {
 	Engine::World &world = GetWorld();
-	if (LoadingScreen *loading = world.FindObjectOfType<LoadingScreen>(true)) {
-		Engine::Object &object = loading->GetObject();
-		world.Destroy(object.Parent() ? *object.Parent() : object);
-	}
+	LoadingScreen::RemoveAll(world);
 	ApplyMixerLevels();
 	HidePlayerProgress();
 	DisplayNextMilestone();
@@ -165,6 +163,9 @@ float LobbyController::CarouselAngle() const
 
 void LobbyController::SetCarouselAngle(float degrees)
 {
+	// A drag past any screen (a pointer beyond the float range) gives no angle: the carousel stays.
+	if (!std::isfinite(degrees))
+		return;
 	if (Engine::Transform *pivot = CharacterSelect.Get())
 		pivot->SetLocalRotation(Engine::Quat::AboutZ(degrees));
 }
@@ -230,9 +231,10 @@ void LobbyController::Twist()
 {
 	if (Engine::Object *warning = NoSkinWarning.Get())
 		warning->SetActive(false);
+	// The pivot's angle is kept within a turn, so the place is 0 to 9 (a full turn is place 0 again).
 	const float a = CarouselAngle() / static_cast<float>(angleStep);
-	const int c = static_cast<int>(std::nearbyint(a));
-	displayedSkin = c <= PlaceCount() - 1 ? c : 0;
+	const int c = std::isfinite(a) && std::abs(a) < static_cast<float>(PlaceCount() + 1) ? static_cast<int>(std::nearbyint(a)) : 0;
+	displayedSkin = c >= 0 && c <= PlaceCount() - 1 ? c : 0;
 	UpdateSelectedSkinInfo();
 	TwistTo(static_cast<float>(c * angleStep));
 }
@@ -248,7 +250,7 @@ void LobbyController::RollToCharacter(int charNumber)
 
 void LobbyController::UpdateSelectedSkinInfo()
 {
-	if (displayedSkin > currentUnlocks)
+	if (displayedSkin > currentUnlocks || displayedSkin < 0 || displayedSkin >= std::max(PlaceCount(), 1))
 		return;
 	selectedSkin = displayedSkin;
 	DataController::Instance().currentCharacter = selectedSkin;
@@ -337,10 +339,11 @@ void LobbyController::DisplayNextMilestone()
 	if (progress < 0)
 		progress = data.TotalScore();
 	if (Engine::Text *text = progressInfoText.Get()) {
-		std::string shown = ProgressNumber(progress);
+		const Engine::NumberFormat &format = Engine::NumberFormat::Of(GetWorld());
+		std::string shown = ProgressNumber(progress, format);
 		if (target != 0) {
 			shown.push_back('/');
-			shown.append(ProgressNumber(target));
+			shown.append(ProgressNumber(target, format));
 		}
 		text->text = std::move(shown);
 	}

@@ -343,7 +343,7 @@ void SettingsWindow::ChangeProjectilesDelta()
 {
 	const std::string text = FieldText(projectilesDeltaInput);
 	const auto value = ReadInteger(text);
-	if (!value || *value > MaxProjectilesDelta || *value < -MaxProjectilesDelta) {
+	if (!value || *value > DataController::MaxProjectilesDelta || *value < -DataController::MaxProjectilesDelta) {
 		Refuse("number of extra projectiles", text);
 		return;
 	}

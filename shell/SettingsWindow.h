@@ -32,9 +32,6 @@ public:
 	static constexpr const char *DefaultName = "DefaultName";
 	// The resource folder of the flag pictures.
 	static constexpr const char *FlagFolder = "Sprites/CountryFlags";
-	// The extra projectiles a runner may keep, at most (and at least, negated): beyond it runners
-	// would pile up projectiles without bound.
-	static constexpr int MaxProjectilesDelta = 50;
 	// The values of the reset.
 	static constexpr float DefaultStartSpeed = 10;
 	static constexpr float DefaultAcceleration = 0.05f;

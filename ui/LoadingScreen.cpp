@@ -33,6 +33,13 @@ void LoadingScreen::OnDestroy()
 	GetWorld().GetLog().Info("LOAD SCREEN DESTROYED " + std::to_string(CopyNumber(GetObject())));
 }
 
+void LoadingScreen::RemoveAll(Engine::World &world)
+{
+	for (const auto &object : world.Objects())
+		if (!object->IsDestroyed() && object->GetComponent<LoadingScreen>())
+			world.Destroy(object->Parent() ? *object->Parent() : *object);
+}
+
 void LoadingScreen::StartDotsAnimation(int, float)
 {
 	if (Engine::AnimationPlayer *player = anim.Get())

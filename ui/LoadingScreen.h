@@ -9,6 +9,7 @@ namespace Engine {
 class AnimationPlayer;
 class RectTransform;
 class Text;
+class World;
 }  // namespace Engine
 
 namespace Game {
@@ -32,6 +33,9 @@ public:
 	void StopDotsAnimation();
 	// Shows a text on the load screen.
 	void SetText(const std::string &text);
+	// Destroys every load-screen copy (the root above each LoadingScreen): the first controller of a
+	// new scene calls it, so no load screen from an earlier change stays over the scene.
+	static void RemoveAll(Engine::World &world);
 
 protected:
 	void Awake() override;

@@ -15,12 +15,13 @@ void PopUpNotifyWindow::Repaint()
 {
 	if (Engine::Text *label = notifyLabel.Get())
 		label->text = LocalizationSystem::Localize(notifyTxt);
-	StartRoutine(CloseLater());
+	if (closeAfterSeconds > 0)
+		StartRoutine(CloseLater());
 }
 
 Engine::Routine PopUpNotifyWindow::CloseLater()
 {
-	co_await Engine::WaitSeconds(2);
+	co_await Engine::WaitSeconds(closeAfterSeconds);
 	Close();
 }
 

@@ -3,6 +3,11 @@
 #include "engine/Component.h"
 #include "engine/Template.h"
 
+namespace Engine {
+class Button;
+class Object;
+}  // namespace Engine
+
 namespace Game {
 
 // Base of every modal panel: a copy of a window template placed under the main canvas, destroyed on close.
@@ -33,6 +38,9 @@ public:
 	void Close();
 	// The background area's action: closes the window when closePanel is set.
 	void ClosePanel();
+	// The button on a control of this window when it takes a tap: the window is open, the control active
+	// and interactable, and every scale from the control up to the window whole again (grown in); else null.
+	Engine::Button *TappableButton(Engine::Object *control) const;
 };
 
 }  // namespace Game

@@ -1,25 +1,40 @@
 // The browser executable: waits until this tab may run the game and its saved data is loaded from the
 // browser's storage, then runs the game in the page's canvas from the lobby, one frame per animation
 // frame: a person plays (the lobby's play, the search, the match, the results, back to the lobby).
-// Each match's results are logged as one JSON line on the console.
+// Each match's results are logged as one JSON line on the console. When the progress cannot be saved
+// or saved data could not be read, the player is told in the game's notice window in the lobby.
 #include "app/GameIdentity.h"
 #include "data/DataController.h"
+#include "data/SaveManager.h"
+#include "engine/AddressOpener.h"
 #include "engine/Log.h"
+#include "engine/NumberFormat.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/match/EndlessController.h"
 #include "game/match/PlayerController.h"
+#include "game/presentation/EndlessResults.h"
 #include "platform/gl/AttachGameRenderer.h"
 #include "platform/gl/FontTextPainter.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/web/WebAudioOutput.h"
 #include "platform/web/WebDriver.h"
 #include "progression/Debriefing.h"
+#include "progression/PresentationContent.h"
+#include "services/AdNetworkManager.h"
+#include "services/ads/AdVideoScreen.h"
+#include "services/ads/LocalAdService.h"
 #include "shell/Install.h"
 #include "shell/LobbyScene.h"
+#include "ui/LoadingScreen.h"
+#include "ui/PopUpNotifyWindow.h"
 #include "ui/SceneLoader.h"
+#include "ui/WindowManager.h"
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -31,12 +46,16 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr const char *CanvasSelector = "#game";
 constexpr const char *AssetsFolder = "/assets";
 constexpr const char *DataFolder = "/data";
+// The controls whose places the test hook reports.
+constexpr const char *TestControls[] = {"ModeNext", "SettingsButton", "CollectionButton", "VideoButton", "CloseButton", "ContinueButton",
+	"Button_link_privacy", "Button_link_site"};
 
 // Hands the start to the page: it waits until this tab may run the game and the data folder is loaded.
 EM_JS(void, orbit_web_boot, (const char *dataFolder), { Module.orbitBoot(UTF8ToString(dataFolder)); });
@@ -51,8 +70,50 @@ EM_JS(void, orbit_web_quit, (), {
 	else if (Module.orbitNotice)
 		Module.orbitNotice('closed');
 });
-// Tells the player that the game cannot run here.
-EM_JS(void, orbit_web_failed, (), { if (Module.orbitNotice) Module.orbitNotice('failed'); });
+// Tells the player that the game cannot run here, and why: 1 when the browser gives no WebGL.
+EM_JS(void, orbit_web_failed, (int noWebGl), { if (Module.orbitNotice) Module.orbitNotice(noWebGl ? 'nowebgl' : 'failed'); });
+// Opens an address in a new tab, with no way back to this page (noopener): the game's own pages (a bare
+// file name) beside the game in the site's folder, web addresses as they are. A store's scheme, which a
+// browser cannot open, goes to the about page's part on rating instead. Called within the tap's frame,
+// so the browser counts it as the player's own action.
+EM_JS(int, orbit_web_open, (const char *address), {
+	let url;
+	try {
+		url = new URL(UTF8ToString(address), document.baseURI);
+	} catch (e) {
+		return 0;
+	}
+	if (url.protocol !== 'https:' && url.protocol !== 'http:')
+		url = new URL('about.html#rate', document.baseURI);
+	window.open(url.href, '_blank', 'noopener');
+	return 1;
+});
+// The decimal separator of the browser's language, as one character code.
+EM_JS(int, orbit_web_decimal_separator, (), {
+	try {
+		const part = new Intl.NumberFormat(navigator.language).formatToParts(1.5).find(function (p) { return p.type === 'decimal'; });
+		return part ? part.value.charCodeAt(0) : 46;
+	} catch (e) {
+		return 46;
+	}
+});
+
+// The browser gives no WebGL context (turned off, blocked for its graphics, or too old).
+struct NoWebGl : std::runtime_error {
+	using std::runtime_error::runtime_error;
+};
+// What the page knows of the browser's storage: bit 1, the progress cannot be saved now (the storage
+// could not be loaded, is full or fails); bit 2, saved entries could not be read and were kept aside.
+EM_JS(int, orbit_web_storage_problems, (), { return Module.orbitStorage && Module.orbitStorage.problems ? Module.orbitStorage.problems() : 0; });
+constexpr int CannotSave = 1;
+constexpr int KeptAside = 2;
+// The notices' texts in the localization table.
+constexpr const char *CannotSaveKey = "progress_not_saved";
+constexpr const char *KeptAsideKey = "saved_data_kept";
+// The font size of the notices' text (the notice window's own is 48).
+constexpr int NoticeFontSize = 40;
+// Frames the lobby runs before a notice opens over it.
+constexpr int SettledLobbyFrames = 30;
 
 // The WebGL 1 context of the canvas, made current.
 EMSCRIPTEN_WEBGL_CONTEXT_HANDLE MakeContext()
@@ -68,7 +129,7 @@ EMSCRIPTEN_WEBGL_CONTEXT_HANDLE MakeContext()
 	attributes.premultipliedAlpha = false;
 	const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(CanvasSelector, &attributes);
 	if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS)
-		throw std::runtime_error("this browser gives no WebGL");
+		throw NoWebGl("this browser gives no WebGL");
 	return context;
 }
 
@@ -91,6 +152,13 @@ public:
 		const std::filesystem::path assets = AssetsFolder;
 		renderer = &Platform::AttachGameRenderer(world, assets, text);
 		sound = &world.GetAudio().AttachOutput<Platform::WebAudioOutput>(assets / "Audio", world.GetLog());
+
+		// No ad network here: the rewarded video is the same stand-in as a window's, its countdown and close.
+		Game::AdNetworkManager::Instance().SetService(
+			std::make_unique<Game::LocalAdService>(world, Game::LocalAdService::Behaviour::Available, Game::LocalAdService::Presentation::Screen));
+		Engine::AddressOpener::Of(world).SetBackend([](const std::string &address) { return orbit_web_open(address.c_str()) != 0; });
+		if (const int separator = orbit_web_decimal_separator(); separator > 0 && separator < 128)
+			Engine::NumberFormat::Of(world).SetDecimalSeparator(std::string(1, static_cast<char>(separator)));
 
 		Game::Install(world);
 		world.Scenes().Load(Game::LobbyScene::sceneName);
@@ -129,6 +197,7 @@ public:
 			Report();
 		resultsShown = results;
 		CountJumps();
+		TellStorageProblems();
 		if (!lobbyMarked && world.Scenes().ActiveName() == Game::LobbyScene::sceneName) {
 			lobbyMarked = true;
 			orbit_web_mark_lobby();
@@ -166,6 +235,35 @@ public:
 		state["audioQueuedMs"] = sound->QueuedMs();
 		state["totalScore"] = data.TotalScore();
 		state["coins"] = data.CurrentCoins();
+		if (const Game::PopUpNotifyWindow *notice = OpenNotice()) {
+			state["notice"] = notice->notifyTxt;
+			if (const Engine::Text *label = notice->notifyLabel.Get())
+				state["noticeText"] = label->text;
+		}
+		state["mode"] = data.currentMode;
+		if (const Game::EndlessController *endless = Game::EndlessController::Instance()) {
+			state["endlessOver"] = endless->IsOver();
+			state["endlessSeconds"] = endless->SurvivedSeconds();
+		}
+		state["endlessEnd"] = Game::EndlessResults::ShownContinueButton() != nullptr;
+		// The rewarded video's stand-in, and its close control once the countdown has run.
+		const Game::AdVideoScreen *video = world.FindObjectOfType<Game::AdVideoScreen>();
+		state["video"] = video != nullptr;
+		if (Engine::Object *close = video ? video->closeControl.Get() : nullptr; close && close->ActiveInHierarchy()) {
+			const Engine::Vec2 at = Engine::RectTransform::Of(*close).ScreenCenter();
+			state["videoClose"] = {at.x, at.y};
+		}
+		state["loadScreen"] = Game::LoadingScreen::Instance() != nullptr;
+		state["opened"] = Engine::AddressOpener::Of(world).Opened();
+		// Where the controls a test taps are, when shown; of several of a name, the one made last, on top.
+		nlohmann::ordered_json &controls = state["controls"] = nlohmann::ordered_json::object();
+		for (const auto &object : world.Objects())
+			if (!object->IsDestroyed() && object->ActiveInHierarchy() && object->GetComponent<Engine::Button>())
+				for (const char *name : TestControls)
+					if (object->Name() == name) {
+						const Engine::Vec2 at = Engine::RectTransform::Of(*object).ScreenCenter();
+						controls[name] = {at.x, at.y};
+					}
 		return state.dump();
 	}
 
@@ -182,6 +280,45 @@ private:
 		line["totalScore"] = data.TotalScore();
 		line["currentCoins"] = data.CurrentCoins();
 		std::printf("%s\n", line.dump().c_str());
+	}
+
+	// Tells the player in the game's notice window, in the lobby, that the progress cannot be saved (the
+	// desktop says so and stops; here the player may go on, warned), again each time it fails anew after
+	// working, and once that saved data could not be read and was kept. The notice stays until closed.
+	void TellStorageProblems()
+	{
+		const int problems = orbit_web_storage_problems();
+		const bool cannotSave = (problems & CannotSave) != 0 || Game::SaveManager::SaveFailure().has_value();
+		if (cannotSave && !cannotSaveTold)
+			notices.push_back(CannotSaveKey);
+		cannotSaveTold = cannotSave;
+		if (!keptAsideTold && ((problems & KeptAside) != 0 || Game::SaveManager::KeptAside())) {
+			keptAsideTold = true;
+			notices.push_back(KeptAsideKey);
+		}
+		// Opened once the lobby has settled (its canvas holds the windows), over nothing else.
+		const bool lobby = world.Scenes().ActiveName() == Game::LobbyScene::sceneName && !Game::SceneLoader::IsLoading();
+		lobbyFrames = lobby ? lobbyFrames + 1 : 0;
+		if (notices.empty() || lobbyFrames < SettledLobbyFrames || OpenNotice())
+			return;
+		const Engine::TemplateRef notice = world.GetResources().FindTemplate(Game::PresentationContent::NoticeWindow);
+		if (auto *window = dynamic_cast<Game::PopUpNotifyWindow *>(Game::WindowManager::Instance().Open(notice, true, true))) {
+			window->closeAfterSeconds = 0;
+			// These notices say more than the usual few words: a smaller size keeps them inside the panel.
+			if (Engine::Text *label = window->notifyLabel.Get())
+				label->fontSize = NoticeFontSize;
+			window->Init(notices.front());
+		}
+		notices.erase(notices.begin());
+	}
+
+	// The notice window that is open, or null.
+	Game::PopUpNotifyWindow *OpenNotice()
+	{
+		for (const auto &object : world.Objects())
+			if (auto *notice = object->GetComponent<Game::PopUpNotifyWindow>(); notice && !object->IsDestroyed() && object->ActiveInHierarchy())
+				return notice;
+		return nullptr;
 	}
 
 	// Counts the player's runner leaving the ground.
@@ -210,6 +347,11 @@ private:
 	bool lobbyMarked = false;
 	int jumps = 0;
 	int lastJumpCount = 0;
+	// Storage notices waiting for the lobby, and what has been told.
+	std::vector<const char *> notices;
+	int lobbyFrames = 0;
+	bool cannotSaveTold = false;
+	bool keptAsideTold = false;
 };
 
 std::unique_ptr<WebGame> game;
@@ -225,7 +367,7 @@ void Frame()
 	} catch (const std::exception &e) {
 		std::fprintf(stderr, "orbit_runners: %s\n", e.what());
 		emscripten_cancel_main_loop();
-		orbit_web_failed();
+		orbit_web_failed(0);
 	}
 }
 
@@ -240,9 +382,13 @@ EMSCRIPTEN_KEEPALIVE void orbit_start()
 		return;
 	try {
 		game = std::make_unique<WebGame>();
+	} catch (const NoWebGl &e) {
+		std::fprintf(stderr, "orbit_runners: %s\n", e.what());
+		orbit_web_failed(1);
+		return;
 	} catch (const std::exception &e) {
 		std::fprintf(stderr, "orbit_runners: %s\n", e.what());
-		orbit_web_failed();
+		orbit_web_failed(0);
 		return;
 	}
 	emscripten_set_main_loop(Frame, 0, false);

@@ -59,10 +59,7 @@ void ControllerPvE::OnEnable()
 	PlayerInfo::LoadMockPlayerInfo();
 	if (Engine::AnimationPlayer *intro = introSequence.Get(); intro && !intro->defaultClip.empty())
 		intro->Play(intro->defaultClip);
-	if (LoadingScreen *loading = GetWorld().FindObjectOfType<LoadingScreen>(true)) {
-		Engine::Object &object = loading->GetObject();
-		GetWorld().Destroy(object.Parent() ? *object.Parent() : object);
-	}
+	LoadingScreen::RemoveAll(GetWorld());
 }
 
 void ControllerPvE::Start()

@@ -3,13 +3,21 @@
 #include "common/LiveInstance.h"
 #include "data/CharacterList.h"
 #include "data/DataController.h"
+#include "data/SaveManagerSafe.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "game/match/ControllerPvE.h"
 #include "game/match/PlayerController.h"
+#include "game/presentation/EndlessResults.h"
+#include "game/presentation/Scoreboard.h"
 #include "ui/Effects.h"
+#include "ui/LoadingScreen.h"
 #include "ui/Restart.h"
+#include "ui/WindowManager.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Game {
 
@@ -27,6 +35,8 @@ void EndlessController::OnEnable()
 	data.isGameFinished = false;
 	data.isTimelineFinished = false;
 	data.realPlayerPlace = 1;
+	// The first controller of the scene takes the search screen away, as a match against bots does.
+	LoadingScreen::RemoveAll(GetWorld());
 }
 
 void EndlessController::Start()
@@ -57,6 +67,9 @@ void EndlessController::Start()
 		controller->playerId = 0;
 		controller->SetEnabled(true);
 	}
+	// The runner is alone: the scoreboard of the runners has nobody to show.
+	if (Scoreboard *board = world.FindObjectOfType<Scoreboard>(true))
+		board->GetObject().SetActive(false);
 	started = true;
 	StartRoutine(CreateTrap());
 }
@@ -65,11 +78,8 @@ void EndlessController::Update()
 {
 	if (started && !over) {
 		const Engine::Object *runner = player.Get();
-		if (!runner || runner->IsDestroyed()) {
-			over = true;
-			survivedSeconds = TurningSeconds();
-			Invoke([this] { ReturnToLobby(); }, ReturnDelay);
-		}
+		if (!runner || runner->IsDestroyed())
+			RunnerOut();
 	}
 	RotatePlanet();
 }
@@ -97,10 +107,34 @@ Engine::Routine EndlessController::CreateTrap()
 	}
 }
 
-void EndlessController::ReturnToLobby()
+double EndlessController::BestSeconds()
 {
-	// The same way back as from the results of a match: a fade, then the lobby (or, in a build
-	// without one, the game scene for the next match).
+	const double best = SaveManagerSafe::GetValue<double>(BestTimeKey, 0.0);
+	return std::isfinite(best) && best > 0 ? best : 0.0;
+}
+
+void EndlessController::RunnerOut()
+{
+	over = true;
+	if (Engine::Object *leave = retryButton.Get())
+		leave->SetActive(false);
+	survivedSeconds = TurningSeconds();
+	// Kept at once, like a switch of the settings: a run left before its end window still counts.
+	if (survivedSeconds > BestSeconds()) {
+		newBest = true;
+		SaveManagerSafe::Add(BestTimeKey, survivedSeconds);
+	}
+	Invoke([this] { ShowResults(); }, ReturnDelay);
+}
+
+void EndlessController::ShowResults()
+{
+	if (resultScreen)
+		if (auto *window = dynamic_cast<EndlessResults *>(WindowManager::Instance().Open(resultScreen, true, true))) {
+			window->Show(survivedSeconds, std::max(BestSeconds(), survivedSeconds), newBest);
+			return;
+		}
+	// A scene without the end window: the same way back as from the results of a match.
 	Restart::RestartLevel();
 }
 

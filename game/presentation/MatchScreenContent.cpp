@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/GameScene.h"
 #include "game/presentation/AnnouncerManager.h"
+#include "game/presentation/EndlessResults.h"
 #include "game/presentation/KillAnnouncer.h"
 #include "game/presentation/Scoreboard.h"
 #include "ui/UiManager.h"
@@ -75,10 +76,35 @@ Object &BuildAnnouncerManager(World &world)
 		manager.announcerTransform.push_back(layout.Find(root, place).GetTransform());
 	return root;
 }
+// What the controls of the endless run's end window call.
+const Engine::LayoutActions<EndlessResults> &EndlessActions()
+{
+	using A = Engine::LayoutActions<EndlessResults>;
+	static const A actions{{"Continue", A::Of(&EndlessResults::Continue)}};
+	return actions;
+}
+
+Object &BuildEndlessResults(World &world)
+{
+	const ContentLoader &content = ContentLoader::Of(world);
+	const Engine::Layout &layout = content.Layout(MatchScreenContent::EndlessResultsName);
+	Object &root = content.Build(world, MatchScreenContent::EndlessResultsName, nullptr, {{"EndlessResults", B::Adds<EndlessResults>()}});
+	auto &window = layout.Get<EndlessResults>(root, "");
+	// Like the results of a match: it is left through its continue.
+	window.closePanel = false;
+	layout.Bind(root, EndlessActions().For(window));
+	window.survivedText = layout.Get<Engine::Text>(root, "Panel/Survived");
+	window.bestText = layout.Get<Engine::Text>(root, "Panel/Row_record/Value");
+	window.newRecord = layout.Find(root, "Panel/NewRecord");
+	window.continueButton = layout.Find(root, "Panel/ContinueButton");
+	return root;
+}
 }  // namespace
 
 void MatchScreenContent::Register(World &world)
 {
+	// A record that names an action its window does not know stops the start.
+	ContentLoader::Of(world).Layout(EndlessResultsName).RequireActions(EndlessActions().Names());
 	Engine::Resources &resources = world.GetResources();
 	auto add = [&resources](const char *name, Object &(*builder)(World &)) {
 		resources.RegisterTemplate(Engine::MakeTemplate(name, builder));
@@ -86,6 +112,7 @@ void MatchScreenContent::Register(World &world)
 	add(KillBanner, BuildKillBanner);
 	add(ScoreboardName, BuildScoreboard);
 	add(AnnouncerManagerName, BuildAnnouncerManager);
+	add(EndlessResultsName, BuildEndlessResults);
 }
 
 void MatchScreenContent::AddToMatchScreen(World &world, Object &canvas)

@@ -8,13 +8,14 @@ class World;
 namespace Game {
 
 // The templates of what a match screen shows beside the runners: the scoreboard, the kill banner and
-// its manager. Every label is read from the localization table when a copy is made.
+// its manager, and the end of an endless run. Every label is read from the localization table when a copy is made.
 class MatchScreenContent {
 public:
 	// The names the templates are registered under.
 	static constexpr const char *ScoreboardName = "Scoreboard";
 	static constexpr const char *AnnouncerManagerName = "AnnouncerManager";
 	static constexpr const char *KillBanner = "KillAnnouncer";
+	static constexpr const char *EndlessResultsName = "EndlessResults";
 	// Kill badges of the scoreboard: one per kill of a five-runner match, and one more.
 	static constexpr int KillBadgeCount = 5;
 

@@ -198,6 +198,7 @@ TEST_F(Progress, AnUnreadableRecordIsKeptAsideAndANewOneStarted)
 	const auto aside = Dir() / "SavedData.unreadable-20261223-091502.txt";
 	ASSERT_TRUE(std::filesystem::exists(aside));
 	EXPECT_EQ(ReadText(aside), broken);
+	EXPECT_EQ(SaveManager::KeptAside().value_or(""), aside.string());
 	hub.SaveProgress();
 	EXPECT_EQ(ReadText(aside), broken);
 
@@ -266,7 +267,8 @@ TEST_F(SavedIndexes, OutsideTheContentAreBroughtIntoRangeWithAWarningNamingTheFi
 	const int least = std::numeric_limits<int>::min();
 	for (const Case c : {Case{"unlocks", -2, 0}, Case{"unlocks", most, 2}, Case{"currentSkin", -1, 0}, Case{"currentSkin", most, 2},
 			 Case{"planetUnlocks", -3, 0}, Case{"planetUnlocks", 9, 2}, Case{"projectileDelta", most, DataController::MaxProjectilesDelta},
-			 Case{"projectileDelta", least, -DataController::MaxProjectilesDelta}, Case{"unlocks", 2, 2}, Case{"projectileDelta", -2, -2}}) {
+			 Case{"projectileDelta", least, -DataController::MaxProjectilesDelta}, Case{"unlocks", 2, 2}, Case{"projectileDelta", -2, -2},
+			 Case{"projectileDelta", 60, 60}}) {
 		std::filesystem::remove_all(Dir());
 		Start();
 		DataController &hub = LoadWith(Json{{c.field, c.saved}}.dump(), true);

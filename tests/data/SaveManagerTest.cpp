@@ -282,6 +282,8 @@ TEST_P(UnreadableSettingsFile, IsMovedAsideAndTheGameStartsFromAnEmptyDocument)
 	const auto aside = Dir() / "SettingsData.json.unreadable-20261223-091502";
 	ASSERT_TRUE(std::filesystem::exists(aside));
 	EXPECT_EQ(ReadText(aside), GetParam());
+	// So that a frontend can tell the player.
+	EXPECT_EQ(SaveManager::KeptAside().value_or(""), aside.string());
 	SaveManager::Add("a", 1);
 	EXPECT_EQ(ReadText(File()), "{\n  \"a\": 1\n}");
 	EXPECT_EQ(ReadText(aside), GetParam());

@@ -12,6 +12,7 @@
 
 #include "tests/support/TestWorld.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -70,20 +71,65 @@ TEST(ShellPlay, AMatchThatUnlocksACharacterIsBankedInFull)
 	EXPECT_EQ(hub.losingStreak, result->place == 1 ? 0 : 3);
 }
 
-TEST(ShellPlay, EndlessIsPickedInTheLobbyAndReturnsToIt)
+TEST(ShellPlay, EndlessRunsFollowOneAnotherThroughTheLobbyAfterAMatchAgainstBots)
 {
 	TempFolder data;
 	GameSession::Options options;
-	options.mode = Game::GameMode::Endless;
 	options.maxMatchSeconds = 900;
-	Session run(data.path, 5, options);
-	const GameSession::MatchResult result = run.session.PlayMatch();
-	EXPECT_EQ(result.mode, "endless");
-	EXPECT_TRUE(result.decided);
-	EXPECT_EQ(run.Data().currentMode, Game::GameMode::Endless);
-	EXPECT_EQ(run.world->Scenes().ActiveName(), "Lobby");
-	ASSERT_NE(Game::LobbyController::Instance(), nullptr);
-	EXPECT_EQ(Game::LobbyController::Instance()->currentMode, Game::GameMode::Endless);
+	Session run(data.path, 4, options);
+	const GameSession::MatchResult first = run.session.PlayMatch();
+	ASSERT_TRUE(first.decided);
+	ASSERT_TRUE(first.problem.empty()) << first.problem;
+	// A decided match leaves its flags behind; the endless runner that follows still takes every tap.
+	run.session.SetMode(Game::GameMode::Endless);
+	const float total = run.Data().TotalScore();
+	double best = 0;
+	for (int k = 2; k <= 4; ++k) {
+		SCOPED_TRACE(k);
+		int jumps = 0;
+		std::optional<GameSession::MatchResult> result;
+		while (!result && run.world->GetTime().time < 3000) {
+			result = run.session.Tick();
+			if (Game::EndlessController *endless = Game::EndlessController::Instance(); endless && endless->player)
+				jumps = std::max(jumps, endless->player->GetComponent<Game::PlayerController>()->jumpCount);
+		}
+		ASSERT_TRUE(result);
+		EXPECT_TRUE(result->problem.empty()) << result->problem;
+		EXPECT_EQ(result->match, k);
+		EXPECT_EQ(result->mode, "endless");
+		EXPECT_TRUE(result->decided);
+		EXPECT_TRUE(result->endShown);
+		EXPECT_GT(jumps, 0);
+		best = std::max(best, result->seconds);
+		EXPECT_DOUBLE_EQ(result->bestSeconds, best);
+		EXPECT_EQ(result->newBest, result->seconds == best);
+		EXPECT_EQ(run.world->Scenes().ActiveName(), "Lobby");
+		ASSERT_NE(Game::LobbyController::Instance(), nullptr);
+		EXPECT_EQ(Game::LobbyController::Instance()->currentMode, Game::GameMode::Endless);
+		// Nothing is banked, and no coins are paid, by an endless run.
+		EXPECT_FLOAT_EQ(run.Data().TotalScore(), total);
+		EXPECT_EQ(result->coinsAtEnd, result->coinsAtStart);
+	}
+	EXPECT_EQ(run.world->GetLog().Count("could not", Engine::Log::Level::Warning), 0);
+}
+
+TEST(ShellPlay, ALobbyThatNeverStartsAMatchIsReportedAsAProblem)
+{
+	TempFolder data;
+	GameSession::Options options;
+	options.screenSeconds = 20;
+	Session run(data.path, 4, options);
+	std::optional<GameSession::MatchResult> result;
+	while (!result && run.world->GetTime().time < 100) {
+		result = run.session.Tick();
+		// No play control: a lobby nobody can leave.
+		for (const auto &object : run.world->Objects())
+			if (object->Name() == "PlayButton" && !object->IsDestroyed())
+				run.world->Destroy(*object);
+	}
+	ASSERT_TRUE(result);
+	EXPECT_EQ(result->match, 0);
+	EXPECT_EQ(result->problem, "The session could not start a match from the lobby");
 }
 
 TEST(ShellPlay, TheMenusAreWorkedByWhatTheRecordsBindNotByObjectNames)
@@ -157,7 +203,8 @@ TEST(InputScript, BadLinesAreRefusedWithTheirNumber)
 	};
 	const Case cases[] = {{"1 tap 10", "line 1: tap takes X and Y"}, {"# note\n\n2 jump", "line 3: unknown event \"jump\""}, {"x back", "line 1: expected SECONDS"},
 		{"2 back\n1 back", "line 2: events must come in time order"}, {"-1 back", "line 1: expected SECONDS"}, {"nan back", "line 1: expected SECONDS"},
-		{"1 back now", "line 1: back takes nothing more"}, {"1 tap 1 2 3", "line 1: tap takes X and Y"}};
+		{"1 back now", "line 1: back takes nothing more"}, {"1 tap 1 2 3", "line 1: tap takes X and Y"},
+		{"1 press 540 900\n2 move -3.5e38 900", "line 2: move at "}, {"1 tap 10 20000", "X and Y are screen pixels, from -16384 to 16384"}};
 	for (const Case &c : cases) {
 		std::string error;
 		EXPECT_FALSE(Sim::InputScript::Parse(c.text, error)) << c.text;

@@ -6,11 +6,13 @@
 #include "engine/ui/Text.h"
 #include "progression/CharacterInfoWindow.h"
 #include "progression/ProgressController.h"
+#include "services/LocalizationSystem.h"
 #include "services/analytics/LocalAttributionAnalytics.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -46,14 +48,27 @@ struct ProgressFixture : ::testing::Test, ResultsWorld {
 	static float Bright(const ProgressController &p) { return p.brighterFill->FillAmount(); }
 	static float Dark(const ProgressController &p) { return p.darkerFill->FillAmount(); }
 	static const std::string &Text(const ProgressController &p) { return p.progressBarScore->text; }
-	std::vector<std::string> Unlocks()
+	// The names of the attribution events sent, in order.
+	std::vector<std::string> Events()
 	{
 		std::vector<std::string> names;
 		std::ifstream in(dir / Game::LocalAttributionAnalytics::FileName);
 		for (std::string line; std::getline(in, line);)
-			if (std::string name = nlohmann::json::parse(line)["name"]; name.find("unlocked_character") != std::string::npos)
-				names.push_back(name);
+			names.push_back(nlohmann::json::parse(line)["name"]);
 		return names;
+	}
+	std::vector<std::string> Unlocks()
+	{
+		std::vector<std::string> names;
+		for (std::string &name : Events())
+			if (name.find("unlocked_character") != std::string::npos)
+				names.push_back(std::move(name));
+		return names;
+	}
+	int Journal(const std::string &event)
+	{
+		const std::vector<std::string> names = Events();
+		return static_cast<int>(std::count(names.begin(), names.end(), event));
 	}
 	Game::CharacterInfoWindow *ShownCollection() { return world.FindObjectOfType<Game::CharacterInfoWindow>(); }
 };
@@ -178,28 +193,42 @@ TEST_F(ProgressFixture, OneMatchUnlocksOneCharacterThroughTwoMilestonesAndBothPa
 	EXPECT_FALSE(bar.progressBarFillSound->IsPlaying());
 	RunFor(5);
 	EXPECT_EQ(Unlocks().size(), 1u);
-	// Banking the rest reaches the next milestone too: the presentation repeats, the unlock does not.
+	// Banking the rest reaches the next milestone too: the presentation repeats, but neither the unlock
+	// nor its events (the bar's and the collection's) are counted twice.
 	results.ContinueToLobby();
 	EXPECT_EQ(data.TotalScore(), 3200);
 	EXPECT_EQ(data.charactersUnlocked, 1);
-	EXPECT_EQ(Unlocks(), (std::vector<std::string>{"af_unlocked_character_1", "af_unlocked_character_1"}));
+	RunFor(2.5);
+	EXPECT_NE(ShownCollection(), nullptr);
+	EXPECT_EQ(Unlocks(), std::vector<std::string>{"af_unlocked_character_1"});
+	EXPECT_EQ(Journal("af_character_unlocked"), 1);
 }
 
-TEST_F(ProgressFixture, TheBarTextIsEmptyOnceEveryCharacterIsUnlocked)
+TEST_F(ProgressFixture, TheBarShowsItsFinishedStateOnceEveryCharacterIsUnlocked)
 {
 	ProgressController &bar = MakeBar();
+	bar.finishedSprite = "Crown";
 	data.SetTotalScore(1200);
 	data.charactersUnlocked = 1;
 	data.UpdateMilestones();
 	bar.SetProgressbarText();
 	EXPECT_EQ(Text(bar), "200/2000");
+	EXPECT_EQ(bar.milestonePreview->sprite, "");
+	// Nothing left to count toward: a full bar that says so, beside its picture rather than a blank one.
+	const std::string finished = Game::LocalizationSystem::Localize(ProgressController::FinishedKey);
+	EXPECT_EQ(finished, "All runners unlocked!");
 	data.charactersUnlocked = 2;
 	data.UpdateMilestones();
 	bar.SetProgressbarText();
-	EXPECT_EQ(Text(bar), "");
+	EXPECT_EQ(Text(bar), finished);
+	EXPECT_EQ(bar.milestonePreview->sprite, "Crown");
 	bar.OnGameFinished(500);
+	EXPECT_EQ(Text(bar), finished);
 	RunFor(3);
-	EXPECT_EQ(Text(bar), "");
+	EXPECT_EQ(Text(bar), finished);
+	EXPECT_FLOAT_EQ(Bright(bar), 1);
+	EXPECT_FLOAT_EQ(Dark(bar), 1);
+	EXPECT_EQ(bar.milestonePreview->sprite, "Crown");
 	EXPECT_EQ(data.charactersUnlocked, 2);
 	bar.UnlockCharacter();
 	EXPECT_EQ(data.charactersUnlocked, 2);

@@ -284,4 +284,35 @@ TEST_F(Collection, TheFreeGiftIsHandedOutOnceWhenItsConditionsHold)
 	}
 }
 
+TEST_F(Collection, TheFreeGiftClosesOnItsBackdropButNotOnItsPanel)
+{
+	Game::DataController &data = Data();
+	data.firstDayGamePlayed = true;
+	data.SetTotalScore(data.Constants().freeGiftThreshold + 1000);
+	data.SetCurrentCoins(150);
+	lobby = &LoadLobby();
+	Engine::Object *gift = world.FindObjectOfType<Game::FreeGiftPopup>() ? &world.FindObjectOfType<Game::FreeGiftPopup>()->GetObject() : nullptr;
+	ASSERT_NE(gift, nullptr);
+	Run(0.5);
+	Engine::Object *body = nullptr;
+	for (Engine::Object *child : gift->Children())
+		if (child->Name() == "Panel")
+			body = child;
+	ASSERT_NE(body, nullptr);
+	const Engine::Rect panel = Engine::RectTransform::Of(*body).ScreenRect();
+	const auto tap = [this](Engine::Vec2 at) {
+		world.GetInput().QueuePress(at);
+		world.Step(Frame);
+		world.GetInput().QueueRelease(at);
+		world.Step(Frame);
+		world.Step(Frame);
+	};
+	tap(panel.Center());
+	EXPECT_FALSE(gift->IsDestroyed());
+	tap({panel.Center().x, panel.y - 40});
+	EXPECT_EQ(world.FindObjectOfType<Game::FreeGiftPopup>(), nullptr);
+	// Paid when it opened, once.
+	EXPECT_EQ(data.CurrentCoins(), 2150);
+}
+
 }  // namespace

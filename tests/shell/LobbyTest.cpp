@@ -2,7 +2,9 @@
 
 #include "content/Economy.h"
 #include "data/DataController.h"
+#include "data/SaveManager.h"
 #include "engine/AnimationPlayer.h"
+#include "engine/NumberFormat.h"
 #include "engine/Transform.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSystem.h"
@@ -22,6 +24,7 @@
 
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <sstream>
 
 using Game::LobbyController;
@@ -122,8 +125,10 @@ TEST_F(LobbyTest, ProgressTextAbbreviatesFromOneHundredThousand)
 	auto &characters = const_cast<Game::CharacterList &>(*Data().milestones).characters;
 	characters[0].scoreThreshold = 0;
 	characters[1].scoreThreshold = 250000;
+	// Below the abbreviation, the device's number format: here a decimal comma.
+	Engine::NumberFormat::Of(world).SetDecimalSeparator(",");
 	// The banked total only grows.
-	for (const Case c : {Case{500, 0, "500/250k"}, Case{123456.7f, 0, "123k/250k"}}) {
+	for (const Case c : {Case{500, 0, "500/250k"}, Case{1234.5f, 0, "1234,5/250k"}, Case{123456.7f, 0, "123k/250k"}}) {
 		Data().SetTotalScore(c.total);
 		Data().charactersUnlocked = c.unlocked;
 		Data().UpdateMilestones();
@@ -265,6 +270,38 @@ TEST_F(LobbyTest, PlaySavesStartsTheSearchAndReportsStartLevelAndTheSocialActiva
 	(void)lobby;
 	EXPECT_NE(ReadFile(Game::LocalSocialSdk::FileName).find("activate_app"), std::string::npos);
 	EXPECT_NE(ReadFile(Game::LocalAttributionAnalytics::FileName).find(Game::AFInAppEvents::START_LEVEL), std::string::npos);
+}
+
+TEST_F(LobbyTest, ADragPastAnyScreenKeepsTheChoiceOnACharacterAndTheSaveInsideTheContent)
+{
+	LobbyController &lobby = LoadLobby();
+	Run(1.6);
+	Data().charactersUnlocked = 8;
+	lobby.currentUnlocks = 8;
+	// A pointer that reports a point beyond the float range (a double of -3.5e38 made a float).
+	const float far = -std::numeric_limits<float>::infinity();
+	Engine::Input &input = world.GetInput();
+	input.QueuePress({540, 1000});
+	world.Step(Frame);
+	for (const float x : {500.0f, 400.0f, far}) {
+		input.QueueMove({x, 1000});
+		world.Step(Frame);
+	}
+	input.QueueRelease({far, 1000});
+	world.Step(Frame);
+	Run(1.5);
+	EXPECT_GE(lobby.displayedSkin, 0);
+	EXPECT_LT(lobby.displayedSkin, 9);
+	EXPECT_TRUE(std::isfinite(lobby.CarouselAngle()));
+	EXPECT_GE(Data().currentCharacter, 0);
+	EXPECT_LE(Data().currentCharacter, 8);
+
+	// Whatever set it, an index outside the characters is never written.
+	Data().currentCharacter = std::numeric_limits<int>::min();
+	Data().SaveProgress();
+	const auto saved = nlohmann::json::parse(nlohmann::json::parse(ReadFile(Game::SaveManager::FileName))["SavedData"].get<std::string>());
+	EXPECT_GE(saved["currentSkin"].get<int>(), 0);
+	EXPECT_LT(saved["currentSkin"].get<int>(), static_cast<int>(Data().milestones->characters.size()));
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ TEST_F(RatePromptTest, PlayIsHeldOnlyUntilTheQuestionOpens)
 	EXPECT_TRUE(Game::SceneLoader::IsLoading());
 }
 
-TEST_F(RatePromptTest, LinksOpenOnlyWebAddressesAndTheStoresScheme)
+TEST_F(RatePromptTest, LinksOpenOnlyWebAddressesTheStoresSchemeAndTheGamesOwnPages)
 {
 	struct Case {
 		std::string address;
@@ -111,13 +111,15 @@ TEST_F(RatePromptTest, LinksOpenOnlyWebAddressesAndTheStoresScheme)
 	};
 	const Case cases[] = {{"https://orbit-runners.example/privacy", true}, {"http://example.org", true}, {Game::LinkOpener::Get().storeLink, true},
 		{"file:///etc/passwd", false}, {"javascript:alert(1)", false}, {"https://a.example/ ; rm -rf ~", false}, {"https:evil", false},
-		{"$(reboot)", false}, {"", false}, {"intent://x#Intent;end", false}, {"https://ok.example/\nnext", false}};
+		{"$(reboot)", false}, {"", false}, {"intent://x#Intent;end", false}, {"https://ok.example/\nnext", false}, {"privacy.html", true},
+		{"about.html#rate", true}, {"../privacy.html", false}, {"Pages/about.html", false}, {"about.htm", false}, {".html", false},
+		{"about.html#a&b", false}};
 	for (const Case &c : cases) {
 		const std::size_t before = Opened().size();
 		EXPECT_EQ(Game::LinkOpener::Open(c.address), c.opens) << c.address;
 		EXPECT_EQ(Opened().size(), before + (c.opens ? 1 : 0)) << c.address;
 	}
-	EXPECT_EQ(Logged("Refused to open the address"), 8);
+	EXPECT_EQ(Logged("Refused to open the address"), 13);
 }
 
 TEST_F(RatePromptTest, AClickOnATextLinkOpensItsAddress)

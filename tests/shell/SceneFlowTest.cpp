@@ -4,7 +4,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayout.h"
+#include "data/SaveManagerSafe.h"
+#include "engine/Resources.h"
+#include "engine/ui/Image.h"
 #include "game/match/ControllerPvE.h"
+#include "game/match/EndlessController.h"
+#include "game/presentation/EndlessResults.h"
 #include "services/LocalizationSystem.h"
 #include "shell/SettingsWindow.h"
 #include "ui/LoadingScreen.h"
@@ -27,6 +32,12 @@ protected:
 		for (const auto &object : world.Objects())
 			n += !object->IsDestroyed() && object->Name() == name;
 		return n;
+	}
+	// A bomb right on the endless runner: it is out in the next frames.
+	void BombTheEndlessRunner()
+	{
+		Game::EndlessController &endless = *Game::EndlessController::Instance();
+		world.Instantiate(*world.GetResources().FindTemplate("Bomb"), endless.player->GetTransform().Position(), Engine::Quat::Identity());
 	}
 	std::string ScreenText() const
 	{
@@ -164,6 +175,112 @@ TEST_F(SceneFlowTest, TheInGameQuitControlAsksAndHoldsTheRunnerUntilCancelled)
 	EXPECT_EQ(world.FindObjectOfType<Game::ReallyQuitWindow>(), nullptr);
 	EXPECT_FALSE(Data().isRestartWindowOpened);
 	EXPECT_EQ(world.Scenes().ActiveName(), "Game");
+}
+
+TEST_F(SceneFlowTest, EndlessTakesTheSearchScreenAwayEndsOnItsTimeAndTheLobbyKeepsTheMode)
+{
+	Game::LobbyController &lobby = LoadLobby();
+	Data().SetTotalScore(300);
+	Data().SetCurrentCoins(150);
+	Run(2.0);
+	Tap("ModeNext");
+	ASSERT_EQ(lobby.currentMode, Game::GameMode::Endless);
+	Tap("PlayButton");
+	Run(4.5);
+	ASSERT_EQ(world.Scenes().ActiveName(), "Game");
+	ASSERT_NE(Game::EndlessController::Instance(), nullptr);
+	// Nothing of the search is left over the run.
+	EXPECT_EQ(Game::LoadingScreen::Instance(), nullptr);
+	EXPECT_EQ(Count("LoadScreen"), 0);
+	Run(1.0);
+	BombTheEndlessRunner();
+	Run(0.5);
+	ASSERT_TRUE(Game::EndlessController::Instance()->IsOver());
+	Run(1.7);
+	EXPECT_EQ(Game::EndlessResults::Instance(), nullptr);
+	Run(0.2);
+	Game::EndlessResults *end = Game::EndlessResults::Instance();
+	ASSERT_NE(end, nullptr);
+	EXPECT_EQ(end->survivedText->text, "0:01");
+	// The continue grows in a moment later, so that a tap meant for the runner does not skip the screen.
+	EXPECT_EQ(Game::EndlessResults::ShownContinueButton(), nullptr);
+	Run(1.4);
+	ASSERT_NE(Game::EndlessResults::ShownContinueButton(), nullptr);
+	Tap("ContinueButton");
+	Run(2.2);
+	ASSERT_EQ(world.Scenes().ActiveName(), "Lobby");
+	EXPECT_EQ(Count("LoadScreen"), 0);
+	ASSERT_NE(Game::LobbyController::Instance(), nullptr);
+	EXPECT_EQ(Game::LobbyController::Instance()->currentMode, Game::GameMode::Endless);
+	// The mode keeps no score: nothing was banked.
+	EXPECT_FLOAT_EQ(Data().TotalScore(), 300);
+	EXPECT_EQ(Data().CurrentCoins(), 150);
+}
+
+TEST_F(SceneFlowTest, TheEndOfAnEndlessRunShowsTheBestTimeAndKeepsANewOne)
+{
+	const struct {
+		double best;
+		const char *bestText;
+		bool newBest;
+		bool backKey;
+	} cases[] = {{0, "0:02", true, false}, {100, "1:40", false, true}};
+	for (const auto &c : cases) {
+		SCOPED_TRACE(c.best);
+		Game::SaveManagerSafe::Add(Game::EndlessController::BestTimeKey, c.best);
+		Data().currentMode = Game::GameMode::Endless;
+		LoadGame();
+		Run(2.0);
+		BombTheEndlessRunner();
+		Run(3.0);
+		Game::EndlessResults *end = Game::EndlessResults::Instance();
+		ASSERT_NE(end, nullptr);
+		EXPECT_EQ(end->survivedText->text, "0:02");
+		EXPECT_EQ(end->bestText->text, c.bestText);
+		EXPECT_EQ(end->newRecord->ActiveSelf(), c.newBest);
+		const double kept = Game::SaveManagerSafe::GetValue<double>(Game::EndlessController::BestTimeKey, -1);
+		if (c.newBest)
+			EXPECT_DOUBLE_EQ(kept, Game::EndlessController::Instance()->SurvivedSeconds());
+		else
+			EXPECT_EQ(kept, c.best);
+		// The back key closes the window, and a closed end window goes back all the same.
+		if (c.backKey) {
+			world.GetInput().QueueBackKey();
+			world.Step(Frame);
+		} else {
+			Run(1.0);
+			Tap("ContinueButton");
+		}
+		Run(2.2);
+		EXPECT_EQ(world.Scenes().ActiveName(), "Lobby");
+		EXPECT_EQ(world.FindObjectOfType<Game::ReallyQuitWindow>(), nullptr);
+	}
+}
+
+TEST_F(SceneFlowTest, EveryPictureOfAControlOnTheMatchScreenDoesSomething)
+{
+	for (const Game::GameMode mode : {Game::GameMode::PvE, Game::GameMode::Endless}) {
+		SCOPED_TRACE(static_cast<int>(mode));
+		Data().currentMode = mode;
+		LoadGame();
+		Run(1.0);
+		int controls = 0;
+		for (const auto &object : world.Objects()) {
+			const auto *image = object->GetComponent<Engine::Image>();
+			if (object->IsDestroyed() || !object->ActiveInHierarchy() || !image)
+				continue;
+			// The round icons and the buttons of the atlas are drawn as things to tap.
+			if (image->sprite.rfind("Button_", 0) != 0 && image->sprite.rfind("Icon_", 0) != 0)
+				continue;
+			const auto *button = object->GetComponent<Engine::Button>();
+			EXPECT_TRUE(button && button->IsInteractable() && button->onClick.ListenerCount() > 0) << object->Name() << " shows " << image->sprite;
+			++controls;
+		}
+		// The leave control, drawn as leaving.
+		EXPECT_EQ(controls, 1);
+		ASSERT_NE(Find("RetryButton"), nullptr);
+		EXPECT_EQ(Find("RetryButton")->GetComponent<Engine::Image>()->sprite, "Button_leave");
+	}
 }
 
 }  // namespace

@@ -2,17 +2,22 @@
 
 #include "data/DataController.h"
 #include "data/SaveManagerSafe.h"
+#include "engine/AddressOpener.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "services/LinkOpener.h"
 #include "services/LocalizationSystem.h"
 #include "shell/FlagButton.h"
 #include "shell/SettingsWindow.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 using Game::SettingsWindow;
@@ -114,11 +119,13 @@ TEST_F(SettingsTest, TuningTextThatWouldBreakAMatchIsRefusedAndLogged)
 	}
 	EXPECT_GE(Logged("is not a usable turning rate"), 8);
 	struct Delta {
-		const char *text;
+		std::string text;
 		int expected;
 	};
-	for (const Delta d : {Delta{"3", 3}, Delta{" -2", -2}, Delta{"50", 50}, Delta{"51", 0}, Delta{"2147483647", 0}, Delta{"99999999999999999999", 0},
-			 Delta{"1.5", 0}, Delta{"NaN", 0}}) {
+	// The window takes what the saved value keeps and a match holds: one limit.
+	const int most = Game::DataController::MaxProjectilesDelta;
+	for (const Delta &d : {Delta{"3", 3}, Delta{" -2", -2}, Delta{"60", 60}, Delta{std::to_string(most), most}, Delta{std::to_string(-most), -most},
+			 Delta{std::to_string(most + 1), 0}, Delta{"2147483647", 0}, Delta{"99999999999999999999", 0}, Delta{"1.5", 0}, Delta{"NaN", 0}}) {
 		Data().projectilesDelta = 0;
 		Enter(window.projectilesDeltaInput, d.text);
 		window.ChangeProjectilesDelta();
@@ -225,6 +232,28 @@ TEST_F(SettingsTest, ChoosingALanguageReloadsTheLobbyInIt)
 	ASSERT_NE(label, nullptr);
 	EXPECT_EQ(label->GetComponent<Engine::Text>()->text, Game::LocalizationSystem::Localize("play"));
 	EXPECT_EQ(SettingsWindow::Instance(), nullptr);
+}
+
+TEST_F(SettingsTest, ThePrivacyAndSiteLinksOpenThePagesShippedWithTheGame)
+{
+	SettingsWindow &window = Open();
+	const struct {
+		void (SettingsWindow::*action)();
+		const char *page;
+		const char *says;
+	} cases[] = {{&SettingsWindow::OpenPrivacyPage, "privacy.html", "Nothing leaves it"}, {&SettingsWindow::OpenSitePage, "about.html", "last runner standing wins"}};
+	for (const auto &c : cases) {
+		(window.*c.action)();
+		ASSERT_FALSE(Engine::AddressOpener::Of(world).Opened().empty());
+		EXPECT_EQ(Engine::AddressOpener::Of(world).Opened().back(), c.page);
+		// The page itself ships with the game, in every language, and says what a player looks for.
+		std::ifstream file(std::filesystem::path(ORBIT_ASSETS_DIR) / Game::LinkOpener::PagesFolder / c.page);
+		ASSERT_TRUE(file) << c.page;
+		const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+		EXPECT_NE(text.find(c.says), std::string::npos) << c.page;
+		for (const char *language : {"en", "ru", "fr", "de", "ja", "ko", "pt"})
+			EXPECT_NE(text.find(std::string("<section lang=\"") + language + "\">"), std::string::npos) << c.page << " " << language;
+	}
 }
 
 }  // namespace

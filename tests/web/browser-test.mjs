@@ -3,7 +3,7 @@
 // Checks: the lobby draws without console errors (and a second tab is told the game runs elsewhere);
 // the lobby's music plays on without a gap at 10 frames a second; play goes through the search into a match; taps make the runner jump; the match ends on the results
 // and continue returns to the lobby; a reload keeps the score and coins; an offline reload starts the
-// game; and the frame times over ten seconds of a match.
+// game; the frame times over ten seconds of a match; then the checks of dead-ends.mjs.
 import { chromium, devices } from 'playwright-core';
 import { accessSync, constants, mkdirSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import { delimiter, join, resolve } from 'node:path';
@@ -200,7 +200,9 @@ try {
     figures.frameMsP99 = Number(percentile(gaps, 0.99).toFixed(2));
     if (gaps.length < 100) throw new Error(`${gaps.length} frames in ten seconds`);
   });
+  await (await import('./storage-checks.mjs')).default({ browser, address, devices, check, state, waitState, tapUntil, shot });
   if (errors.length) failures.push('console errors: ' + errors.join(' | '));
+  await (await import('./dead-ends.mjs')).default({ browser, address, check, state, waitState, tapScreen, tapUntil, shot });
 } finally {
   await browser.close();
   server.close();

@@ -4,6 +4,7 @@
 #include "engine/World.h"
 #include "engine/render/Screen.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/SystemBrowser.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -114,4 +115,10 @@ TEST(SdlWindowInput, MouseKeysAndTextReachTheEngineAsAFingerWould)
 	Push(quit);
 	window.PumpEvents(world);
 	EXPECT_TRUE(window.CloseRequested());
+}
+
+TEST(SystemBrowser, AShippedPageIsHandedOverAsAFileAddressWithItsPathEscaped)
+{
+	EXPECT_EQ(Platform::SystemBrowser::FileAddress("/opt/Orbit Runners/assets/Pages/privacy.html", "ru"), "file:///opt/Orbit%20Runners/assets/Pages/privacy.html#ru");
+	EXPECT_EQ(Platform::SystemBrowser::FileAddress("/home/zoë/./a#b/about.html"), "file:///home/zo%C3%AB/a%23b/about.html");
 }

@@ -63,6 +63,11 @@ def cog():
     return flat(f'<polygon points="{teeth}"/>', WHITE, 5) + circle(0, 0, 24, WHITE, 0, light=False) + flat('<circle cx="0" cy="0" r="10"/>', BLUE, 5)
 
 
+def leave():
+    """Leaving: an open door frame with an arrow going out of it to the left."""
+    return glyph_line("M-4 -12 L-4 -26 L24 -26 L24 26 L-4 26 L-4 12", 7) + glyph_line("M12 0 L-28 0 M-15 -13 L-28 0 L-15 13", 8)
+
+
 def grid():
     return "".join(flat(f'<rect x="{x}" y="{y}" width="22" height="22" rx="5"/>', WHITE, 4.5) for x in (-25, 3) for y in (-25, 3))
 
@@ -214,7 +219,7 @@ def sprites():
                              + f'<g transform="translate(0 8) scale(0.9)">{hand(0.3)}</g>'),
         "lobby_podium": (doc(520, 140, (0, 100, 800, 216), stage()), 520, 140, None),
         "chest": (doc(256, 224, (-50, -48, 100, 92), chest("#c98a10", star(0, -26, 9, WHITE, 3))), 256, 224, None),
-        "Button_retry": icon(144, round_button(YELLOW, glyph_line("M20 -16 A24 24 0 1 0 24 8", 8) + glyph_fill('<path d="M8 -22 L30 -26 L26 -4 Z"/>'))),
+        "Button_leave": icon(144, round_button(RED, leave())),
         "Button_cog": icon(144, round_button(BLUE, cog())),
         "Button_info": icon(128, round_button(BLUE, glyph_line("M0 -2 L0 22", 10) + glyph_fill('<circle cx="0" cy="-20" r="7"/>'))),
         "Icon_sound": icon(128, round_button(BLUE, speaker(False))),

@@ -338,7 +338,6 @@ TEST_F(GameWorld, ControllerKillsPlayerFirstScoreRunsOnUntilDecidedAndResultsWai
 	world.Destroy(*match.playerList[0]);
 	match.KillChecker(0, "Killer");
 	match.ShowDebriefing();
-	EXPECT_FALSE(match.cogButton->ActiveSelf());
 	EXPECT_FALSE(match.retryButton->ActiveSelf());
 	Run(1.0);
 	const float scoreAfterDeath = match.score;

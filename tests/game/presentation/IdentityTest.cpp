@@ -11,6 +11,7 @@
 #include "game/presentation/PlayerInfo.h"
 #include "tests/support/TestWorld.h"
 
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <set>
@@ -29,6 +30,17 @@ TEST_F(GameWorld, IdentityShippedListsHaveAFlagForEveryTagAndVariedNames)
 	EXPECT_GE(shared.tags->size(), 30u);
 	EXPECT_GE(shared.genericNames->size(), 150u);
 	EXPECT_EQ(std::set<std::string>(shared.genericNames->begin(), shared.genericNames->end()).size(), shared.genericNames->size());
+	// Bots pose as players, never as a product: no name reads as a brand of sweets, drinks or cartoons.
+	for (const std::string &name : *shared.genericNames) {
+		std::string lower;
+		for (char c : name)
+			lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+		for (const std::string brand : {"twix", "sunny_d", "mightymouse", "rolo", "gravy_train", "snapdragon"}) {
+			// The brand as the name's first word: followed by nothing, a digit or a separator.
+			const bool word = lower.rfind(brand, 0) == 0 && (lower.size() == brand.size() || !std::isalpha(static_cast<unsigned char>(lower[brand.size()])));
+			EXPECT_FALSE(word) << name;
+		}
+	}
 	PlayerInfo::Init();
 	EXPECT_TRUE(PlayerInfo::State().countryFlags->count(PlayerInfo::defaultFlag));
 	for (const std::string &tag : *shared.tags)
