@@ -193,7 +193,9 @@ export async function otherEngines(address, shots, check, figures) {
         await page.evaluate('Module._orbit_fast_forward(1)');
         await sleep(500);
         await page.screenshot(join(shots, `${engine}-3-results.png`));
-        await tapUntil((s) => [s.continueX, s.continueY], (s) => !s.results, 'the results closing');
+        // What opens over the results (the collection's new runner) is closed first, as a person would.
+        const closeOrContinue = (s) => (s.controls && s.controls.CloseButton ? s.controls.CloseButton : [s.continueX, s.continueY]);
+        await tapUntil(closeOrContinue, (s) => !s.results, 'the results closing', 25);
         await waitState((s) => s.scene === 'Lobby' && !s.loading && s.playX !== undefined, 'the lobby again', 30);
       });
       await check(`${engine}: a reload keeps the total score and the coins`, async () => {
