@@ -43,4 +43,6 @@ BUILD_PACKAGES+=("${WINDOW_PACKAGES[@]}" xvfb xauth)
 # Debian's chromium through the npm package playwright-core (npm comes with some nodejs builds).
 WEB_PACKAGES=(emscripten nodejs)
 BUILD_PACKAGES+=("${WEB_PACKAGES[@]}" chromium)
+# The other two browser engines: WebKitGTK with its WebDriver, and Firefox (driven through WebDriver BiDi).
+BUILD_PACKAGES+=(webkit2gtk-driver firefox-esr)
 command -v npm >/dev/null 2>&1 || BUILD_PACKAGES+=(npm)

@@ -1,5 +1,5 @@
-// Plays the browser build in Debian's chromium with a phone emulated, and prints the figures.
-// Usage: node browser-test.mjs SITE_FOLDER [SHOT_FOLDER]
+// Plays the browser build in Debian's chromium with a phone emulated, then in WebKit and Firefox
+// (engines.mjs), and prints the figures. Usage: xvfb-run -a node browser-test.mjs SITE_FOLDER [SHOT_FOLDER]
 // Checks: the lobby draws without console errors (and a second tab is told the game runs elsewhere);
 // the lobby's music plays on without a gap at 10 frames a second; play goes through the search into a match; taps make the runner jump; the match ends on the results
 // and continue returns to the lobby; a reload keeps the score and coins; an offline reload starts the
@@ -10,6 +10,7 @@ import { delimiter, join, resolve } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { serve } from '../../scripts/serve-web.mjs';
 import { slowFrameSound } from './slow-frames.mjs';
+import { otherEngines } from './engines.mjs';
 
 const site = resolve(process.argv[2] || 'build/web/site');
 const shots = resolve(process.argv[3] || join(site, '..', 'browser-test'));
@@ -203,6 +204,8 @@ try {
   await (await import('./storage-checks.mjs')).default({ browser, address, devices, check, state, waitState, tapUntil, shot });
   if (errors.length) failures.push('console errors: ' + errors.join(' | '));
   await (await import('./dead-ends.mjs')).default({ browser, address, check, state, waitState, tapScreen, tapUntil, shot });
+  await browser.close();
+  await otherEngines(address, shots, check, figures);
 } finally {
   await browser.close();
   server.close();
