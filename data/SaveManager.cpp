@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Game {
@@ -53,31 +54,73 @@ std::filesystem::path MoveAside(const std::filesystem::path &path)
 	return aside;
 }
 
-// The whole file, or nothing with the system's reason in error when it cannot be read.
-std::optional<std::string> ReadWhole(const std::filesystem::path &path, std::string &error)
+// What a file of the data folder is, when it is not a regular file.
+std::string KindOf(mode_t mode)
 {
-	const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-	if (fd < 0) {
-		error = std::strerror(errno);
-		return std::nullopt;
+	if (S_ISLNK(mode))
+		return "a symbolic link, which the game does not follow";
+	if (S_ISDIR(mode))
+		return "a folder";
+	if (S_ISFIFO(mode))
+		return "a FIFO";
+	if (S_ISCHR(mode) || S_ISBLK(mode))
+		return "a device";
+	return "not a regular file";
+}
+
+enum class Reading { Read, Missing, Unusable, TooLarge };
+
+// Reads the settings file into text. Only a regular file standing in the folder itself is read: a link
+// is not followed and nothing else is opened, since a FIFO would hold the start for ever and a device
+// would feed it without end. Why it cannot be read goes to reason.
+Reading ReadSettings(const std::filesystem::path &path, std::string &text, std::string &reason)
+{
+	struct stat info {};
+	if (::lstat(path.c_str(), &info) != 0) {
+		if (errno == ENOENT)
+			return Reading::Missing;
+		reason = std::strerror(errno);
+		return Reading::Unusable;
 	}
-	std::string text;
+	if (!S_ISREG(info.st_mode)) {
+		reason = "it is " + KindOf(info.st_mode);
+		return Reading::Unusable;
+	}
+	const std::string tooLarge = "is larger than " + std::to_string(SaveManager::MaxFileBytes >> 20) + " MB, which no player's file comes near";
+	if (static_cast<std::uintmax_t>(info.st_size) > SaveManager::MaxFileBytes) {
+		reason = tooLarge;
+		return Reading::TooLarge;
+	}
+	// Opened without following a link or waiting, in case something else took the name meanwhile.
+	const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+	if (fd < 0) {
+		reason = errno == ELOOP ? "it is " + KindOf(S_IFLNK) : std::strerror(errno);
+		return Reading::Unusable;
+	}
+	Reading outcome = Reading::Read;
+	if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+		reason = "it is " + KindOf(info.st_mode);
+		outcome = Reading::Unusable;
+	}
 	char buffer[16384];
-	for (;;) {
+	while (outcome == Reading::Read) {
 		const ssize_t got = ::read(fd, buffer, sizeof buffer);
 		if (got < 0 && errno == EINTR)
 			continue;
 		if (got < 0) {
-			error = std::strerror(errno);
-			::close(fd);
-			return std::nullopt;
-		}
-		if (got == 0)
+			reason = std::strerror(errno);
+			outcome = Reading::Unusable;
+		} else if (got == 0) {
 			break;
-		text.append(buffer, static_cast<std::size_t>(got));
+		} else if (text.size() + static_cast<std::size_t>(got) > SaveManager::MaxFileBytes) {
+			reason = tooLarge;
+			outcome = Reading::TooLarge;
+		} else {
+			text.append(buffer, static_cast<std::size_t>(got));
+		}
 	}
 	::close(fd);
-	return text;
+	return outcome;
 }
 }  // namespace
 
@@ -105,12 +148,13 @@ Json SaveManager::LoadJson()
 		world.GetLog().Error(data.unusable + "; nothing will be written to it");
 		return Json::object();
 	};
-	std::error_code ec;
-	const bool present = std::filesystem::exists(path, ec);
-	if (ec)
-		return refuse(ec.message());
+	std::string text;
+	std::string problem;
+	const Reading reading = ReadSettings(path, text, problem);
+	if (reading == Reading::Unusable)
+		return refuse(problem);
 	SafeFile::RemoveLeftovers(path);
-	if (!present) {
+	if (reading == Reading::Missing) {
 		std::string error;
 		if (!SafeFile::Write(path, "{}", error)) {
 			data.saveFailure = "Could not create the settings file: " + error;
@@ -118,19 +162,16 @@ Json SaveManager::LoadJson()
 		}
 		return Json::object();
 	}
-	std::string readError;
-	auto text = ReadWhole(path, readError);
-	if (!text)
-		return refuse(readError);
-	// A byte-order mark left by a text editor is not part of the document.
-	if (text->compare(0, 3, "\xEF\xBB\xBF") == 0)
-		text->erase(0, 3);
 	Json document;
-	std::string problem;
-	if (BoundedJson::Parse(*text, document, problem)) {
-		if (document.is_object())
-			return document;
-		problem = "is not a JSON object";
+	if (reading == Reading::Read) {
+		// A byte-order mark left by a text editor is not part of the document.
+		if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
+			text.erase(0, 3);
+		if (BoundedJson::Parse(text, document, problem)) {
+			if (document.is_object())
+				return document;
+			problem = "is not a JSON object";
+		}
 	}
 
 	// The player's old data stays on disk under another name; the game goes on with an empty document.
