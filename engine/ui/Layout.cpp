@@ -106,8 +106,11 @@ Layout::GroupPart ReadGroup(const ContentNode &record)
 	return group;
 }
 
-Layout::Node ReadNode(const ContentNode &record, const LayoutHooks &hooks)
+Layout::Node ReadNode(const ContentNode &record, const LayoutHooks &hooks, int depth)
 {
+	// Reading, building and listing a tree recurse once a level: a bound keeps them off the stack's end.
+	if (depth > Layout::MaxDepth)
+		record.Fail("a layout nests at most " + std::to_string(Layout::MaxDepth) + " levels of children");
 	KnownMembers(record, NodeMembers, "a layout node");
 	Layout::Node node;
 	node.name = record["name"].String();
@@ -189,7 +192,7 @@ Layout::Node ReadNode(const ContentNode &record, const LayoutHooks &hooks)
 	node.where = record.File() + ": " + (record.Path().empty() ? std::string("top") : record.Path());
 	if (const auto children = record.Find("children"))
 		for (const ContentNode &child : children->Items())
-			node.children.push_back(ReadNode(child, hooks));
+			node.children.push_back(ReadNode(child, hooks, depth + 1));
 	if (const auto input = record.Find("input")) {
 		KnownMembers(*input, {"content", "characterLimit", "text", "onEndEdit"}, "a text field");
 		Layout::InputPart part;
@@ -351,7 +354,7 @@ void BindNode(Object &object, const Layout::Node &node, const BoundActions &acti
 
 Layout Layout::Read(const ContentNode &record, const LayoutHooks &hooks)
 {
-	return {record.File(), ReadNode(record, hooks)};
+	return {record.File(), ReadNode(record, hooks, 0)};
 }
 
 Object &Layout::Build(World &world, Object *parent, const LayoutHooks &hooks) const

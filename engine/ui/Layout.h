@@ -115,6 +115,9 @@ public:
 		std::vector<Node> children;
 	};
 
+	// How deep children may nest below the root; the game's layouts nest under ten levels.
+	static constexpr int MaxDepth = 32;
+
 	// The file the layout was read from and its root node.
 	std::string file;
 	Node root;

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/content/ContentError.h"
+#include "engine/ui/Layout.h"
 #include "game/GameContent.h"
 #include "tests/support/TestWorld.h"
 
@@ -144,6 +145,31 @@ TEST_F(BrokenContent, ABadFieldIsNamedWithItsFile)
 		Edit(c.file, c.change);
 		auto world = World();
 		EXPECT_NE(ErrorOf(*world).find(c.message), std::string::npos) << c.message;
+	}
+}
+
+// Children nested far deeper than any layout's would run the reader off the end of the stack.
+TEST_F(BrokenContent, ALayoutNestedBeyondTheBoundIsRefused)
+{
+	for (const int depth : {Engine::Layout::MaxDepth, Engine::Layout::MaxDepth + 1, 10000}) {
+		SCOPED_TRACE(depth);
+		std::filesystem::remove_all(assets.path);
+		std::filesystem::create_directories(assets.path);
+		CopyContent();
+		std::string text = "{\"name\": \"GiftChest\"";
+		for (int i = 0; i < depth; ++i)
+			text += ", \"children\": [{\"name\": \"N\"";
+		for (int i = 0; i < depth; ++i)
+			text += "}]";
+		std::ofstream(assets.path / "Layouts" / "GiftChest.json") << text << "}";
+		auto world = World();
+		const std::string error = ErrorOf(*world);
+		if (depth <= Engine::Layout::MaxDepth) {
+			EXPECT_EQ(error, "");
+		} else {
+			EXPECT_EQ(error.rfind("assets/Layouts/GiftChest.json: children[0].children[0]", 0), 0u) << error.substr(0, 200);
+			EXPECT_NE(error.find(": a layout nests at most 32 levels of children"), std::string::npos) << error.substr(0, 200);
+		}
 	}
 }
 
