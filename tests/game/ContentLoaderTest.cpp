@@ -129,6 +129,12 @@ TEST_F(BrokenContent, ABadFieldIsNamedWithItsFile)
 		{"Content/Clips.json", [](Json &j) { j["clips"][2]["name"] = j["clips"][0]["name"]; }, "clips[2].name: a second clip named"},
 		{"Content/Characters.json", [](Json &j) { j["characters"][1]["accent"] = "#12"; }, "assets/Content/Characters.json: characters[1].accent: expected a colour"},
 		{"Content/Characters.json", [](Json &j) { j["characters"][0]["projectile"] = "Projectile_Anvil"; }, "drops \"Projectile_Anvil\""},
+		// A template name is a plain name, and a missing colour file is named with the record that wants it.
+		{"Content/Characters.json", [](Json &j) { j["characters"][2]["template"] = "../../Content/Audio"; },
+			"assets/Content/Characters.json: characters[2].template: \"../../Content/Audio\" is not a template name"},
+		{"Content/Characters.json", [](Json &j) { j["mystery"]["template"] = "/etc/passwd"; }, "assets/Content/Characters.json: mystery.template: \"/etc/passwd\""},
+		{"Content/Characters.json", [](Json &j) { j["characters"][1]["template"] = "Dragon"; },
+			"assets/Content/Characters.json: characters[1].template: its sprite colour file: assets/Sprites/Characters/Dragon.json: missing content record"},
 		{"Content/Characters.json", [](Json &j) { j["runnerClips"].push_back("Moonwalk"); }, "runnerClips[8]: no animation clip \"Moonwalk\""},
 		{"Content/Characters.json", [](Json &j) { j["body"][2]["parent"] = "Tail"; }, "body[2].parent: no earlier part named \"Tail\""},
 		{"Content/Hazards.json", [](Json &j) { j["projectiles"][3]["collider"]["radius"] = -1; },
