@@ -1,12 +1,13 @@
 #include "data/DataFolderLock.h"
 
+#include "data/SafeFile.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Game {
@@ -18,18 +19,10 @@ DataFolderLock::DataFolderLock(const std::filesystem::path &folder)
 	const std::filesystem::path path = folder / FileName;
 	// The lock file is written (the process id), so it is opened only as a regular file in the folder
 	// itself: through a link the id would land in whatever file the link names.
-	const int file = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
-	struct stat info {};
-	const bool regular = file >= 0 && ::fstat(file, &info) == 0 && S_ISREG(info.st_mode);
-	if (!regular) {
-		std::string reason = ": " + std::string(std::strerror(errno));
-		if (file >= 0)
-			reason = " is not a regular file";
-		else if (errno == ELOOP)
-			reason = " is a symbolic link, which the game does not follow";
-		problem = "The data folder " + folder.string() + " cannot be used (" + path.filename().string() + reason + ")";
-		if (file >= 0)
-			::close(file);
+	std::string why;
+	const int file = SafeFile::OpenRegular(path, O_RDWR | O_CREAT, why);
+	if (file < 0) {
+		problem = "The data folder " + folder.string() + " cannot be used (" + path.filename().string() + " " + why + ")";
 		return;
 	}
 	if (::flock(file, LOCK_EX | LOCK_NB) != 0) {

@@ -54,53 +54,27 @@ std::filesystem::path MoveAside(const std::filesystem::path &path)
 	return aside;
 }
 
-// What a file of the data folder is, when it is not a regular file.
-std::string KindOf(mode_t mode)
-{
-	if (S_ISLNK(mode))
-		return "a symbolic link, which the game does not follow";
-	if (S_ISDIR(mode))
-		return "a folder";
-	if (S_ISFIFO(mode))
-		return "a FIFO";
-	if (S_ISCHR(mode) || S_ISBLK(mode))
-		return "a device";
-	return "not a regular file";
-}
-
 enum class Reading { Read, Missing, Unusable, TooLarge };
 
-// Reads the settings file into text. Only a regular file standing in the folder itself is read: a link
-// is not followed and nothing else is opened, since a FIFO would hold the start for ever and a device
-// would feed it without end. Why it cannot be read goes to reason.
+// Reads the settings file into text: only a regular file standing in the folder itself (SafeFile::
+// OpenRegular), of at most MaxFileBytes. Why it cannot be read goes to reason.
 Reading ReadSettings(const std::filesystem::path &path, std::string &text, std::string &reason)
 {
-	struct stat info {};
-	if (::lstat(path.c_str(), &info) != 0) {
-		if (errno == ENOENT)
-			return Reading::Missing;
-		reason = std::strerror(errno);
-		return Reading::Unusable;
-	}
-	if (!S_ISREG(info.st_mode)) {
-		reason = "it is " + KindOf(info.st_mode);
+	std::error_code ec;
+	if (std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found)
+		return Reading::Missing;
+	std::string problem;
+	const int fd = SafeFile::OpenRegular(path, O_RDONLY, problem);
+	if (fd < 0) {
+		reason = "it " + problem;
 		return Reading::Unusable;
 	}
 	const std::string tooLarge = "is larger than " + std::to_string(SaveManager::MaxFileBytes >> 20) + " MB, which no player's file comes near";
-	if (static_cast<std::uintmax_t>(info.st_size) > SaveManager::MaxFileBytes) {
-		reason = tooLarge;
-		return Reading::TooLarge;
-	}
-	// Opened without following a link or waiting, in case something else took the name meanwhile.
-	const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-	if (fd < 0) {
-		reason = errno == ELOOP ? "it is " + KindOf(S_IFLNK) : std::strerror(errno);
-		return Reading::Unusable;
-	}
+	struct stat info {};
 	Reading outcome = Reading::Read;
-	if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-		reason = "it is " + KindOf(info.st_mode);
-		outcome = Reading::Unusable;
+	if (::fstat(fd, &info) == 0 && static_cast<std::uintmax_t>(info.st_size) > SaveManager::MaxFileBytes) {
+		reason = tooLarge;
+		outcome = Reading::TooLarge;
 	}
 	char buffer[16384];
 	while (outcome == Reading::Read) {
@@ -113,6 +87,7 @@ Reading ReadSettings(const std::filesystem::path &path, std::string &text, std::
 		} else if (got == 0) {
 			break;
 		} else if (text.size() + static_cast<std::size_t>(got) > SaveManager::MaxFileBytes) {
+			// It grew while it was read.
 			reason = tooLarge;
 			outcome = Reading::TooLarge;
 		} else {

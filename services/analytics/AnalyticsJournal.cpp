@@ -1,5 +1,6 @@
 #include "services/analytics/AnalyticsJournal.h"
 
+#include "data/SafeFile.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -28,19 +29,16 @@ struct Descriptor {
 	}
 };
 
-// Opens path for appending as a regular file of its folder: a link is not followed and a FIFO with no
-// reader fails at once instead of waiting. The file's size goes to size; -1 with the reason in problem.
+// Opens path for appending, only as a regular file of its folder (SafeFile::OpenRegular); its size goes
+// to size. -1 with the reason in problem.
 int OpenForAppend(const std::filesystem::path &path, std::uintmax_t &size, std::string &problem)
 {
-	const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
-	if (fd < 0) {
-		problem = path.string() + (errno == ELOOP ? " is a symbolic link, which the game does not follow" : ": " + std::string(std::strerror(errno)));
-		return -1;
-	}
+	const int fd = SafeFile::OpenRegular(path, O_WRONLY | O_APPEND | O_CREAT, problem);
 	struct stat info {};
-	if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-		problem = path.string() + " is not a regular file";
-		::close(fd);
+	if (fd < 0 || ::fstat(fd, &info) != 0) {
+		problem = path.string() + " " + problem;
+		if (fd >= 0)
+			::close(fd);
 		return -1;
 	}
 	size = static_cast<std::uintmax_t>(info.st_size);

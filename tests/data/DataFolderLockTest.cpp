@@ -56,7 +56,7 @@ TEST(DataFolderLock, ALinkOrFifoInPlaceOfTheLockFileIsRefused)
 	} cases[] = {
 		{"link to the settings file", [&] { std::filesystem::create_symlink("SettingsData.json", lockFile); }, "is a symbolic link, which the game does not follow"},
 		{"link to a missing file", [&] { std::filesystem::create_symlink(folder.path / "none", lockFile); }, "is a symbolic link"},
-		{"FIFO", [&] { ASSERT_EQ(::mkfifo(lockFile.c_str(), 0644), 0); }, "is not a regular file"},
+		{"FIFO", [&] { ASSERT_EQ(::mkfifo(lockFile.c_str(), 0644), 0); }, "is a FIFO"},
 	};
 	for (const auto &c : cases) {
 		SCOPED_TRACE(c.what);

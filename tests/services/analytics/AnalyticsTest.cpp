@@ -320,7 +320,7 @@ TEST_F(AnalyticsFixture, AJournalIsNeverWrittenThroughALinkOrIntoAFifo)
 	} cases[] = {
 		{"link to a file", [&] { std::filesystem::create_symlink(elsewhere, journal.Path()); }, " is a symbolic link, which the game does not follow"},
 		{"dangling link", [&] { std::filesystem::create_symlink(dir / "none", journal.Path()); }, " is a symbolic link"},
-		{"FIFO", [&] { ASSERT_EQ(::mkfifo(journal.Path().c_str(), 0644), 0); }, ": No such device or address"},
+		{"FIFO", [&] { ASSERT_EQ(::mkfifo(journal.Path().c_str(), 0644), 0); }, " is a FIFO"},
 	};
 	for (const auto &c : cases) {
 		SCOPED_TRACE(c.what);
