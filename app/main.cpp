@@ -61,9 +61,9 @@ void PrintLine(const nlohmann::ordered_json &line)
 	std::fputs((line.dump() + "\n").c_str(), stdout);
 	std::fflush(stdout);
 }
-}  // namespace
 
-int main(int argc, char **argv)
+// Plays the run that the options ask for; assets is set to the assets folder once it is found.
+int Run(int argc, char **argv, std::filesystem::path &assets)
 {
 	std::vector<std::string> args(argv + 1, argv + argc);
 	std::string error;
@@ -77,7 +77,7 @@ int main(int argc, char **argv)
 		return 0;
 	}
 
-	const std::filesystem::path assets = App::AssetsFolder::Find(options->assetsDir, App::AssetsFolder::ExecutableDir(argc > 0 ? argv[0] : nullptr), error);
+	assets = App::AssetsFolder::Find(options->assetsDir, App::AssetsFolder::ExecutableDir(argc > 0 ? argv[0] : nullptr), error);
 	if (assets.empty()) {
 		std::fprintf(stderr, "orbit_runners: %s\n", error.c_str());
 		return 1;
@@ -290,4 +290,18 @@ int main(int argc, char **argv)
 		return 1;
 	}
 	return 0;
+}
+}  // namespace
+
+int main(int argc, char **argv)
+{
+	// A missing or bad content record stops the run with its file and field named, at the start (the
+	// content check builds every screen then) or wherever it shows.
+	std::filesystem::path assets;
+	try {
+		return Run(argc, argv, assets);
+	} catch (const Engine::ContentError &error) {
+		std::fprintf(stderr, "orbit_runners: cannot play with the assets in %s: %s\n", assets.string().c_str(), error.what());
+		return 1;
+	}
 }

@@ -160,6 +160,14 @@ Json SaveManager::LoadJson()
 	return Json::object();
 }
 
+void SaveManager::KeepInMemory()
+{
+	Data &data = Engine::World::Current().GetState<Data>();
+	data = Data{};
+	data.loaded = true;
+	data.inMemory = true;
+}
+
 std::optional<std::string> SaveManager::Unusable()
 {
 	const Data &data = State();
@@ -171,7 +179,7 @@ std::optional<std::string> SaveManager::Unusable()
 void SaveManager::SaveJson()
 {
 	Data &data = State();
-	if (!data.unusable.empty())
+	if (!data.unusable.empty() || data.inMemory)
 		return;
 	const std::string text = SettingsWriter::Indented(data.jObject);
 	std::string error;

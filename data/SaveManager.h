@@ -31,6 +31,8 @@ public:
 		// Where saved data that could not be read was kept this run; empty when all of it could be read.
 		std::string keptAside;
 		bool loaded = false;
+		// A store that only lives in memory: no file is read or written.
+		bool inMemory = false;
 	};
 
 	// The name of the settings file in the persistent-data folder.
@@ -45,6 +47,9 @@ public:
 	// and when, and an empty document is returned. A file that exists but cannot be read, or is not a
 	// regular file (a link, a FIFO, a device, a folder), is left alone: see Unusable().
 	static Json LoadJson();
+	// Makes the running world's store an empty document that lives in memory only: the settings file is
+	// neither read nor written (for a world that only tries the content out).
+	static void KeepInMemory();
 	// Why the settings file exists but cannot be read (no permission, ...), or nothing. While there is
 	// a reason, nothing is written to the file; a frontend stops instead of starting the player over.
 	static std::optional<std::string> Unusable();

@@ -10,6 +10,20 @@ void SceneManager::Register(const std::string &name, Builder builder)
 	builders[name] = std::move(builder);
 }
 
+std::vector<std::string> SceneManager::Names() const
+{
+	std::vector<std::string> names;
+	for (const auto &[name, builder] : builders)
+		names.push_back(name);
+	return names;
+}
+
+const SceneManager::Builder *SceneManager::FindBuilder(const std::string &name) const
+{
+	const auto it = builders.find(name);
+	return it == builders.end() ? nullptr : &it->second;
+}
+
 void SceneManager::Load(const std::string &name)
 {
 	if (!Has(name)) {
