@@ -12,6 +12,8 @@ import subprocess
 import sys
 import tempfile
 
+from outcome import report
+
 
 def edit(path, change):
     def apply(root):
@@ -88,12 +90,7 @@ def main():
             problems.append('played before stopping')
         if any('runtime error' in line or 'Sanitizer' in line for line in errors):
             problems.append('a sanitizer report')
-        if problems:
-            print(f'{case}: ' + '; '.join(problems), file=sys.stderr)
-            print(run.stderr[-4000:], file=sys.stderr)
-            return 1
-        print(f'{case}: {last or "played"}')
-        return 0
+        return report(case, problems, run.stderr, last or 'played')
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

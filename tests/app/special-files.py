@@ -10,6 +10,8 @@ import subprocess
 import sys
 import tempfile
 
+from outcome import report
+
 SETTINGS = 'SettingsData.json'
 LOCK = 'DataFolder.lock'
 JOURNAL = 'analytics_events.jsonl'
@@ -86,12 +88,7 @@ def main():
             with open(os.path.join(data, SETTINGS)) as f:
                 if f.read() != PLAYER_FILE:
                     problems.append('the settings file was changed')
-        if problems:
-            print(f'{case}: ' + '; '.join(problems), file=sys.stderr)
-            print(run.stderr[-4000:], file=sys.stderr)
-            return 1
-        print(f'{case}: status {run.returncode}: {expected}')
-        return 0
+        return report(case, problems, run.stderr, f'status {run.returncode}: {expected}')
 
 
 if __name__ == '__main__':
