@@ -106,11 +106,15 @@ Layout::GroupPart ReadGroup(const ContentNode &record)
 	return group;
 }
 
-Layout::Node ReadNode(const ContentNode &record, const LayoutHooks &hooks, int depth)
+// nodes counts the nodes read so far.
+Layout::Node ReadNode(const ContentNode &record, const LayoutHooks &hooks, int depth, int &nodes)
 {
 	// Reading, building and listing a tree recurse once a level: a bound keeps them off the stack's end.
 	if (depth > Layout::MaxDepth)
 		record.Fail("a layout nests at most " + std::to_string(Layout::MaxDepth) + " levels of children");
+	// Every copy of a screen builds, lays out and draws each node, every frame.
+	if (++nodes > Layout::MaxNodes)
+		record.Fail("a layout holds at most " + std::to_string(Layout::MaxNodes) + " nodes");
 	KnownMembers(record, NodeMembers, "a layout node");
 	Layout::Node node;
 	node.name = record["name"].String();
@@ -192,7 +196,7 @@ Layout::Node ReadNode(const ContentNode &record, const LayoutHooks &hooks, int d
 	node.where = record.File() + ": " + (record.Path().empty() ? std::string("top") : record.Path());
 	if (const auto children = record.Find("children"))
 		for (const ContentNode &child : children->Items())
-			node.children.push_back(ReadNode(child, hooks, depth + 1));
+			node.children.push_back(ReadNode(child, hooks, depth + 1, nodes));
 	if (const auto input = record.Find("input")) {
 		KnownMembers(*input, {"content", "characterLimit", "text", "onEndEdit"}, "a text field");
 		Layout::InputPart part;
@@ -354,7 +358,8 @@ void BindNode(Object &object, const Layout::Node &node, const BoundActions &acti
 
 Layout Layout::Read(const ContentNode &record, const LayoutHooks &hooks)
 {
-	return {record.File(), ReadNode(record, hooks, 0)};
+	int nodes = 0;
+	return {record.File(), ReadNode(record, hooks, 0, nodes)};
 }
 
 Object &Layout::Build(World &world, Object *parent, const LayoutHooks &hooks) const

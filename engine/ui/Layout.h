@@ -117,6 +117,8 @@ public:
 
 	// How deep children may nest below the root; the game's layouts nest under ten levels.
 	static constexpr int MaxDepth = 32;
+	// How many nodes a layout may hold; the game's hold under a hundred.
+	static constexpr int MaxNodes = 1024;
 
 	// The file the layout was read from and its root node.
 	std::string file;

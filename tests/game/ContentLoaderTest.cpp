@@ -154,6 +154,23 @@ TEST_F(BrokenContent, ABadFieldIsNamedWithItsFile)
 	}
 }
 
+// A hundred copies of the lobby's interface (ten thousand made every frame crawl) are more than any
+// screen holds.
+TEST_F(BrokenContent, ALayoutOfMoreNodesThanTheBoundIsRefused)
+{
+	CopyContent();
+	Edit("Layouts/LobbyCanvas.json", [](Json &j) {
+		Json copies = Json::array();
+		for (int i = 0; i < 100; ++i)
+			copies.push_back(j["children"][0]);
+		j["children"] = std::move(copies);
+	});
+	auto world = World();
+	const std::string error = ErrorOf(*world);
+	EXPECT_EQ(error.rfind("assets/Layouts/LobbyCanvas.json: children[", 0), 0u) << error;
+	EXPECT_NE(error.find(": a layout holds at most 1024 nodes"), std::string::npos) << error;
+}
+
 // Children nested far deeper than any layout's would run the reader off the end of the stack.
 TEST_F(BrokenContent, ALayoutNestedBeyondTheBoundIsRefused)
 {
