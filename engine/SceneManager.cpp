@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/ui/EventSystem.h"
 
 namespace Engine {
 
@@ -58,6 +59,7 @@ void SceneManager::LoadNow(const std::string &name)
 		return;
 	}
 	world.DestroySceneObjects();
+	world.GetEventSystem().ResetForScene();
 	activeName = name;
 	world.BeginBuild();
 	it->second(world);
