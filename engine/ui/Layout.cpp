@@ -46,7 +46,7 @@ constexpr std::array<std::pair<const char *, InputField::ContentType>, 3> InputC
 constexpr std::array<std::pair<const char *, bool>, 2> GroupTypes{{{"vertical", false}, {"grid", true}}};
 
 // Members a node may have; any other is a typing mistake worth stopping for.
-constexpr std::initializer_list<const char *> NodeMembers{"name", "canvas", "pos", "size", "anchorMin", "anchorMax", "stretch", "scale", "active",
+constexpr std::initializer_list<const char *> NodeMembers{"name", "canvas", "pos", "size", "anchorMin", "anchorMax", "safeArea", "stretch", "scale", "active",
 	"image", "text", "button", "onClick", "input", "canvasGroup", "layoutGroup", "animation", "behaviours", "sound", "sprites", "values", "children"};
 
 // Fails on a member that is not among the known ones.
@@ -120,6 +120,7 @@ Layout::Node ReadNode(const ContentNode &record, const LayoutHooks &hooks)
 		node.anchorMin = record["anchorMin"].Vector2();
 	if (record.Has("anchorMax"))
 		node.anchorMax = record["anchorMax"].Vector2();
+	node.safeArea = record.Bool("safeArea", false);
 	node.stretch = record.Bool("stretch", false);
 	if (const auto scale = record.Find("scale"))
 		node.scale = scale->Vector3();
@@ -221,6 +222,7 @@ Object &BuildNode(World &world, Object *parent, const Layout::Node &node, const 
 		rect.anchorMin = *node.anchorMin;
 	if (node.anchorMax)
 		rect.anchorMax = *node.anchorMax;
+	rect.inSafeArea = node.safeArea;
 	rect.sizeDelta = node.size;
 	rect.SetAnchoredPosition(node.pos);
 	if (node.stretch)

@@ -89,6 +89,8 @@ public:
 		Vec2 pos{0, 0};
 		Vec2 size{0, 0};
 		std::optional<Vec2> anchorMin, anchorMax;
+		// The anchors are fractions of the parent's part inside the screen's safe area.
+		bool safeArea = false;
 		bool stretch = false;
 		std::optional<Vec3> scale;
 		bool active = true;

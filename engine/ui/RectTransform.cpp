@@ -2,6 +2,7 @@
 
 #include "engine/Object.h"
 #include "engine/World.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiLayout.h"
 
@@ -36,6 +37,33 @@ Rect RectTransform::ParentRect() const
 	return rect->LocalRect();
 }
 
+Rect RectTransform::SafePart(const Rect &parent, const Vec2 (&safeCorners)[4])
+{
+	Vec2 lo = safeCorners[0], hi = safeCorners[0];
+	for (const Vec2 &c : safeCorners) {
+		lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+		hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+	}
+	const Rect safe = Rect::Intersect(parent, Rect::FromMinMax(lo, hi));
+	return safe.width > 0 && safe.height > 0 ? safe : parent;
+}
+
+Rect RectTransform::AnchorFrame() const
+{
+	const Rect parent = ParentRect();
+	const Object *above = GetObject().Parent();
+	if (!inSafeArea || !above)
+		return parent;
+	const Transform &t = above->GetTransform();
+	const Vec3 scale = t.LossyScale();
+	if (scale.x == 0 || scale.y == 0)
+		return parent;
+	const Rect s = GetWorld().GetScreen().SafeArea();
+	const Vec2 corners[4] = {t.InverseTransformPoint({s.x, s.y, 0}).XY(), t.InverseTransformPoint({s.XMax(), s.y, 0}).XY(),
+		t.InverseTransformPoint({s.x, s.YMax(), 0}).XY(), t.InverseTransformPoint({s.XMax(), s.YMax(), 0}).XY()};
+	return SafePart(parent, corners);
+}
+
 Vec2 RectTransform::AnchorReference(const Rect &parent) const
 {
 	const Vec2 ref{Lerp(anchorMin.x, anchorMax.x, pivot.x), Lerp(anchorMin.y, anchorMax.y, pivot.y)};
@@ -47,7 +75,7 @@ void RectTransform::Sync() const
 	const Vec2 local = GetTransform().LocalPosition().XY();
 	if (local == placed)
 		return;
-	anchored = local - AnchorReference(ParentRect());
+	anchored = local - AnchorReference(AnchorFrame());
 	placed = local;
 }
 
@@ -80,7 +108,7 @@ void RectTransform::PlaceChain() const
 		chain[count++] = rect;
 	}
 	for (int i = count - 1; i >= 0; --i)
-		chain[i]->Place(chain[i]->ParentRect());
+		chain[i]->Place(chain[i]->AnchorFrame());
 }
 
 Vec2 RectTransform::AnchoredPosition() const
@@ -93,7 +121,7 @@ void RectTransform::SetAnchoredPosition(Vec2 value)
 {
 	Sync();
 	anchored = value;
-	Place(ParentRect());
+	Place(AnchorFrame());
 }
 
 void RectTransform::Stretch()
@@ -134,7 +162,7 @@ Rect RectTransform::LocalRect() const
 		const Vec2 size = canvas->Size();
 		return {-size.x / 2, -size.y / 2, size.x, size.y};
 	}
-	const Rect parent = ParentRect();
+	const Rect parent = AnchorFrame();
 	const Vec2 size = Mul(anchorMax - anchorMin, parent.Size()) + sizeDelta;
 	return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }

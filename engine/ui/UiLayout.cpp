@@ -98,6 +98,16 @@ void ApplyGroup(UiNode &node, const CanvasGroup *group)
 
 }  // namespace
 
+Rect UiLayout::SafeFrame(const UiNode &parent) const
+{
+	if (!parent.invertible)
+		return parent.local;
+	const Rect s = world.GetScreen().SafeArea();
+	const Vec2 corners[4] = {parent.toLocal.Apply({s.x, s.y}), parent.toLocal.Apply({s.XMax(), s.y}), parent.toLocal.Apply({s.x, s.YMax()}),
+		parent.toLocal.Apply({s.XMax(), s.YMax()})};
+	return RectTransform::SafePart(parent.local, corners);
+}
+
 void UiLayout::Register(Canvas &canvas)
 {
 	for (const Handle<Canvas> &h : canvases)
@@ -189,12 +199,13 @@ void UiLayout::Visit(Object &object, const UiNode &parent, int order)
 	ApplyGroup(node, parts.group);
 
 	if (parts.rect) {
-		node.local = ChildRect(*parts.rect, parent.local);
+		const Rect frame = parts.rect->inSafeArea ? SafeFrame(parent) : parent.local;
+		node.local = ChildRect(*parts.rect, frame);
 		if (parts.layout) {
-			parts.layout->ArrangeIn(node.local, parent.local);
-			node.local = ChildRect(*parts.rect, parent.local);
+			parts.layout->ArrangeIn(node.local, frame);
+			node.local = ChildRect(*parts.rect, frame);
 		}
-		parts.rect->Place(parent.local);
+		parts.rect->Place(frame);
 	} else {
 		// A plain object inside an interface passes its parent's rectangle on.
 		node.local = parent.local;
