@@ -23,12 +23,6 @@ bool Inside(const Rect &inner, const Rect &outer)
 	return inner.x >= outer.x - Slack && inner.y >= outer.y - Slack && inner.XMax() <= outer.XMax() + Slack && inner.YMax() <= outer.YMax() + Slack;
 }
 
-// Whether a rectangle reaches more than a margin past another.
-bool Overflows(const Rect &inner, const Rect &outer, float margin)
-{
-	return inner.x < outer.x - margin || inner.y < outer.y - margin || inner.XMax() > outer.XMax() + margin || inner.YMax() > outer.YMax() + margin;
-}
-
 bool TakesTouches(const Object &object)
 {
 	for (const auto &c : object.Components()) {
@@ -39,33 +33,18 @@ bool TakesTouches(const Object &object)
 	return false;
 }
 
-// The screen bounds of a rectangle in a node's own space.
-Rect OnScreen(const UiNode &node, const Rect &r)
+// Where a text's lines are drawn in its own space, as fitted to its box and placed by its alignment.
+Rect DrawnLines(const Text &text, const Rect &box)
 {
-	const Vec2 corners[4] = {node.toScreen.Apply({r.x, r.y}), node.toScreen.Apply({r.XMax(), r.y}), node.toScreen.Apply({r.x, r.YMax()}),
-		node.toScreen.Apply({r.XMax(), r.YMax()})};
-	Vec2 lo = corners[0], hi = corners[0];
-	for (const Vec2 &c : corners) {
-		lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
-		hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+	const TextLayout &layout = text.Fitted().layout;
+	const float top = layout.Top(box, text.alignment);
+	float left = box.XMax(), right = box.x;
+	for (int line = 0; line < layout.Lines(); ++line) {
+		const float start = layout.LineLeft(line, box, text.alignment);
+		left = std::min(left, start);
+		right = std::max(right, start + layout.LineWidth(line));
 	}
-	return Rect::FromMinMax(lo, hi);
-}
-
-// Where a text's lines are drawn in its own space: its box's width, and the lines' height placed by
-// the alignment (a line that keeps to one line shrinks to the box, as the renderers draw it).
-Rect DrawnLines(const Text &text, const Rect &box, const TextMetrics &metrics)
-{
-	TextLayout layout = TextLayout::Lay(text.DisplayText(), static_cast<float>(text.fontSize), text.wrap, box.width, metrics);
-	float height = layout.Height();
-	if (!text.wrap && box.width > 0 && layout.Width() > box.width)
-		height *= box.width / layout.Width();
-	float width = std::min(layout.Width(), box.width > 0 ? box.width : layout.Width());
-	const int column = static_cast<int>(text.alignment) % 3;
-	const float left = column == 0 ? box.x : column == 1 ? box.x + (box.width - width) / 2 : box.XMax() - width;
-	const int row = static_cast<int>(text.alignment) / 3;
-	const float top = row == 0 ? box.YMax() : row == 1 ? box.y + (box.height + height) / 2 : box.y + height;
-	return {left, top - height, width, height};
+	return Rect::FromMinMax({std::min(left, right), top - layout.Height()}, {std::max(left, right), top});
 }
 }  // namespace
 
@@ -100,15 +79,14 @@ FitCheck FitCheck::Of(World &world)
 		if (const auto *text = dynamic_cast<const Text *>(node.graphic)) {
 			if (text->DisplayText().empty() || text->color.a <= 0.01f)
 				continue;
-			const Rect drawn = DrawnLines(*text, node.local, world.GetTextMetrics());
-			Rect lines = OnScreen(node, drawn);
+			Rect lines = node.toScreen.Bounds(DrawnLines(*text, node.local));
 			if (node.clipped)
 				lines = Rect::Intersect(lines, node.clip);
 			if (lines.width <= 0 || lines.height <= 0)
 				continue;
 			if (!Inside(lines, safe))
 				check.offscreenTexts.push_back({PathOf(*node.object), lines});
-			else if (Overflows(drawn, node.local, 0.25f * static_cast<float>(text->fontSize)))
+			else if (!text->Fitted().fits || text->Fitted().cut)
 				check.overflowingTexts.push_back({PathOf(*node.object), lines});
 			continue;
 		}

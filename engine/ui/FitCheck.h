@@ -12,7 +12,7 @@ class World;
 
 // What of the interface now on screen does not fit it: the controls a finger can use (buttons, toggles,
 // fields, drag and scroll areas) whose rectangle leaves the screen or its safe area, the texts whose
-// drawn lines do, and the smallest control in points (1/160 inch, a browser's CSS pixel). Tap areas
+// drawn lines do (as fitted to their boxes), and the smallest control in points (1/160 inch, a browser's CSS pixel). Tap areas
 // that cover the whole safe area (a window's backdrop) are backgrounds, not controls; what a scroll area
 // hides is not on screen, and what lies under a fully transparent group is not either.
 class FitCheck {
@@ -25,8 +25,7 @@ public:
 	};
 	std::vector<Item> offscreenControls;
 	std::vector<Item> offscreenTexts;
-	// Texts whose lines run past their own box by more than a quarter of their font size (over what lies
-	// around them).
+	// Texts that do not fit their own box even when shrunk, or are cut with an ellipsis.
 	std::vector<Item> overflowingTexts;
 	// How many controls were looked at; the smallest side of one in points and which one it was (0 and
 	// empty when none shows).

@@ -2,6 +2,7 @@
 
 #include "engine/Object.h"
 #include "engine/World.h"
+#include "engine/render/Affine2.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiLayout.h"
@@ -37,15 +38,10 @@ Rect RectTransform::ParentRect() const
 	return rect->LocalRect();
 }
 
-Rect RectTransform::SafePart(const Rect &parent, const Vec2 (&safeCorners)[4])
+Rect RectTransform::SafePart(const Rect &parent, const Rect &safe)
 {
-	Vec2 lo = safeCorners[0], hi = safeCorners[0];
-	for (const Vec2 &c : safeCorners) {
-		lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
-		hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
-	}
-	const Rect safe = Rect::Intersect(parent, Rect::FromMinMax(lo, hi));
-	return safe.width > 0 && safe.height > 0 ? safe : parent;
+	const Rect part = Rect::Intersect(parent, safe);
+	return part.width > 0 && part.height > 0 ? part : parent;
 }
 
 Rect RectTransform::AnchorFrame() const
@@ -58,10 +54,9 @@ Rect RectTransform::AnchorFrame() const
 	const Vec3 scale = t.LossyScale();
 	if (scale.x == 0 || scale.y == 0)
 		return parent;
-	const Rect s = GetWorld().GetScreen().SafeArea();
-	const Vec2 corners[4] = {t.InverseTransformPoint({s.x, s.y, 0}).XY(), t.InverseTransformPoint({s.XMax(), s.y, 0}).XY(),
-		t.InverseTransformPoint({s.x, s.YMax(), 0}).XY(), t.InverseTransformPoint({s.XMax(), s.YMax(), 0}).XY()};
-	return SafePart(parent, corners);
+	// The parent's plane transform to the screen (an interface's world space is the screen's pixels).
+	const Affine2 toParent = Affine2::FromTransform(t.Position(), t.Rotation(), scale).Inverse();
+	return SafePart(parent, toParent.Bounds(GetWorld().GetScreen().SafeArea()));
 }
 
 Vec2 RectTransform::AnchorReference(const Rect &parent) const

@@ -71,9 +71,9 @@ public:
 	// The rectangle the anchors are fractions of, in the parent's space: the parent's rectangle, or its
 	// safe part when inSafeArea is set.
 	Rect AnchorFrame() const;
-	// The part of a parent's rectangle inside the safe area, given the safe area's corners in the parent's
+	// The part of a parent's rectangle inside the safe area, given the safe area's bounds in the parent's
 	// space; the whole rectangle when no part of it is safe.
-	static Rect SafePart(const Rect &parent, const Vec2 (&safeCorners)[4]);
+	static Rect SafePart(const Rect &parent, const Rect &safe);
 
 private:
 	friend class UiLayout;

@@ -70,15 +70,7 @@ void Finish(UiNode &node)
 {
 	node.invertible = std::abs(node.toScreen.Determinant()) > 1e-12f;
 	node.toLocal = node.toScreen.Inverse();
-	const Rect &r = node.local;
-	const Vec2 corners[4] = {node.toScreen.Apply({r.x, r.y}), node.toScreen.Apply({r.XMax(), r.y}), node.toScreen.Apply({r.x, r.YMax()}),
-		node.toScreen.Apply({r.XMax(), r.YMax()})};
-	Vec2 lo = corners[0], hi = corners[0];
-	for (const Vec2 &c : corners) {
-		lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
-		hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
-	}
-	node.screen = Rect::FromMinMax(lo, hi);
+	node.screen = node.toScreen.Bounds(node.local);
 }
 
 void ApplyGroup(UiNode &node, const CanvasGroup *group)
@@ -102,10 +94,7 @@ Rect UiLayout::SafeFrame(const UiNode &parent) const
 {
 	if (!parent.invertible)
 		return parent.local;
-	const Rect s = world.GetScreen().SafeArea();
-	const Vec2 corners[4] = {parent.toLocal.Apply({s.x, s.y}), parent.toLocal.Apply({s.XMax(), s.y}), parent.toLocal.Apply({s.x, s.YMax()}),
-		parent.toLocal.Apply({s.XMax(), s.YMax()})};
-	return RectTransform::SafePart(parent.local, corners);
+	return RectTransform::SafePart(parent.local, parent.toLocal.Bounds(world.GetScreen().SafeArea()));
 }
 
 void UiLayout::Register(Canvas &canvas)

@@ -30,9 +30,10 @@ protected:
 	}
 };
 
-// On a notched phone: a control under the notch and one past the side are reported by path; the text
-// whose lines run past the top too, even though its box does not; a backdrop over the whole screen, a
-// picture that takes no taps, a transparent group and what a scroll area hides are not looked at.
+// On a notched phone: a control under the notch and one past the side are reported by path, and so is
+// a text whose box reaches under the notch; a text too long for its box even when shrunk is reported
+// as cut; a backdrop over the whole screen, a picture that takes no taps, a transparent group and what
+// a scroll area hides are not looked at.
 TEST_F(FitCheckTest, ReportsWhatLeavesTheScreenOrItsSafeArea)
 {
 	Engine::Screen &screen = world.GetScreen();
@@ -54,16 +55,20 @@ TEST_F(FitCheckTest, ReportsWhatLeavesTheScreenOrItsSafeArea)
 	view.GetObject().AddComponent<Engine::ScrollRect>();
 	Control("Scrolled", {0, -400}, {200, 100}, &view.GetObject());
 
-	Engine::RectTransform &box = Box("Note", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -130}, {600, 60});
-	auto &text = box.GetObject().AddComponent<Engine::Text>();
-	text.text = "several words that wrap onto more lines than the box holds";
-	text.fontSize = 60;
-	text.alignment = Engine::TextAlignment::LowerCenter;
+	Engine::RectTransform &box = Box("Note", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -40}, {600, 60});
+	auto &note = box.GetObject().AddComponent<Engine::Text>();
+	note.text = "Notice";
+	note.fontSize = 40;
+	Engine::RectTransform &small = Box("Long", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 300}, {200, 50});
+	auto &longText = small.GetObject().AddComponent<Engine::Text>();
+	longText.text = "several words that wrap onto more lines than the box holds";
+	longText.fontSize = 60;
 
 	world.Step(0.016f);
 	const Engine::FitCheck check = Engine::FitCheck::Of(world);
 	EXPECT_EQ(Names(check.offscreenControls), (std::vector<std::string>{"PastTheSide", "UnderNotch"}));
 	EXPECT_EQ(Names(check.offscreenTexts), (std::vector<std::string>{"Note"}));
+	EXPECT_EQ(Names(check.overflowingTexts), (std::vector<std::string>{"Long"}));
 	// Inside, UnderNotch, PastTheSide and the scroll area; the smallest side is Inside's 100 units:
 	// 100 pixels, 50 points.
 	EXPECT_EQ(check.controls, 4);
