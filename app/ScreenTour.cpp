@@ -27,6 +27,7 @@
 #include "ui/Window.h"
 #include "ui/WindowManager.h"
 
+#include <cmath>
 #include <memory>
 
 namespace App {
@@ -42,6 +43,18 @@ bool InLobby(World &world)
 bool InMatch(World &world)
 {
 	return world.Scenes().ActiveName() != Game::LobbyScene::sceneName && !Game::SceneLoader::IsLoading() && Game::DataController::Instance().isTimelineFinished;
+}
+
+// Whether no window is growing in or out (the opening animation scales a window's copy from 0).
+bool WindowsSettled(World &world)
+{
+	for (const auto &object : world.Objects())
+		if (!object->IsDestroyed() && object->ActiveInHierarchy() && object->GetComponent<Game::Window>()) {
+			const Engine::Vec3 scale = object->GetTransform().LocalScale();
+			if (std::abs(scale.x - 1) > 1e-3f || std::abs(scale.y - 1) > 1e-3f)
+				return false;
+		}
+	return true;
 }
 
 template <class T>
@@ -189,8 +202,10 @@ std::vector<ScreenTour::Step> ScreenTour::Plan(World &world)
 		},
 		backKeyQuestion);
 	add("search", [w] { PlayMode(*w, 0); }, [] { return Game::SceneLoader::IsLoading(); }, 1.5);
-	add("match-tip", [] {}, [w] { return w->Scenes().ActiveName() != Game::LobbyScene::sceneName && !Game::SceneLoader::IsLoading() && Game::ControllerPvE::Instance(); }, 1.0);
-	add("match", [] {}, [w] { return InMatch(*w); }, 1.0);
+	add(
+		"match-tip", [] {}, [w] { return w->Scenes().ActiveName() != Game::LobbyScene::sceneName && !Game::SceneLoader::IsLoading() && Game::ControllerPvE::Instance(); },
+		1.0, 20, true);
+	add("match", [] {}, [w] { return InMatch(*w); }, 1.0, 20, true);
 	add("match-quit", [pressBack] { *pressBack = false; }, backKeyQuestion);
 	add(
 		"kill-banner",
@@ -199,7 +214,8 @@ std::vector<ScreenTour::Step> ScreenTour::Plan(World &world)
 				question->RestartClose();
 		},
 		Shows<Game::KillAnnouncer>(world), 0.3, 120, true);
-	add("results", [] {}, [] { return Game::Debriefing::ShownContinueButton() != nullptr; }, 2.0, 180, true);
+	// Before a milestone's "unlocked" view comes over it.
+	add("results", [] {}, [] { return Game::Debriefing::ShownContinueButton() != nullptr; }, 1.0, 180, true);
 	// A milestone reached in the match shows the "unlocked" view over the results; otherwise the tour
 	// shows the view of the last character unlocked.
 	auto unlockedSince = std::make_shared<double>(0);
@@ -243,7 +259,7 @@ std::vector<ScreenTour::Step> ScreenTour::Plan(World &world)
 			}
 			return *lobbySince == 0 && InMatch(*w) && Game::EndlessController::Instance();
 		},
-		1.5, 60);
+		1.5, 60, true);
 	return plan;
 }
 
@@ -274,16 +290,26 @@ void ScreenTour::Tick()
 	}
 	if (reachedAt < 0 && step.reached())
 		reachedAt = now;
-	if (reachedAt >= 0 && now - reachedAt + 1e-9 >= step.settle)
+	// Settled: the time has passed and no window is growing in (a window that never ends its growing
+	// holds the stop two seconds at most).
+	const double since = now - reachedAt + 1e-9;
+	if (reachedAt >= 0 && since >= step.settle && (WindowsSettled(world) || since >= step.settle + 2))
 		ready = true;
 	else if (reachedAt < 0 && now - enteredAt > step.timeout)
 		ready = missed = true;
+	// Game time stands still while the screen is looked at, so that it shows as it was when ready.
+	if (ready) {
+		heldTimeScale = world.GetTime().timeScale;
+		world.GetTime().timeScale = 0;
+	}
 }
 
 void ScreenTour::Next()
 {
 	if (Done())
 		return;
+	if (ready)
+		world.GetTime().timeScale = heldTimeScale;
 	++index;
 	entered = ready = missed = false;
 	reachedAt = -1;

@@ -27,7 +27,8 @@ public:
 	void Tick();
 	// The current stop's name (empty once the tour is over).
 	const std::string &Stop() const;
-	// The current stop is on screen and has settled (or could not be reached in time: see Missed).
+	// The current stop is on screen and has settled (or could not be reached in time: see Missed). Game
+	// time stands still from then until Next, so the screen stays as it was.
 	bool Ready() const { return ready; }
 	// The current stop did not come within its time; it is Ready so that the tour goes on.
 	bool Missed() const { return missed; }
@@ -59,6 +60,7 @@ private:
 	bool missed = false;
 	double enteredAt = 0;
 	double reachedAt = -1;
+	float heldTimeScale = 1;
 };
 
 }  // namespace App
