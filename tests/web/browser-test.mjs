@@ -206,7 +206,7 @@ try {
   await (await import('./storage-checks.mjs')).default({ browser, address, devices, check, state, waitState, tapUntil, shot });
   if (errors.length) failures.push('console errors: ' + errors.join(' | '));
   await (await import('./dead-ends.mjs')).default({ browser, address, check, state, waitState, tapScreen, tapUntil, shot });
-  await phoneFit({ browser, address, shots, check, figures });
+  await phoneFit({ browser, address, shots, check, figures, waitState });
   await browser.close();
   await otherEngines(address, shots, check, figures);
 } finally {

@@ -14,18 +14,6 @@ const viewports = [
   { name: '915x412', width: 915, height: 412, ratio: 2.625 },
 ];
 
-const state = (page) => page.evaluate(() => (window.Module && Module.calledRun ? JSON.parse(Module.UTF8ToString(Module._orbit_state())) : {}));
-async function until(page, test, what, seconds) {
-  const end = Date.now() + seconds * 1000;
-  let last = {};
-  while (Date.now() < end) {
-    last = await state(page).catch(() => ({}));
-    if (test(last)) return last;
-    await page.waitForTimeout(100);
-  }
-  throw new Error(`${what}: not within ${seconds} s (last state ${JSON.stringify(last)})`);
-}
-
 // Shades the stand-in notch and home bar on the page, as a phone draws them over the game.
 async function shadeInsets(page, [top, right, bottom, left]) {
   await page.evaluate(([t, r, b, l]) => {
@@ -41,8 +29,9 @@ async function shadeInsets(page, [top, right, bottom, left]) {
   }, [top, right, bottom, left]);
 }
 
-// Walks every screen on one viewport; returns one entry per screen.
-async function tour(browser, address, viewport, folder) {
+// Walks every screen on one viewport; returns one entry per screen. `until(page, test, what, seconds)`
+// waits for the test hook's state to pass a test.
+async function tour(browser, address, viewport, folder, until) {
   const context = await browser.newContext({
     viewport: { width: viewport.width, height: viewport.height },
     deviceScaleFactor: viewport.ratio,
@@ -75,13 +64,13 @@ async function tour(browser, address, viewport, folder) {
   }
 }
 
-export async function phoneFit({ browser, address, shots, check, figures }) {
+export async function phoneFit({ browser, address, shots, check, figures, waitState }) {
   const report = {};
   for (const viewport of viewports) {
     await check(`every screen fits ${viewport.name} (ratio ${viewport.ratio}${viewport.insets ? ', notch and home bar' : ''})`, async () => {
       const folder = join(shots, 'phone-fit', viewport.name);
       mkdirSync(folder, { recursive: true });
-      const screens = await tour(browser, address, viewport, folder);
+      const screens = await tour(browser, address, viewport, folder, waitState);
       writeFileSync(join(folder, 'screens.json'), JSON.stringify(screens, null, 1));
       const taps = screens.filter((s) => s.minTapCss > 0).map((s) => s.minTapCss);
       report[viewport.name] = { screens: screens.length, offscreen: screens.reduce((n, s) => n + s.offscreen.length, 0),
