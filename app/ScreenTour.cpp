@@ -8,6 +8,7 @@
 #include "engine/World.h"
 #include "game/match/ControllerPvE.h"
 #include "game/match/EndlessController.h"
+#include "game/presentation/EndlessResults.h"
 #include "game/presentation/KillAnnouncer.h"
 #include "progression/CharacterInfoWindow.h"
 #include "progression/CollectionContent.h"
@@ -260,6 +261,7 @@ std::vector<ScreenTour::Step> ScreenTour::Plan(World &world)
 			return *lobbySince == 0 && InMatch(*w) && Game::EndlessController::Instance();
 		},
 		1.5, 60, true);
+	add("endless-end", [] {}, [] { return Game::EndlessResults::ShownContinueButton() != nullptr; }, 1.0, 240, true);
 	return plan;
 }
 

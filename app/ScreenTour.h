@@ -15,7 +15,7 @@ namespace App {
 // collection's views, the reveal, the free gift, the video stand-in, a notice, the rate prompt, the quit
 // question), then goes through the search into a match (its controls tip, the match, a kill banner, the
 // quit question), waits for the results and the "unlocked" view, returns to the lobby through its load
-// screen, and starts an endless match (which has no results). Nobody plays: the runner stands still. A host calls
+// screen, and plays an endless match to its end window. Nobody plays: the runner stands still. A host calls
 // Tick once per frame after the world's step and looks at the screen whenever Ready holds, then calls
 // Next. It acts on the game as a player would (the gift is taken, a milestone's view wears its skin),
 // so it belongs on a fresh profile.
