@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/ui/EventSystem.h"
 
 namespace Engine {
 
@@ -72,6 +73,7 @@ void SceneManager::LoadNow(const std::string &name)
 		return;
 	}
 	world.DestroySceneObjects();
+	world.GetEventSystem().ResetForScene();
 	activeName = name;
 	world.BeginBuild();
 	it->second(world);

@@ -34,6 +34,8 @@ public:
 
 	// Writes "shot-NNNN.png" into a folder every so many seconds of game time (the first after one period).
 	void KeepScreenshots(std::filesystem::path folder, double everySeconds);
+	// Writes the next frame drawn into a PNG file.
+	void ShootNextFrame(std::filesystem::path file) { nextFrameShot = std::move(file); }
 	// Whether frames wait for real time (off: as fast as the machine draws).
 	void SetPaced(bool value) { paced = value; }
 	// The CPU milliseconds of every frame so far.
@@ -43,6 +45,7 @@ public:
 
 private:
 	void Screenshot();
+	void WriteFrame(const std::filesystem::path &file);
 
 	Engine::World &world;
 	SdlWindow &window;
@@ -56,6 +59,7 @@ private:
 	double shotEvery = 0;
 	double nextShot = 0;
 	std::vector<std::filesystem::path> shots;
+	std::filesystem::path nextFrameShot;
 	std::vector<float> frameMillis;
 };
 
