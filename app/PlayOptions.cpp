@@ -1,6 +1,7 @@
 #include "app/PlayOptions.h"
 
 #include "app/GameIdentity.h"
+#include "services/LocalizationSystem.h"
 
 #include <charconv>
 #include <vector>
@@ -44,6 +45,19 @@ bool ParseInsets(const std::string &text, std::array<float, 4> &out)
 		if (!ParseFloat(parts[i], insets[i]) || !(insets[i] >= 0 && insets[i] <= 2000))
 			return false;
 	out = insets;
+	return true;
+}
+// "WxH": a window's size in points, from 100 to 8000 each.
+bool ParseSize(const std::string &text, int &width, int &height)
+{
+	const std::size_t x = text.find('x');
+	if (x == std::string::npos)
+		return false;
+	int w = 0, h = 0;
+	if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h) || w < 100 || h < 100 || w > 8000 || h > 8000)
+		return false;
+	width = w;
+	height = h;
 	return true;
 }
 }  // namespace
@@ -120,6 +134,15 @@ std::optional<PlayOptions> PlayOptions::Parse(const std::vector<std::string> &ar
 		} else if (arg == "--safe-area") {
 			if (!value(v) || !ParseInsets(v, options.safeArea))
 				return fail("--safe-area takes TOP,BOTTOM[,LEFT,RIGHT] in window points (0 to 2000 each)");
+		} else if (arg == "--window-size") {
+			if (!value(v) || !ParseSize(v, options.windowWidth, options.windowHeight))
+				return fail("--window-size takes WIDTHxHEIGHT in window points (100 to 8000 each)");
+		} else if (arg == "--tour") {
+			if (!value(options.tour) || options.tour.empty())
+				return fail("--tour takes a folder");
+		} else if (arg == "--language") {
+			if (!value(options.language) || !Game::LocalizationSystem::ParseName(options.language))
+				return fail("--language takes English, Russian, French, German, Japanese, Korean or Portuguese");
 		} else if (arg == "--script") {
 			if (!value(options.script) || options.script.empty())
 				return fail("--script takes a file");
@@ -172,6 +195,11 @@ std::string PlayOptions::Usage()
 		   "  --verbose           print the whole debug log (analytics events, ...), not only warnings and errors\n"
 		   "  --screenshot-dir DIR --screenshot-every SEC\n"
 		   "                      in a window, write DIR/shot-NNNN.png every SEC seconds of game time\n"
+		   "  --window-size WxH   the window's size in points (default 540x960), e.g. a phone's 390x844\n"
+		   "  --language NAME     play in a language (English, Russian, French, German, Japanese, Korean, Portuguese);\n"
+		   "                      it is kept as the settings' language panel keeps it\n"
+		   "  --tour DIR          walk every screen instead of playing: one JSON line per screen with the controls\n"
+		   "                      and texts that leave the screen or its safe area; in a window, DIR/NN-screen.png\n"
 		   "  --safe-area T,B[,L,R]  in a window, keep the interface clear of a notch and a home bar (window points)\n"
 		   "  --contact-sheet FILE.png  draw every sprite of the atlases on one sheet and exit\n"
 		   "\n"

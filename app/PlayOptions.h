@@ -40,10 +40,17 @@ struct PlayOptions {
 	// Screenshots of the window: the folder and the game seconds between two (0: none).
 	std::string screenshotDir;
 	double screenshotEvery = 0;
+	// The window's size in points (a phone's screen, for example).
+	int windowWidth = 540, windowHeight = 960;
 	// A phone's notch and home bar shown on the window: top, bottom, left, right in window points.
 	std::array<float, 4> safeArea{0, 0, 0, 0};
 	// Draws every sprite of the atlases on one sheet into this PNG file and exits.
 	std::string contactSheet;
+	// Walks every screen instead of playing (ScreenTour), printing what does not fit each one and, in a
+	// window, keeping a screenshot of each in this folder (empty: no tour).
+	std::string tour;
+	// The language to play in, as the settings' language panel stores it ("Russian"; empty: as stored).
+	std::string language;
 	// A file of timed taps, presses, moves, releases, back keys and typed text that replaces the
 	// players (empty: none).
 	std::string script;

@@ -51,6 +51,8 @@ WindowFrontend::WindowFrontend(Engine::World &world, const PlayOptions &options,
 {
 	Platform::SdlWindow::Options windowOptions;
 	windowOptions.safeInsets = options.safeArea;
+	windowOptions.width = options.windowWidth;
+	windowOptions.height = options.windowHeight;
 	window = std::make_unique<Platform::SdlWindow>(windowOptions);
 
 	Engine::Log &log = world.GetLog();
@@ -86,6 +88,16 @@ WindowFrontend::~WindowFrontend()
 Engine::FrameDriver &WindowFrontend::Driver()
 {
 	return *driver;
+}
+
+void WindowFrontend::ShootNextFrame(const std::filesystem::path &file)
+{
+	driver->ShootNextFrame(file);
+}
+
+void WindowFrontend::SetPaced(bool paced)
+{
+	driver->SetPaced(paced);
 }
 
 void WindowFrontend::Summarise(nlohmann::ordered_json &summary) const

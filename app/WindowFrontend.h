@@ -36,6 +36,10 @@ public:
 	WindowFrontend &operator=(const WindowFrontend &) = delete;
 
 	Engine::FrameDriver &Driver();
+	// Writes the next frame drawn into a PNG file.
+	void ShootNextFrame(const std::filesystem::path &file);
+	// Whether frames wait for real time (off: as fast as they draw).
+	void SetPaced(bool paced);
 	// Adds the frame figures to the run's summary (frame_ms_p50, frame_ms_p99, draw_calls_max) and
 	// logs how loud the mixed sound got.
 	void Summarise(nlohmann::ordered_json &summary) const;

@@ -4,6 +4,7 @@
 #include "app/ContactSheet.h"
 #include "app/GameIdentity.h"
 #include "app/PlayOptions.h"
+#include "app/ScreenTour.h"
 #include "app/WindowFrontend.h"
 #include "autoplay/AutoShopper.h"
 #include "content/ContentLoader.h"
@@ -13,12 +14,17 @@
 #include "engine/Log.h"
 #include "engine/NumberFormat.h"
 #include "engine/World.h"
+#include "engine/SceneManager.h"
 #include "engine/content/ContentError.h"
+#include "engine/ui/FitCheck.h"
 #include "game/ContentCheck.h"
+#include "platform/font/Font.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "services/AdNetworkManager.h"
+#include "services/LocalizationSystem.h"
 #include "services/ads/LocalAdService.h"
 #include "session/GameSession.h"
+#include "shell/LobbyScene.h"
 #include "session/InputScript.h"
 
 #include <nlohmann/json.hpp>
@@ -60,9 +66,57 @@ void PrintLine(const nlohmann::ordered_json &line)
 	std::fputs((line.dump() + "\n").c_str(), stdout);
 	std::fflush(stdout);
 }
-}  // namespace
 
-int main(int argc, char **argv)
+nlohmann::ordered_json Names(const std::vector<Engine::FitCheck::Item> &items)
+{
+	nlohmann::ordered_json names = nlohmann::ordered_json::array();
+	for (const Engine::FitCheck::Item &item : items)
+		names.push_back(item.name);
+	return names;
+}
+
+// Walks every screen from the lobby: one JSON line per screen with what leaves the screen or its safe
+// area and the smallest control in points, and in a window a screenshot of each, "NN-screen.png" in
+// the folder. Fails when a screen was not reached or something did not fit.
+int PlayTour(Engine::World &world, Engine::FrameDriver &driver, App::WindowFrontend *window, const std::filesystem::path &folder)
+{
+	std::error_code ignored;
+	std::filesystem::create_directories(folder, ignored);
+	world.Scenes().Load(Game::LobbyScene::sceneName);
+	App::ScreenTour tour(world);
+	int shown = 0, faults = 0;
+	while (!tour.Done() && !world.QuitRequested()) {
+		if (window)
+			window->SetPaced(!tour.Hurried());
+		driver.Step();
+		tour.Tick();
+		if (!tour.Ready())
+			continue;
+		char name[80];
+		std::snprintf(name, sizeof name, "%02d-%s.png", ++shown, tour.Stop().c_str());
+		if (window) {
+			window->ShootNextFrame(folder / name);
+			driver.Step();
+		}
+		const Engine::FitCheck check = Engine::FitCheck::Of(world);
+		nlohmann::ordered_json line;
+		line["screen"] = tour.Stop();
+		line["missed"] = tour.Missed();
+		line["offscreen"] = Names(check.offscreenControls);
+		line["offscreenTexts"] = Names(check.offscreenTexts);
+		line["overflowingTexts"] = Names(check.overflowingTexts);
+		line["controls"] = check.controls;
+		line["minTapPoints"] = Millis(check.minTapPoints);
+		line["smallest"] = check.smallestControl;
+		PrintLine(line);
+		faults += tour.Missed() || !check.offscreenControls.empty() || !check.offscreenTexts.empty() ? 1 : 0;
+		tour.Next();
+	}
+	return faults > 0 ? 1 : 0;
+}
+
+// Plays the run that the options ask for; assets is set to the assets folder once it is found.
+int Run(int argc, char **argv, std::filesystem::path &assets)
 {
 	std::vector<std::string> args(argv + 1, argv + argc);
 	std::string error;
@@ -76,7 +130,7 @@ int main(int argc, char **argv)
 		return 0;
 	}
 
-	const std::filesystem::path assets = App::AssetsFolder::Find(options->assetsDir, App::AssetsFolder::ExecutableDir(argc > 0 ? argv[0] : nullptr), error);
+	assets = App::AssetsFolder::Find(options->assetsDir, App::AssetsFolder::ExecutableDir(argc > 0 ? argv[0] : nullptr), error);
 	if (assets.empty()) {
 		std::fprintf(stderr, "orbit_runners: %s\n", error.c_str());
 		return 1;
@@ -178,6 +232,23 @@ int main(int argc, char **argv)
 	Game::LocalAdService::ParseBehaviour(options->ads, ads);
 	Game::AdNetworkManager::Instance().SetService(std::make_unique<Game::LocalAdService>(world, ads,
 		window ? Game::LocalAdService::Presentation::Screen : Game::LocalAdService::Presentation::Headless));
+
+	if (!options->language.empty()) {
+		const auto language = Game::LocalizationSystem::ParseName(options->language);
+		Game::SaveManager::Add("Language", std::string(Game::LocalizationSystem::Name(*language)));
+		Game::LocalizationSystem::SetLanguage(*language);
+	}
+	if (!options->tour.empty()) {
+		// Headless, texts are measured with the game's own font all the same.
+		if (!window) {
+			try {
+				world.SetTextMetrics(Platform::Font::Load(assets / "Fonts" / "GameFont.otf"));
+			} catch (const std::exception &e) {
+				world.GetLog().Warning(std::string("Texts are measured with fixed widths: ") + e.what());
+			}
+		}
+		return PlayTour(world, driver, window.get(), options->tour);
+	}
 
 	int placeSum = 0;
 	int wins = 0;
@@ -287,4 +358,18 @@ int main(int argc, char **argv)
 		return 1;
 	}
 	return 0;
+}
+}  // namespace
+
+int main(int argc, char **argv)
+{
+	// A missing or bad content record stops the run with its file and field named, at the start (the
+	// content check builds every screen then) or wherever it shows.
+	std::filesystem::path assets;
+	try {
+		return Run(argc, argv, assets);
+	} catch (const Engine::ContentError &error) {
+		std::fprintf(stderr, "orbit_runners: cannot play with the assets in %s: %s\n", assets.string().c_str(), error.what());
+		return 1;
+	}
 }

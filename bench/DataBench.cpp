@@ -4,6 +4,7 @@
 #include "BenchFolder.h"
 #include "BenchWorld.h"
 
+#include "data/BoundedJson.h"
 #include "data/DataController.h"
 #include "data/LookSource.h"
 #include "data/SafeFile.h"
@@ -126,5 +127,22 @@ void BareSafeWriteTwice(benchmark::State &state)
 	world.reset();
 }
 BENCHMARK(BareSafeWriteTwice)->Unit(benchmark::kMicrosecond);
+
+// Reading a settings text of n members (up to the store's size bound): the time grows with n, not n * n.
+void ReadManyMembers(benchmark::State &state)
+{
+	std::string text = "{";
+	for (std::int64_t i = 0; i < state.range(0); ++i)
+		text += (i ? ",\"" : "\"") + std::to_string(-1527893365 - i * 7919) + "\": " + std::to_string(i);
+	text += "}";
+	for (auto _ : state) {
+		nlohmann::ordered_json document;
+		std::string problem;
+		benchmark::DoNotOptimize(Game::BoundedJson::Parse(text, document, problem));
+	}
+	state.SetComplexityN(state.range(0));
+	state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(ReadManyMembers)->RangeMultiplier(8)->Range(64, 200000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -51,11 +51,20 @@ std::vector<std::string> ClipNames(const ContentNode &node, const std::map<std::
 }
 
 // The body's colour is the one of the character's sprite colour file ({"color": "#rrggbb"}), where it is kept.
+// A template name also names the sprite colour file, so it is a plain name: never a path out of that folder.
 ContentLoader::Character ReadCharacter(const Engine::Resources &resources, Engine::Log &log, const ContentNode &node)
 {
-	const std::string templateName = node["template"].String();
-	const Engine::Color body = ContentNode::Load(resources, log, ContentLoader::CharacterSprites + templateName + ".json")["color"].Colour();
-	return {templateName, node["name"].String(), node.String("projectile", ""), body, node["accent"].Colour()};
+	const ContentNode field = node["template"];
+	const std::string templateName = field.String();
+	if (templateName.empty() || templateName.find_first_of("/\\") != std::string::npos || templateName == "." || templateName == "..")
+		field.Fail("\"" + templateName + "\" is not a template name (a name, without '/')");
+	std::optional<ContentNode> colours;
+	try {
+		colours = ContentNode::Load(resources, log, ContentLoader::CharacterSprites + templateName + ".json");
+	} catch (const Engine::ContentError &error) {
+		field.Fail(std::string("its sprite colour file: ") + error.what());
+	}
+	return {templateName, node["name"].String(), node.String("projectile", ""), (*colours)["color"].Colour(), node["accent"].Colour()};
 }
 
 ContentLoader::Shape ReadShape(const ContentNode &node)

@@ -1,5 +1,7 @@
 #include "data/DataFolderLock.h"
 
+#include "data/SafeFile.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -15,9 +17,12 @@ DataFolderLock::DataFolderLock(const std::filesystem::path &folder)
 	std::error_code ec;
 	std::filesystem::create_directories(folder, ec);
 	const std::filesystem::path path = folder / FileName;
-	const int file = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+	// The lock file is written (the process id), so it is opened only as a regular file in the folder
+	// itself: through a link the id would land in whatever file the link names.
+	std::string why;
+	const int file = SafeFile::OpenRegular(path, O_RDWR | O_CREAT, why);
 	if (file < 0) {
-		problem = "The data folder " + folder.string() + " cannot be used (" + path.filename().string() + ": " + std::strerror(errno) + ")";
+		problem = "The data folder " + folder.string() + " cannot be used (" + path.filename().string() + " " + why + ")";
 		return;
 	}
 	if (::flock(file, LOCK_EX | LOCK_NB) != 0) {

@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Game {
@@ -42,6 +43,39 @@ bool WriteAll(int fd, std::string_view bytes)
 	return true;
 }
 }  // namespace
+
+int SafeFile::OpenRegular(const std::filesystem::path &path, int flags, std::string &problem)
+{
+	auto kind = [](mode_t mode) -> std::string {
+		if (S_ISLNK(mode))
+			return "is a symbolic link, which the game does not follow";
+		if (S_ISDIR(mode))
+			return "is a folder";
+		if (S_ISFIFO(mode))
+			return "is a FIFO";
+		if (S_ISCHR(mode) || S_ISBLK(mode))
+			return "is a device";
+		return "is not a regular file";
+	};
+	// Looked at before it is opened (opening a FIFO or a device can itself wait or act), and again after,
+	// in case something else took the name meanwhile.
+	struct stat info {};
+	if (::lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+		problem = kind(info.st_mode);
+		return -1;
+	}
+	const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+	if (fd < 0) {
+		problem = errno == ELOOP ? kind(S_IFLNK) : "cannot be opened: " + std::string(std::strerror(errno));
+		return -1;
+	}
+	if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+		problem = kind(info.st_mode);
+		::close(fd);
+		return -1;
+	}
+	return fd;
+}
 
 std::string SafeFile::TemporaryPrefix(const std::filesystem::path &path)
 {

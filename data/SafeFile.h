@@ -23,6 +23,12 @@ public:
 	static std::string TemporaryPrefix(const std::filesystem::path &path);
 	// Removes temporary files for path left behind by processes that no longer run.
 	static void RemoveLeftovers(const std::filesystem::path &path);
+	// Opens a file of the data folder only as a regular file standing there itself (flags as for open(2),
+	// 0644 when it is made): a link is not followed, since whatever it names lies outside the folder, and
+	// a FIFO or device is not opened, since it could hold the game for ever or feed it without end. The
+	// descriptor, or -1 with what is wrong in problem, said of the file ("is a FIFO", "is a symbolic
+	// link, which the game does not follow", "cannot be opened: Permission denied").
+	static int OpenRegular(const std::filesystem::path &path, int flags, std::string &problem);
 };
 
 }  // namespace Game

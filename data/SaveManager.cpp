@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Game {
@@ -53,31 +54,48 @@ std::filesystem::path MoveAside(const std::filesystem::path &path)
 	return aside;
 }
 
-// The whole file, or nothing with the system's reason in error when it cannot be read.
-std::optional<std::string> ReadWhole(const std::filesystem::path &path, std::string &error)
+enum class Reading { Read, Missing, Unusable, TooLarge };
+
+// Reads the settings file into text: only a regular file standing in the folder itself (SafeFile::
+// OpenRegular), of at most MaxFileBytes. Why it cannot be read goes to reason.
+Reading ReadSettings(const std::filesystem::path &path, std::string &text, std::string &reason)
 {
-	const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+	std::error_code ec;
+	if (std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found)
+		return Reading::Missing;
+	std::string problem;
+	const int fd = SafeFile::OpenRegular(path, O_RDONLY, problem);
 	if (fd < 0) {
-		error = std::strerror(errno);
-		return std::nullopt;
+		reason = "it " + problem;
+		return Reading::Unusable;
 	}
-	std::string text;
+	const std::string tooLarge = "is larger than " + std::to_string(SaveManager::MaxFileBytes >> 20) + " MB, which no player's file comes near";
+	struct stat info {};
+	Reading outcome = Reading::Read;
+	if (::fstat(fd, &info) == 0 && static_cast<std::uintmax_t>(info.st_size) > SaveManager::MaxFileBytes) {
+		reason = tooLarge;
+		outcome = Reading::TooLarge;
+	}
 	char buffer[16384];
-	for (;;) {
+	while (outcome == Reading::Read) {
 		const ssize_t got = ::read(fd, buffer, sizeof buffer);
 		if (got < 0 && errno == EINTR)
 			continue;
 		if (got < 0) {
-			error = std::strerror(errno);
-			::close(fd);
-			return std::nullopt;
-		}
-		if (got == 0)
+			reason = std::strerror(errno);
+			outcome = Reading::Unusable;
+		} else if (got == 0) {
 			break;
-		text.append(buffer, static_cast<std::size_t>(got));
+		} else if (text.size() + static_cast<std::size_t>(got) > SaveManager::MaxFileBytes) {
+			// It grew while it was read.
+			reason = tooLarge;
+			outcome = Reading::TooLarge;
+		} else {
+			text.append(buffer, static_cast<std::size_t>(got));
+		}
 	}
 	::close(fd);
-	return text;
+	return outcome;
 }
 }  // namespace
 
@@ -105,12 +123,13 @@ Json SaveManager::LoadJson()
 		world.GetLog().Error(data.unusable + "; nothing will be written to it");
 		return Json::object();
 	};
-	std::error_code ec;
-	const bool present = std::filesystem::exists(path, ec);
-	if (ec)
-		return refuse(ec.message());
+	std::string text;
+	std::string problem;
+	const Reading reading = ReadSettings(path, text, problem);
+	if (reading == Reading::Unusable)
+		return refuse(problem);
 	SafeFile::RemoveLeftovers(path);
-	if (!present) {
+	if (reading == Reading::Missing) {
 		std::string error;
 		if (!SafeFile::Write(path, "{}", error)) {
 			data.saveFailure = "Could not create the settings file: " + error;
@@ -118,19 +137,16 @@ Json SaveManager::LoadJson()
 		}
 		return Json::object();
 	}
-	std::string readError;
-	auto text = ReadWhole(path, readError);
-	if (!text)
-		return refuse(readError);
-	// A byte-order mark left by a text editor is not part of the document.
-	if (text->compare(0, 3, "\xEF\xBB\xBF") == 0)
-		text->erase(0, 3);
 	Json document;
-	std::string problem;
-	if (BoundedJson::Parse(*text, document, problem)) {
-		if (document.is_object())
-			return document;
-		problem = "is not a JSON object";
+	if (reading == Reading::Read) {
+		// A byte-order mark left by a text editor is not part of the document.
+		if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
+			text.erase(0, 3);
+		if (BoundedJson::Parse(text, document, problem)) {
+			if (document.is_object())
+				return document;
+			problem = "is not a JSON object";
+		}
 	}
 
 	// The player's old data stays on disk under another name; the game goes on with an empty document.
@@ -144,6 +160,14 @@ Json SaveManager::LoadJson()
 	return Json::object();
 }
 
+void SaveManager::KeepInMemory()
+{
+	Data &data = Engine::World::Current().GetState<Data>();
+	data = Data{};
+	data.loaded = true;
+	data.inMemory = true;
+}
+
 std::optional<std::string> SaveManager::Unusable()
 {
 	const Data &data = State();
@@ -155,7 +179,7 @@ std::optional<std::string> SaveManager::Unusable()
 void SaveManager::SaveJson()
 {
 	Data &data = State();
-	if (!data.unusable.empty())
+	if (!data.unusable.empty() || data.inMemory)
 		return;
 	const std::string text = SettingsWriter::Indented(data.jObject);
 	std::string error;

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -30,17 +31,25 @@ public:
 		// Where saved data that could not be read was kept this run; empty when all of it could be read.
 		std::string keptAside;
 		bool loaded = false;
+		// A store that only lives in memory: no file is read or written.
+		bool inMemory = false;
 	};
 
 	// The name of the settings file in the persistent-data folder.
 	static constexpr const char *FileName = "SettingsData.json";
+	// A settings file larger than this is not the game's (a player's is a few KB) and is not read.
+	static constexpr std::size_t MaxFileBytes = std::size_t{4} << 20;
 
 	// The state of the running world, with the document loaded.
 	static Data &State();
 	// Reads the settings file (made as "{}" when missing). A file that is not a JSON object (or holds a
-	// NUL byte, or nests too deep) is moved aside under a name that says so and when, and an empty
-	// document is returned. A file that exists but cannot be read is left alone: see Unusable().
+	// NUL byte, nests too deep or is larger than MaxFileBytes) is moved aside under a name that says so
+	// and when, and an empty document is returned. A file that exists but cannot be read, or is not a
+	// regular file (a link, a FIFO, a device, a folder), is left alone: see Unusable().
 	static Json LoadJson();
+	// Makes the running world's store an empty document that lives in memory only: the settings file is
+	// neither read nor written (for a world that only tries the content out).
+	static void KeepInMemory();
 	// Why the settings file exists but cannot be read (no permission, ...), or nothing. While there is
 	// a reason, nothing is written to the file; a frontend stops instead of starting the player over.
 	static std::optional<std::string> Unusable();

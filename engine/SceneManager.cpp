@@ -2,12 +2,27 @@
 
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/ui/EventSystem.h"
 
 namespace Engine {
 
 void SceneManager::Register(const std::string &name, Builder builder)
 {
 	builders[name] = std::move(builder);
+}
+
+std::vector<std::string> SceneManager::Names() const
+{
+	std::vector<std::string> names;
+	for (const auto &[name, builder] : builders)
+		names.push_back(name);
+	return names;
+}
+
+const SceneManager::Builder *SceneManager::FindBuilder(const std::string &name) const
+{
+	const auto it = builders.find(name);
+	return it == builders.end() ? nullptr : &it->second;
 }
 
 void SceneManager::Load(const std::string &name)
@@ -58,6 +73,7 @@ void SceneManager::LoadNow(const std::string &name)
 		return;
 	}
 	world.DestroySceneObjects();
+	world.GetEventSystem().ResetForScene();
 	activeName = name;
 	world.BeginBuild();
 	it->second(world);

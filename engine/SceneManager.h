@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -30,6 +31,10 @@ public:
 	// Registers a scene builder under a name.
 	void Register(const std::string &name, Builder builder);
 	bool Has(const std::string &name) const { return builders.count(name) != 0; }
+	// The names of every registered scene, in name order.
+	std::vector<std::string> Names() const;
+	// The builder of a scene, or null.
+	const Builder *FindBuilder(const std::string &name) const;
 	// Loads a scene at the start of the next frame: what does not survive is destroyed, the new scene built.
 	void Load(const std::string &name);
 	// Loads the active scene again.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <iomanip>
 #include <sstream>
 
 namespace Sim {
@@ -60,6 +61,12 @@ std::optional<InputScript> InputScript::Parse(const std::string &text, std::stri
 		};
 		if (!(in >> event.at >> kind) || !Finite(event.at) || event.at < 0)
 			return fail("expected SECONDS and an event");
+		if (event.at > MaxSeconds) {
+			std::ostringstream why;
+			why.imbue(std::locale::classic());
+			why << std::setprecision(10) << "an event at " << event.at << " s; events run from 0 to " << MaxSeconds << " s of game time";
+			return fail(why.str());
+		}
 		if (!script.events.empty() && event.at < script.events.back().at)
 			return fail("events must come in time order");
 		if (kind == "tap" || kind == "press" || kind == "move" || kind == "release") {

@@ -16,7 +16,7 @@ namespace Sim {
 // session of taps again. One event a line, at game seconds from the start of the run:
 //   SECONDS tap X Y | press X Y | move X Y | release X Y   (screen pixels from the bottom left, within
 //                                                           MaxCoordinate)
-//   SECONDS back
+//   SECONDS back                                            (SECONDS from 0 to MaxSeconds)
 //   SECONDS type TEXT                                       (the rest of the line; "\n" and "\b" escapes)
 // Blank lines and lines starting with '#' are skipped.
 class InputScript {
@@ -31,6 +31,9 @@ public:
 
 	// The largest distance in pixels from the screen's corner that a point may have (no screen is larger).
 	static constexpr double MaxCoordinate = 16384;
+	// The latest time an event may have: an hour of game time, far beyond any session worth replaying;
+	// a later one would keep the run waiting for a day or for ever.
+	static constexpr double MaxSeconds = 3600;
 
 	// Reads a script; on a bad line, sets error (with the line number) and returns nothing.
 	static std::optional<InputScript> Parse(const std::string &text, std::string &error);

@@ -101,15 +101,18 @@ Object &BuildLoadScreen(World &world)
 	return root;
 }
 
+// The settings rows: the window's body, in a scroll area below its title.
+constexpr const char *SettingsBody = "Window/Rows/Body";
+
 // A settings switch: the image the window repaints.
 Engine::Handle<Engine::Image> SwitchImage(const Engine::Layout &layout, Object &root, const std::string &row)
 {
-	return layout.Get<Engine::Image>(root, "Window/" + row + "/Switch");
+	return layout.Get<Engine::Image>(root, std::string(SettingsBody) + "/" + row + "/Switch");
 }
 
 Engine::Handle<Engine::InputField> FieldOf(const Engine::Layout &layout, Object &root, const std::string &row)
 {
-	return layout.Get<Engine::InputField>(root, "Window/" + row + "/Field");
+	return layout.Get<Engine::InputField>(root, std::string(SettingsBody) + "/" + row + "/Field");
 }
 
 Object &BuildSettings(World &world)
@@ -122,12 +125,12 @@ Object &BuildSettings(World &world)
 	window.enabledSprite = layout.Value("", "enabledSprite").String();
 	window.disabledSprite = layout.Value("", "disabledSprite").String();
 	window.flagButton = world.GetResources().FindTemplate(ShellContent::FlagCell);
-	window.windowRectTransform = Engine::RectTransform::Of(layout.Find(root, "Window"));
+	window.windowRectTransform = Engine::RectTransform::Of(layout.Find(root, SettingsBody));
 	window.soundButtonImage = SwitchImage(layout, root, "Row_sound");
 	window.musicButtonImage = SwitchImage(layout, root, "Row_music");
 	window.playerNameInputField = FieldOf(layout, root, "Row_name");
-	window.playerNameInput = layout.Get<Engine::Text>(root, "Window/Row_name/Field/Text");
-	window.chosenFlag = layout.Get<Engine::Image>(root, "Window/Row_flag/ChosenFlag");
+	window.playerNameInput = layout.Get<Engine::Text>(root, std::string(SettingsBody) + "/Row_name/Field/Text");
+	window.chosenFlag = layout.Get<Engine::Image>(root, std::string(SettingsBody) + "/Row_flag/ChosenFlag");
 	window.startSpeedInput = FieldOf(layout, root, "Row_start_speed");
 	window.accelerationInput = FieldOf(layout, root, "Row_acceleration");
 	window.projectilesDeltaInput = FieldOf(layout, root, "Row_extra_projectiles");

@@ -33,6 +33,7 @@ int SwipeInput::ThresholdPixels() const
 
 void SwipeInput::Start()
 {
+	// The event system starts each scene at its default threshold, so this scales it once.
 	Engine::EventSystem &events = GetWorld().GetEventSystem();
 	events.dragThreshold = ScaledByDensity(events.dragThreshold, GetWorld().GetScreen().Dpi());
 	if (Engine::Transform *indicator = swiper.Get()) {
@@ -41,7 +42,7 @@ void SwipeInput::Start()
 	}
 }
 
-void SwipeInput::Dragged(const Engine::PointerEvent &event)
+void SwipeInput::OnDrag(const Engine::PointerEvent &event)
 {
 	if (!dragEnabled)
 		return;

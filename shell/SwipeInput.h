@@ -38,15 +38,14 @@ public:
 	int ThresholdPixels() const;
 
 	bool TakesDrag() const override { return true; }
-	void OnBeginDrag(const Engine::PointerEvent &event) override { Dragged(event); }
-	void OnDrag(const Engine::PointerEvent &event) override { Dragged(event); }
+	// The first drag event fixes the direction; later ones turn the carousel.
+	void OnDrag(const Engine::PointerEvent &event) override;
 	void OnEndDrag(const Engine::PointerEvent &event) override;
 
 protected:
 	void Start() override;
 
 private:
-	void Dragged(const Engine::PointerEvent &event);
 	bool dragEnabled = true;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/render/Rect.h"
 
 namespace Engine {
 class RectTransform;
@@ -18,6 +19,13 @@ public:
 protected:
 	// Sets the anchors from the safe area when the scene starts.
 	void Start() override;
+	// Sets them again when the screen's size or safe area changed (a turned phone, a resized window).
+	void Update() override;
+
+private:
+	void Fit();
+	Engine::Rect fitted;
+	int fittedWidth = 0, fittedHeight = 0;
 };
 
 }  // namespace Game

@@ -44,7 +44,9 @@ void Effects::FadeScreen(Engine::Color color, float fromAlpha, float toAlpha, fl
 	Engine::Object &object = world.CreateObject("FadeImage", canvas ? &canvas->GetObject() : nullptr);
 	Engine::RectTransform &rect = Engine::RectTransform::Of(object);
 	rect.SetAnchoredPosition({0, 0});
-	rect.sizeDelta = {static_cast<float>(world.GetScreen().Width()), static_cast<float>(world.GetScreen().Height())};
+	// The screen's size in pixels, in the canvas's units.
+	const float scale = canvas && canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1.0f;
+	rect.sizeDelta = {static_cast<float>(world.GetScreen().Width()) / scale, static_cast<float>(world.GetScreen().Height()) / scale};
 	Engine::Image &image = object.AddComponent<Engine::Image>();
 	image.StartRoutine(Fade(image, color, fromAlpha, toAlpha, fadeTimeSeconds, std::move(endAction)));
 }

@@ -4,6 +4,7 @@
 // Each match's results are logged as one JSON line on the console. When the progress cannot be saved
 // or saved data could not be read, the player is told in the game's notice window in the lobby.
 #include "app/GameIdentity.h"
+#include "app/ScreenTour.h"
 #include "data/DataController.h"
 #include "data/SaveManager.h"
 #include "engine/AddressOpener.h"
@@ -13,7 +14,9 @@
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FitCheck.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/match/EndlessController.h"
@@ -42,6 +45,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -191,7 +195,11 @@ public:
 			lastHeldFrame = now;
 		}
 		sound->Pump();
+		if (tour)
+			driver.SetStepsPerFrame(tour->Hurried() ? TourHurry : 1);
 		driver.Step();
+		if (tour)
+			tour->Tick();
 		const bool results = Game::Debriefing::ShownContinueButton() != nullptr;
 		if (results && !resultsShown)
 			Report();
@@ -204,8 +212,22 @@ public:
 		}
 	}
 
+	// Starts the walk through every screen (a test hook; the walk acts as a player would).
+	void StartTour()
+	{
+		if (!tour)
+			tour = std::make_unique<App::ScreenTour>(world);
+	}
+	// Goes on from the tour's screen to the next one.
+	void NextStop()
+	{
+		if (tour)
+			tour->Next();
+	}
+
 	// What a test needs to follow the game: the active scene, the runner's jumps, the results window
-	// and its continue control, the banked progress.
+	// and its continue control, the banked progress, the controls that leave the screen or its safe
+	// area and the smallest of them in CSS pixels, and where the screen tour stands.
 	std::string State()
 	{
 		nlohmann::ordered_json state;
@@ -264,6 +286,25 @@ public:
 						const Engine::Vec2 at = Engine::RectTransform::Of(*object).ScreenCenter();
 						controls[name] = {at.x, at.y};
 					}
+		// The world's points are CSS pixels here (its dpi is 160 per CSS pixel).
+		const Engine::FitCheck fit = Engine::FitCheck::Of(world);
+		nlohmann::ordered_json offscreen = nlohmann::ordered_json::array(), texts = nlohmann::ordered_json::array();
+		for (const Engine::FitCheck::Item &item : fit.offscreenControls)
+			offscreen.push_back(item.name);
+		for (const Engine::FitCheck::Item &item : fit.offscreenTexts)
+			texts.push_back(item.name);
+		state["offscreen"] = offscreen;
+		state["offscreenTexts"] = texts;
+		state["minTapCss"] = std::round(static_cast<double>(fit.minTapPoints) * 10) / 10;
+		state["smallestControl"] = fit.smallestControl;
+		const Engine::Rect safe = world.GetScreen().SafeArea();
+		state["safeArea"] = {safe.x, safe.y, safe.width, safe.height};
+		if (tour) {
+			state["tourStop"] = tour->Stop();
+			state["tourReady"] = tour->Ready();
+			state["tourMissed"] = tour->Missed();
+			state["tourDone"] = tour->Done();
+		}
 		return state.dump();
 	}
 
@@ -340,6 +381,9 @@ private:
 	std::unique_ptr<Platform::FontTextPainter> text;
 	Platform::GlRenderer *renderer = nullptr;
 	Platform::WebAudioOutput *sound = nullptr;
+	// Steps per animation frame while the tour waits for the match.
+	static constexpr int TourHurry = 8;
+	std::unique_ptr<App::ScreenTour> tour;
 	int matches = 0;
 	int heldFps = 0;
 	double lastHeldFrame = 0;
@@ -413,6 +457,19 @@ EMSCRIPTEN_KEEPALIVE void orbit_hold_frame_rate(int fps)
 {
 	if (game)
 		game->HoldFrameRate(fps);
+}
+
+// Starts the walk through every screen; orbit_state says where it stands (test hooks).
+EMSCRIPTEN_KEEPALIVE void orbit_tour_start()
+{
+	if (game)
+		game->StartTour();
+}
+
+EMSCRIPTEN_KEEPALIVE void orbit_tour_next()
+{
+	if (game)
+		game->NextStop();
 }
 
 // The game's state as JSON (a test hook); "{}" before the start.

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/Math.h"
+#include "engine/render/Rect.h"
+
+#include <algorithm>
 
 namespace Engine {
 
@@ -21,6 +24,17 @@ struct Affine2 {
 
 	// The transformed point.
 	constexpr Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+	// The bounds of a transformed rectangle.
+	constexpr Rect Bounds(const Rect &r) const
+	{
+		const Vec2 corners[4] = {Apply({r.x, r.y}), Apply({r.XMax(), r.y}), Apply({r.x, r.YMax()}), Apply({r.XMax(), r.YMax()})};
+		Vec2 lo = corners[0], hi = corners[0];
+		for (const Vec2 &corner : corners) {
+			lo = {std::min(lo.x, corner.x), std::min(lo.y, corner.y)};
+			hi = {std::max(hi.x, corner.x), std::max(hi.y, corner.y)};
+		}
+		return Rect::FromMinMax(lo, hi);
+	}
 	// This transform after o: (this * o)(p) = this(o(p)).
 	constexpr Affine2 operator*(const Affine2 &o) const
 	{

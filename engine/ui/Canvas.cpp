@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine {
@@ -15,8 +16,12 @@ float Canvas::ScaleFactor() const
 	const Screen &screen = GetWorld().GetScreen();
 	if (referenceResolution.x <= 0 || referenceResolution.y <= 0)
 		return 1;
-	const float w = std::log2(static_cast<float>(screen.Width()) / referenceResolution.x);
-	const float h = std::log2(static_cast<float>(screen.Height()) / referenceResolution.y);
+	const float byWidth = static_cast<float>(screen.Width()) / referenceResolution.x;
+	const float byHeight = static_cast<float>(screen.Height()) / referenceResolution.y;
+	if (screenMatch == ScreenMatch::Expand)
+		return std::min(byWidth, byHeight);
+	const float w = std::log2(byWidth);
+	const float h = std::log2(byHeight);
 	const float t = matchWidthOrHeight < 0 ? 0 : (matchWidthOrHeight > 1 ? 1 : matchWidthOrHeight);
 	return std::exp2(Lerp(w, h, t));
 }

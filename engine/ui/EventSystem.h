@@ -26,9 +26,12 @@ public:
 	explicit EventSystem(World &world) : world(world) {}
 
 	static constexpr int DefaultDragThreshold = 10;
-	// How far, in pixels, the pointer must move from its press before a drag begins.
+	// How far, in pixels, the pointer must move from its press before a drag begins. A scene's own
+	// setting: every scene load puts it back to the default.
 	int dragThreshold = DefaultDragThreshold;
 
+	// Puts the scene's settings back to their defaults (a new scene starts).
+	void ResetForScene() { dragThreshold = DefaultDragThreshold; }
 	// Lays the interface out, reads this frame's input and sends the events (the frame's interface step).
 	void Process();
 

@@ -12,6 +12,7 @@
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayout.h"
 
@@ -46,8 +47,8 @@ constexpr std::array<std::pair<const char *, InputField::ContentType>, 3> InputC
 constexpr std::array<std::pair<const char *, bool>, 2> GroupTypes{{{"vertical", false}, {"grid", true}}};
 
 // Members a node may have; any other is a typing mistake worth stopping for.
-constexpr std::initializer_list<const char *> NodeMembers{"name", "canvas", "pos", "size", "anchorMin", "anchorMax", "stretch", "scale", "active",
-	"image", "text", "button", "onClick", "input", "canvasGroup", "layoutGroup", "animation", "behaviours", "sound", "sprites", "values", "children"};
+constexpr std::initializer_list<const char *> NodeMembers{"name", "canvas", "pos", "size", "anchorMin", "anchorMax", "pivot", "safeArea", "stretch", "scale", "active",
+	"image", "text", "button", "onClick", "input", "canvasGroup", "layoutGroup", "scroll", "animation", "behaviours", "sound", "sprites", "values", "children"};
 
 // Fails on a member that is not among the known ones.
 void KnownMembers(const ContentNode &record, std::initializer_list<const char *> known, const char *what)
@@ -106,8 +107,15 @@ Layout::GroupPart ReadGroup(const ContentNode &record)
 	return group;
 }
 
-Layout::Node ReadNode(const ContentNode &record, const LayoutHooks &hooks)
+// nodes counts the nodes read so far.
+Layout::Node ReadNode(const ContentNode &record, const LayoutHooks &hooks, int depth, int &nodes)
 {
+	// Reading, building and listing a tree recurse once a level: a bound keeps them off the stack's end.
+	if (depth > Layout::MaxDepth)
+		record.Fail("a layout nests at most " + std::to_string(Layout::MaxDepth) + " levels of children");
+	// Every copy of a screen builds, lays out and draws each node, every frame.
+	if (++nodes > Layout::MaxNodes)
+		record.Fail("a layout holds at most " + std::to_string(Layout::MaxNodes) + " nodes");
 	KnownMembers(record, NodeMembers, "a layout node");
 	Layout::Node node;
 	node.name = record["name"].String();
@@ -120,6 +128,9 @@ Layout::Node ReadNode(const ContentNode &record, const LayoutHooks &hooks)
 		node.anchorMin = record["anchorMin"].Vector2();
 	if (record.Has("anchorMax"))
 		node.anchorMax = record["anchorMax"].Vector2();
+	if (record.Has("pivot"))
+		node.pivot = record["pivot"].Vector2();
+	node.safeArea = record.Bool("safeArea", false);
 	node.stretch = record.Bool("stretch", false);
 	if (const auto scale = record.Find("scale"))
 		node.scale = scale->Vector3();
@@ -189,7 +200,7 @@ Layout::Node ReadNode(const ContentNode &record, const LayoutHooks &hooks)
 	node.where = record.File() + ": " + (record.Path().empty() ? std::string("top") : record.Path());
 	if (const auto children = record.Find("children"))
 		for (const ContentNode &child : children->Items())
-			node.children.push_back(ReadNode(child, hooks));
+			node.children.push_back(ReadNode(child, hooks, depth + 1, nodes));
 	if (const auto input = record.Find("input")) {
 		KnownMembers(*input, {"content", "characterLimit", "text", "onEndEdit"}, "a text field");
 		Layout::InputPart part;
@@ -208,6 +219,16 @@ Layout::Node ReadNode(const ContentNode &record, const LayoutHooks &hooks)
 			part.onEndEdit = ReadAction(*end);
 		node.input = part;
 	}
+	if (const auto scroll = record.Find("scroll")) {
+		KnownMembers(*scroll, {"content", "horizontal", "vertical"}, "a scroll area");
+		Layout::ScrollPart part;
+		part.content = (*scroll)["content"].String();
+		part.horizontal = scroll->Bool("horizontal", false);
+		part.vertical = scroll->Bool("vertical", true);
+		if (std::none_of(node.children.begin(), node.children.end(), [&part](const Layout::Node &child) { return child.name == part.content; }))
+			(*scroll)["content"].Fail("no child \"" + part.content + "\" to scroll");
+		node.scroll = part;
+	}
 	return node;
 }
 
@@ -221,6 +242,9 @@ Object &BuildNode(World &world, Object *parent, const Layout::Node &node, const 
 		rect.anchorMin = *node.anchorMin;
 	if (node.anchorMax)
 		rect.anchorMax = *node.anchorMax;
+	if (node.pivot)
+		rect.pivot = *node.pivot;
+	rect.inSafeArea = node.safeArea;
 	rect.sizeDelta = node.size;
 	rect.SetAnchoredPosition(node.pos);
 	if (node.stretch)
@@ -294,6 +318,12 @@ Object &BuildNode(World &world, Object *parent, const Layout::Node &node, const 
 	if (field && !node.input->text.empty())
 		if (Object *shown = object.FindChild(node.input->text))
 			field->textComponent = shown->GetComponent<Text>();
+	if (node.scroll) {
+		auto &scroll = object.AddComponent<ScrollRect>();
+		scroll.horizontal = node.scroll->horizontal;
+		scroll.vertical = node.scroll->vertical;
+		scroll.content = RectTransform::Of(*object.FindChild(node.scroll->content));
+	}
 	if (!node.active)
 		object.SetActive(false);
 	return object;
@@ -351,7 +381,8 @@ void BindNode(Object &object, const Layout::Node &node, const BoundActions &acti
 
 Layout Layout::Read(const ContentNode &record, const LayoutHooks &hooks)
 {
-	return {record.File(), ReadNode(record, hooks)};
+	int nodes = 0;
+	return {record.File(), ReadNode(record, hooks, 0, nodes)};
 }
 
 Object &Layout::Build(World &world, Object *parent, const LayoutHooks &hooks) const

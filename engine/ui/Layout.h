@@ -34,7 +34,7 @@ struct LayoutHooks {
 // An interface object tree read from a layout record: every node is an object with a rectangle and,
 // when asked for, an image, a text, a button, a text field, a canvas group, a layout group, an
 // animation player, behaviours and an audio source. The components of a node are added in that order,
-// before its children are made. Controls name the screen's actions ("onClick": "Play"), which the
+// before its children are made; a scroll area over one of its children is added after them. Controls name the screen's actions ("onClick": "Play"), which the
 // screen's builder binds to its controller; nodes may hold named values for the building code.
 class Layout {
 public:
@@ -82,13 +82,21 @@ public:
 		Vec2 cellSpacing{0, 0};
 		int columns = 0;
 	};
+	// A scroll area: the node is the viewport, and dragging moves its child of this name along the axes.
+	struct ScrollPart {
+		std::string content;
+		bool horizontal = false;
+		bool vertical = true;
+	};
 	struct Node {
 		std::string name;
 		// The root of an interface drawn on its own (a canvas).
 		bool canvas = false;
 		Vec2 pos{0, 0};
 		Vec2 size{0, 0};
-		std::optional<Vec2> anchorMin, anchorMax;
+		std::optional<Vec2> anchorMin, anchorMax, pivot;
+		// The anchors are fractions of the parent's part inside the screen's safe area.
+		bool safeArea = false;
 		bool stretch = false;
 		std::optional<Vec3> scale;
 		bool active = true;
@@ -100,6 +108,7 @@ public:
 		std::optional<InputPart> input;
 		std::optional<bool> canvasGroupBlocksRaycasts;
 		std::optional<GroupPart> layoutGroup;
+		std::optional<ScrollPart> scroll;
 		std::vector<AnimationClipRef> clips;
 		std::string defaultClip;
 		std::vector<std::string> behaviours;
@@ -114,6 +123,11 @@ public:
 		bool soundLoop = false;
 		std::vector<Node> children;
 	};
+
+	// How deep children may nest below the root; the game's layouts nest under ten levels.
+	static constexpr int MaxDepth = 32;
+	// How many nodes a layout may hold; the game's hold under a hundred.
+	static constexpr int MaxNodes = 1024;
 
 	// The file the layout was read from and its root node.
 	std::string file;

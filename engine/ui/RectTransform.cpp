@@ -2,6 +2,8 @@
 
 #include "engine/Object.h"
 #include "engine/World.h"
+#include "engine/render/Affine2.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiLayout.h"
 
@@ -36,6 +38,27 @@ Rect RectTransform::ParentRect() const
 	return rect->LocalRect();
 }
 
+Rect RectTransform::SafePart(const Rect &parent, const Rect &safe)
+{
+	const Rect part = Rect::Intersect(parent, safe);
+	return part.width > 0 && part.height > 0 ? part : parent;
+}
+
+Rect RectTransform::AnchorFrame() const
+{
+	const Rect parent = ParentRect();
+	const Object *above = GetObject().Parent();
+	if (!inSafeArea || !above)
+		return parent;
+	const Transform &t = above->GetTransform();
+	const Vec3 scale = t.LossyScale();
+	if (scale.x == 0 || scale.y == 0)
+		return parent;
+	// The parent's plane transform to the screen (an interface's world space is the screen's pixels).
+	const Affine2 toParent = Affine2::FromTransform(t.Position(), t.Rotation(), scale).Inverse();
+	return SafePart(parent, toParent.Bounds(GetWorld().GetScreen().SafeArea()));
+}
+
 Vec2 RectTransform::AnchorReference(const Rect &parent) const
 {
 	const Vec2 ref{Lerp(anchorMin.x, anchorMax.x, pivot.x), Lerp(anchorMin.y, anchorMax.y, pivot.y)};
@@ -47,7 +70,7 @@ void RectTransform::Sync() const
 	const Vec2 local = GetTransform().LocalPosition().XY();
 	if (local == placed)
 		return;
-	anchored = local - AnchorReference(ParentRect());
+	anchored = local - AnchorReference(AnchorFrame());
 	placed = local;
 }
 
@@ -80,7 +103,7 @@ void RectTransform::PlaceChain() const
 		chain[count++] = rect;
 	}
 	for (int i = count - 1; i >= 0; --i)
-		chain[i]->Place(chain[i]->ParentRect());
+		chain[i]->Place(chain[i]->AnchorFrame());
 }
 
 Vec2 RectTransform::AnchoredPosition() const
@@ -93,7 +116,7 @@ void RectTransform::SetAnchoredPosition(Vec2 value)
 {
 	Sync();
 	anchored = value;
-	Place(ParentRect());
+	Place(AnchorFrame());
 }
 
 void RectTransform::Stretch()
@@ -134,7 +157,7 @@ Rect RectTransform::LocalRect() const
 		const Vec2 size = canvas->Size();
 		return {-size.x / 2, -size.y / 2, size.x, size.y};
 	}
-	const Rect parent = ParentRect();
+	const Rect parent = AnchorFrame();
 	const Vec2 size = Mul(anchorMax - anchorMin, parent.Size()) + sizeDelta;
 	return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }

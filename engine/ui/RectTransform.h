@@ -20,6 +20,10 @@ public:
 	Vec2 pivot{0.5f, 0.5f};
 	// Size relative to the anchors: width and height beyond the anchors' span.
 	Vec2 sizeDelta{100, 100};
+	// Whether the anchors are fractions of the part of the parent's rectangle that lies in the screen's
+	// safe area (clear of a notch and a home bar) instead of the whole parent: an element anchored to an
+	// edge of the screen keeps clear of them.
+	bool inSafeArea = false;
 
 	UiKind Kind() const override { return UiKind::RectTransform; }
 
@@ -64,6 +68,12 @@ public:
 	bool ScreenToLocal(Vec2 screen, Vec2 &local) const;
 	// The parent's resolved rectangle in the parent's space (empty at the root or under a non-interface object).
 	Rect ParentRect() const;
+	// The rectangle the anchors are fractions of, in the parent's space: the parent's rectangle, or its
+	// safe part when inSafeArea is set.
+	Rect AnchorFrame() const;
+	// The part of a parent's rectangle inside the safe area, given the safe area's bounds in the parent's
+	// space; the whole rectangle when no part of it is safe.
+	static Rect SafePart(const Rect &parent, const Rect &safe);
 
 private:
 	friend class UiLayout;

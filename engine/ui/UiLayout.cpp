@@ -70,15 +70,7 @@ void Finish(UiNode &node)
 {
 	node.invertible = std::abs(node.toScreen.Determinant()) > 1e-12f;
 	node.toLocal = node.toScreen.Inverse();
-	const Rect &r = node.local;
-	const Vec2 corners[4] = {node.toScreen.Apply({r.x, r.y}), node.toScreen.Apply({r.XMax(), r.y}), node.toScreen.Apply({r.x, r.YMax()}),
-		node.toScreen.Apply({r.XMax(), r.YMax()})};
-	Vec2 lo = corners[0], hi = corners[0];
-	for (const Vec2 &c : corners) {
-		lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
-		hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
-	}
-	node.screen = Rect::FromMinMax(lo, hi);
+	node.screen = node.toScreen.Bounds(node.local);
 }
 
 void ApplyGroup(UiNode &node, const CanvasGroup *group)
@@ -97,6 +89,13 @@ void ApplyGroup(UiNode &node, const CanvasGroup *group)
 }
 
 }  // namespace
+
+Rect UiLayout::SafeFrame(const UiNode &parent) const
+{
+	if (!parent.invertible)
+		return parent.local;
+	return RectTransform::SafePart(parent.local, parent.toLocal.Bounds(world.GetScreen().SafeArea()));
+}
 
 void UiLayout::Register(Canvas &canvas)
 {
@@ -189,12 +188,13 @@ void UiLayout::Visit(Object &object, const UiNode &parent, int order)
 	ApplyGroup(node, parts.group);
 
 	if (parts.rect) {
-		node.local = ChildRect(*parts.rect, parent.local);
+		const Rect frame = parts.rect->inSafeArea ? SafeFrame(parent) : parent.local;
+		node.local = ChildRect(*parts.rect, frame);
 		if (parts.layout) {
-			parts.layout->ArrangeIn(node.local, parent.local);
-			node.local = ChildRect(*parts.rect, parent.local);
+			parts.layout->ArrangeIn(node.local, frame);
+			node.local = ChildRect(*parts.rect, frame);
 		}
-		parts.rect->Place(parent.local);
+		parts.rect->Place(frame);
 	} else {
 		// A plain object inside an interface passes its parent's rectangle on.
 		node.local = parent.local;

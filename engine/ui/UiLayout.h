@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Handle.h"
+#include "engine/render/Rect.h"
 #include "engine/ui/UiNode.h"
 
 #include <cstdint>
@@ -40,6 +41,8 @@ public:
 private:
 	void LayOutCanvas(Canvas &canvas, int order);
 	void Visit(Object &object, const UiNode &parent, int order);
+	// The safe part of a placed parent's rectangle, in its own space.
+	Rect SafeFrame(const UiNode &parent) const;
 
 	World &world;
 	std::vector<Handle<Canvas>> canvases;

@@ -48,6 +48,10 @@ void WindowDriver::Step()
 		Screenshot();
 		nextShot += shotEvery;
 	}
+	if (!nextFrameShot.empty()) {
+		WriteFrame(nextFrameShot);
+		nextFrameShot.clear();
+	}
 	window.Swap();
 
 	if (!paced)
@@ -65,11 +69,15 @@ void WindowDriver::Step()
 
 void WindowDriver::Screenshot()
 {
-	int width = 0, height = 0;
-	const std::vector<std::uint8_t> pixels = renderer.ReadPixels(width, height);
 	char name[32];
 	std::snprintf(name, sizeof name, "shot-%04zu.png", shots.size() + 1);
-	const std::filesystem::path file = shotFolder / name;
+	WriteFrame(shotFolder / name);
+}
+
+void WindowDriver::WriteFrame(const std::filesystem::path &file)
+{
+	int width = 0, height = 0;
+	const std::vector<std::uint8_t> pixels = renderer.ReadPixels(width, height);
 	if (WritePng(file, width, height, pixels))
 		shots.push_back(file);
 	else

@@ -29,6 +29,8 @@ public:
 
 	// Writes "shot-NNNN.png" into a folder every so many seconds of game time (the first after one period).
 	void KeepScreenshots(std::filesystem::path folder, double everySeconds);
+	// Writes the next frame drawn into a PNG file.
+	void ShootNextFrame(std::filesystem::path file) { nextFrameShot = std::move(file); }
 	// Whether frames wait for real time (off: as fast as the machine draws).
 	void SetPaced(bool value) { paced = value; }
 	// The CPU milliseconds of every frame so far.
@@ -38,6 +40,7 @@ public:
 
 private:
 	void Screenshot();
+	void WriteFrame(const std::filesystem::path &file);
 
 	SdlWindow &window;
 	GlRenderer &renderer;
@@ -50,6 +53,7 @@ private:
 	double shotEvery = 0;
 	double nextShot = 0;
 	std::vector<std::filesystem::path> shots;
+	std::filesystem::path nextFrameShot;
 	std::vector<float> frameMillis;
 };
 

@@ -20,7 +20,7 @@ struct EmscriptenUiEvent;
 namespace Platform {
 
 // Runs a world's frames in a browser page, one per animation frame: it keeps the canvas portrait at the
-// device's pixel ratio (letterboxed on a wide window) with the CSS safe area as the screen's safe area,
+// device's pixel ratio (letterboxed beyond 3:4) with the CSS safe area as the screen's safe area,
 // feeds touches (the first finger down is finger 0, the pointer), the mouse, Escape and the browser's
 // back button to the world's input, and steps the world by the real time since the last frame. The page
 // tells it when it is hidden, which pauses the world; a long gap counts as one short frame.
@@ -49,8 +49,9 @@ public:
 	static constexpr std::size_t KeptSteps = 7200;
 	// The longest real time one frame may advance the game.
 	static constexpr double LongestFrame = 0.1;
-	// Widest canvas shape (the 9:16 the interface is laid out for): wider windows get bars at the sides.
-	static constexpr double WidestAspect = 9.0 / 16.0;
+	// Widest canvas shape (3:4, a tablet held upright; the interface fits any shape up to it): wider
+	// windows get bars at the sides.
+	static constexpr double WidestAspect = 3.0 / 4.0;
 
 private:
 	static int OnTouch(int type, const EmscriptenTouchEvent *event, void *self);

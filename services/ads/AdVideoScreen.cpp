@@ -53,7 +53,12 @@ AdVideoScreen &AdVideoScreen::Show(Engine::World &world, int seconds, std::funct
 	text.color = Gold;
 	screen.countdown = text;
 
-	Engine::Object &close = Rect(world, root, "CloseButton", {420, 820}, {140, 140});
+	// In the safe area's top right corner, clear of a notch.
+	Engine::Object &close = Rect(world, root, "CloseButton", {-110, -110}, {140, 140});
+	Engine::RectTransform &closeRect = Engine::RectTransform::Of(close);
+	closeRect.SetAnchors({1, 1}, {1, 1});
+	closeRect.inSafeArea = true;
+	closeRect.SetAnchoredPosition({-110, -110});
 	auto &cross = close.AddComponent<Engine::Image>();
 	cross.sprite = "ad_close";
 	cross.raycastTarget = true;

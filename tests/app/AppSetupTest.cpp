@@ -72,6 +72,24 @@ TEST(PlayOptions, FrameTimesOutsideTheSaneRangeAreRefusedInOneLine)
 		EXPECT_TRUE(Parse({"--frame-time", good}, error)) << good << ": " << error;
 }
 
+TEST(PlayOptions, WindowSizesAndLanguagesAreCheckedAsTheyAreRead)
+{
+	std::string error;
+	const auto phone = Parse({"--window-size", "390x844", "--language=Russian", "--tour", "shots"}, error);
+	ASSERT_TRUE(phone) << error;
+	EXPECT_EQ(phone->windowWidth, 390);
+	EXPECT_EQ(phone->windowHeight, 844);
+	EXPECT_EQ(phone->language, "Russian");
+	EXPECT_EQ(phone->tour, "shots");
+	for (const char *bad : {"390", "390x", "x844", "99x844", "390x8001", "390*844", "-390x844", "390x844x2"}) {
+		EXPECT_FALSE(Parse({"--window-size", bad}, error)) << bad;
+		EXPECT_NE(error.find("--window-size"), std::string::npos) << bad;
+	}
+	for (const char *bad : {"russian", "ru", ""})
+		EXPECT_FALSE(Parse({"--language", bad}, error)) << bad;
+	EXPECT_FALSE(Parse({"--tour="}, error));
+}
+
 TEST(AssetsFolder, TheGivenFolderElseTheOneAboveTheExecutablesElseTheOneBesideIt)
 {
 	TempFolder root("install");

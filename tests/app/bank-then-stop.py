@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """A banked match is on disk by the time its line is printed: plays matches headless, stops the process
 (SIGSTOP) as soon as each match line arrives, and checks that the settings file then holds the line's
-total score and coins, as a phone that ends the app in the lobby would find it. Then the process goes on.
+total score and coins (or a later match's, when the process got that far before it stopped), as a phone that ends the app in the lobby would find it. Then the process goes on.
 
 Usage: bank-then-stop.py GAME_EXECUTABLE [MATCHES] [SEED]
 """
@@ -42,7 +42,10 @@ with tempfile.TemporaryDirectory() as folder:
             line = json.loads(text)
             found = saved(data_dir)
             wanted = (line["totalScore"], line["currentCoins"])
-            if found is None or abs(found[0] - wanted[0]) > 0.5 or found[1] != wanted[1]:
+            # Headless matches take milliseconds: on a busy machine the process may bank the next one
+            # before it stops, so the file may be ahead of the line (its total only grows), never behind.
+            ahead = found is not None and found[0] > wanted[0] + 0.5
+            if found is None or found[0] < wanted[0] - 0.5 or (not ahead and found[1] != wanted[1]):
                 failures.append(f"match {line['match']}: the line says {wanted[0]:g} points {wanted[1]} coins, "
                                 f"the file holds {found}")
             run.send_signal(signal.SIGCONT)

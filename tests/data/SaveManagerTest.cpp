@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <csignal>
+#include <functional>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using Game::SaveManager;
@@ -362,6 +364,74 @@ TEST_F(SettingsStore, AFileWithoutReadPermissionIsNotDamageAndIsLeftAlone)
 	world = GameTest::MakeWorld(Dir());
 	EXPECT_FALSE(SaveManager::Unusable());
 	EXPECT_EQ(SaveManager::GetValue<int>("coins", 0), 500);
+}
+
+// What can stand in place of the settings file without being one: it is not read (a FIFO would hold
+// the start for ever, a device feed it without end), not followed, and nothing is written over it.
+TEST_F(SettingsStore, ALinkFifoOrDeviceInPlaceOfTheFileIsNotReadAndLeftAlone)
+{
+	world.reset();
+	const std::filesystem::path elsewhere = folder.path / "elsewhere.json";
+	WriteText(elsewhere, "{\"coins\": 500}");
+	const struct {
+		const char *what;
+		std::function<void(const std::filesystem::path &)> make;
+		const char *reason;
+	} cases[] = {
+		{"FIFO", [](const std::filesystem::path &file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }, "a FIFO"},
+		{"link to a device", [](const std::filesystem::path &file) { std::filesystem::create_symlink("/dev/zero", file); }, "a symbolic link"},
+		{"link to a file", [&](const std::filesystem::path &file) { std::filesystem::create_symlink(elsewhere, file); }, "a symbolic link"},
+		{"dangling link", [&](const std::filesystem::path &file) { std::filesystem::create_symlink(folder.path / "none", file); }, "a symbolic link"},
+	};
+	for (const auto &c : cases) {
+		SCOPED_TRACE(c.what);
+		std::filesystem::remove_all(Dir());
+		std::filesystem::create_directories(Dir());
+		c.make(File());
+		ExpectUnusableAndUntouched(Dir());
+		auto again = GameTest::MakeWorld(Dir());
+		EXPECT_NE(SaveManager::Unusable().value_or("").find(File().string() + " exists but cannot be read (it is " + c.reason), std::string::npos)
+			<< SaveManager::Unusable().value_or("");
+		EXPECT_TRUE(std::filesystem::is_symlink(File()) || std::filesystem::is_fifo(File()));
+	}
+	EXPECT_EQ(ReadText(elsewhere), "{\"coins\": 500}");
+	EXPECT_FALSE(std::filesystem::exists(folder.path / "none"));
+}
+
+// A file larger than any player's is moved aside unread, the sparse giant of a full disk included.
+TEST_F(SettingsStore, AFileAboveTheSizeBoundIsMovedAsideUnread)
+{
+	for (const std::uintmax_t size : {std::uintmax_t{SaveManager::MaxFileBytes} + 1, std::uintmax_t{8} << 30}) {
+		SCOPED_TRACE(size);
+		world.reset();
+		std::filesystem::remove_all(Dir());
+		WriteText(File(), "{\"coins\": 500, \"pad\": \"");
+		std::filesystem::resize_file(File(), size);
+		world = GameTest::MakeWorld(Dir());
+		EXPECT_FALSE(SaveManager::Unusable());
+		EXPECT_FALSE(SaveManager::HasKey("coins"));
+		EXPECT_EQ(Log().Count("The settings file is larger than 4 MB", Engine::Log::Level::Error), 1);
+		const auto aside = Dir() / "SettingsData.json.unreadable-20261223-091502";
+		ASSERT_TRUE(std::filesystem::exists(aside));
+		EXPECT_EQ(std::filesystem::file_size(aside), size);
+	}
+}
+
+// Up to the bound, a file of many members reads whole (the package's own reader would take a time that
+// grows with the square of their number), and a repeated name keeps its first place and last value.
+TEST_F(SettingsStore, AFileOfManyMembersUpToTheBoundReads)
+{
+	world.reset();
+	std::string text = "{\"first\": 1";
+	for (int i = 0; text.size() < SaveManager::MaxFileBytes - 64; ++i)
+		text += ",\"k" + std::to_string(i) + "\":" + std::to_string(i);
+	text += ",\"first\": 2}";
+	WriteText(File(), text);
+	world = GameTest::MakeWorld(Dir());
+	EXPECT_EQ(Log().Count("", Engine::Log::Level::Error), 0);
+	EXPECT_EQ(SaveManager::GetValue<int>("first", 0), 2);
+	EXPECT_EQ(SaveManager::State().jObject.begin().key(), "first");
+	EXPECT_EQ(SaveManager::GetValue<int>("k1000", 0), 1000);
 }
 
 TEST_F(SettingsStore, ASecondUnreadableFileInTheSameSecondGetsItsOwnName)

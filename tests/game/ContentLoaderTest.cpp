@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/content/ContentError.h"
+#include "engine/ui/Layout.h"
 #include "game/GameContent.h"
 #include "tests/support/TestWorld.h"
 
@@ -119,6 +120,12 @@ TEST_F(BrokenContent, ABadFieldIsNamedWithItsFile)
 		{"Content/Clips.json", [](Json &j) { j["clips"][2]["name"] = j["clips"][0]["name"]; }, "clips[2].name: a second clip named"},
 		{"Content/Characters.json", [](Json &j) { j["characters"][1]["accent"] = "#12"; }, "assets/Content/Characters.json: characters[1].accent: expected a colour"},
 		{"Content/Characters.json", [](Json &j) { j["characters"][0]["projectile"] = "Projectile_Anvil"; }, "drops \"Projectile_Anvil\""},
+		// A template name is a plain name, and a missing colour file is named with the record that wants it.
+		{"Content/Characters.json", [](Json &j) { j["characters"][2]["template"] = "../../Content/Audio"; },
+			"assets/Content/Characters.json: characters[2].template: \"../../Content/Audio\" is not a template name"},
+		{"Content/Characters.json", [](Json &j) { j["mystery"]["template"] = "/etc/passwd"; }, "assets/Content/Characters.json: mystery.template: \"/etc/passwd\""},
+		{"Content/Characters.json", [](Json &j) { j["characters"][1]["template"] = "Dragon"; },
+			"assets/Content/Characters.json: characters[1].template: its sprite colour file: assets/Sprites/Characters/Dragon.json: missing content record"},
 		{"Content/Characters.json", [](Json &j) { j["runnerClips"].push_back("Moonwalk"); }, "runnerClips[8]: no animation clip \"Moonwalk\""},
 		{"Content/Characters.json", [](Json &j) { j["body"][2]["parent"] = "Tail"; }, "body[2].parent: no earlier part named \"Tail\""},
 		{"Content/Hazards.json", [](Json &j) { j["projectiles"][3]["collider"]["radius"] = -1; },
@@ -135,6 +142,48 @@ TEST_F(BrokenContent, ABadFieldIsNamedWithItsFile)
 		Edit(c.file, c.change);
 		auto world = World();
 		EXPECT_NE(ErrorOf(*world).find(c.message), std::string::npos) << c.message;
+	}
+}
+
+// A hundred copies of the lobby's interface (ten thousand made every frame crawl) are more than any
+// screen holds.
+TEST_F(BrokenContent, ALayoutOfMoreNodesThanTheBoundIsRefused)
+{
+	CopyContent();
+	Edit("Layouts/LobbyCanvas.json", [](Json &j) {
+		Json copies = Json::array();
+		for (int i = 0; i < 100; ++i)
+			copies.push_back(j["children"][0]);
+		j["children"] = std::move(copies);
+	});
+	auto world = World();
+	const std::string error = ErrorOf(*world);
+	EXPECT_EQ(error.rfind("assets/Layouts/LobbyCanvas.json: children[", 0), 0u) << error;
+	EXPECT_NE(error.find(": a layout holds at most 1024 nodes"), std::string::npos) << error;
+}
+
+// Children nested far deeper than any layout's would run the reader off the end of the stack.
+TEST_F(BrokenContent, ALayoutNestedBeyondTheBoundIsRefused)
+{
+	for (const int depth : {Engine::Layout::MaxDepth, Engine::Layout::MaxDepth + 1, 10000}) {
+		SCOPED_TRACE(depth);
+		std::filesystem::remove_all(assets.path);
+		std::filesystem::create_directories(assets.path);
+		CopyContent();
+		std::string text = "{\"name\": \"GiftChest\"";
+		for (int i = 0; i < depth; ++i)
+			text += ", \"children\": [{\"name\": \"N\"";
+		for (int i = 0; i < depth; ++i)
+			text += "}]";
+		std::ofstream(assets.path / "Layouts" / "GiftChest.json") << text << "}";
+		auto world = World();
+		const std::string error = ErrorOf(*world);
+		if (depth <= Engine::Layout::MaxDepth) {
+			EXPECT_EQ(error, "");
+		} else {
+			EXPECT_EQ(error.rfind("assets/Layouts/GiftChest.json: children[0].children[0]", 0), 0u) << error.substr(0, 200);
+			EXPECT_NE(error.find(": a layout nests at most 32 levels of children"), std::string::npos) << error.substr(0, 200);
+		}
 	}
 }
 

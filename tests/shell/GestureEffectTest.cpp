@@ -86,6 +86,36 @@ TEST_F(GestureEffectTest, SafeAreaBecomesTheAnchors)
 	EXPECT_FLOAT_EQ(rect.anchorMin.y, 0.05f);
 	EXPECT_FLOAT_EQ(rect.anchorMax.x, 0.95f);
 	EXPECT_FLOAT_EQ(rect.anchorMax.y, 0.9f);
+	// A turned phone or a resized window: the anchors follow the new safe area.
+	world.GetScreen().SetSize(2000, 1000);
+	world.GetScreen().SetSafeArea({100, 0, 1800, 1000});
+	Frames(1);
+	EXPECT_FLOAT_EQ(rect.anchorMin.x, 0.05f);
+	EXPECT_FLOAT_EQ(rect.anchorMin.y, 0);
+	EXPECT_FLOAT_EQ(rect.anchorMax.x, 0.95f);
+	EXPECT_FLOAT_EQ(rect.anchorMax.y, 1);
+}
+
+// On a screen of another size than the reference the fade still covers exactly the screen.
+TEST_F(GestureEffectTest, AFadeCoversTheScreenAtAnySize)
+{
+	for (const Engine::Vec2 size : {Engine::Vec2{750, 1334}, Engine::Vec2{1170, 2532}, Engine::Vec2{1536, 2048}}) {
+		world.GetScreen().SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+		Game::Effects::FadeScreen(Engine::Color::Black(), 1, 0, 1, {});
+		Frames(1);
+		Engine::Object *image = nullptr;
+		for (const auto &o : world.Objects())
+			if (!o->IsDestroyed() && o->Name() == "FadeImage")
+				image = o.get();
+		ASSERT_NE(image, nullptr);
+		const Engine::Rect shown = Engine::RectTransform::Of(*image).ScreenRect();
+		EXPECT_NEAR(shown.x, 0, 0.5f);
+		EXPECT_NEAR(shown.y, 0, 0.5f);
+		EXPECT_NEAR(shown.width, size.x, 0.5f);
+		EXPECT_NEAR(shown.height, size.y, 0.5f);
+		world.Destroy(*image);
+		Frames(1);
+	}
 }
 
 TEST_F(GestureEffectTest, ScaleBarInsetFollowsThePercentAndCapsAtOne)

@@ -8,6 +8,7 @@
 #include "engine/Transform.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Image.h"
 #include "game/match/VisualChanger.h"
@@ -18,10 +19,12 @@
 #include "services/analytics/LocalAttributionAnalytics.h"
 #include "services/analytics/LocalSocialSdk.h"
 #include "shell/SettingsWindow.h"
+#include "shell/SwipeInput.h"
 #include "ui/NotifyManager.h"
 #include "ui/SceneLoader.h"
 #include "ui/Window.h"
 
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -302,6 +305,40 @@ TEST_F(LobbyTest, ADragPastAnyScreenKeepsTheChoiceOnACharacterAndTheSaveInsideTh
 	const auto saved = nlohmann::json::parse(nlohmann::json::parse(ReadFile(Game::SaveManager::FileName))["SavedData"].get<std::string>());
 	EXPECT_GE(saved["currentSkin"].get<int>(), 0);
 	EXPECT_LT(saved["currentSkin"].get<int>(), static_cast<int>(Data().milestones->characters.size()));
+}
+
+// On a phone's density the drag threshold is scaled once per lobby, however many lobbies came before, and
+// the frame that crosses it only fixes the drag's direction; the next move turns the carousel.
+TEST_F(LobbyTest, TheCarouselDragsTheSameInEveryLobbyOnADenseScreen)
+{
+	world.GetScreen().SetSize(1260, 2730);
+	world.GetScreen().SetDpi(420);
+	for (int start = 1; start <= 5; ++start) {
+		SCOPED_TRACE("lobby start " + std::to_string(start));
+		LobbyController &lobby = LoadLobby();
+		Run(1.6);
+		EXPECT_EQ(world.GetEventSystem().dragThreshold, 26);
+		Engine::Object *area = Find("DragArea");
+		ASSERT_NE(area, nullptr);
+		const auto &swipe = *area->GetComponent<Game::SwipeInput>();
+		const Engine::Vec2 at = Engine::RectTransform::Of(*area).ScreenCenter();
+		const float before = lobby.CarouselAngle();
+		Engine::Input &input = world.GetInput();
+		input.QueuePress(at);
+		world.Step(Frame);
+		input.QueueMove(at + Engine::Vec2{60, 0});
+		world.Step(Frame);
+		EXPECT_EQ(swipe.direction, Game::DraggedDirection::Right);
+		auto turned = [&] { return std::remainder(lobby.CarouselAngle() - before, 360.0f); };
+		EXPECT_NEAR(turned(), 0, 1e-3);
+		input.QueueMove(at + Engine::Vec2{120, 0});
+		world.Step(Frame);
+		EXPECT_NEAR(turned(), -60 * Frame * 10, 1e-2);
+		input.QueueRelease(at + Engine::Vec2{120, 0});
+		world.Step(Frame);
+		EXPECT_EQ(swipe.direction, Game::DraggedDirection::None);
+		Run(1);
+	}
 }
 
 }  // namespace

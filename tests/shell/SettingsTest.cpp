@@ -173,7 +173,10 @@ TEST_F(SettingsTest, EachControlOfTheWindowChangesItsOwnSetting)
 	};
 	for (const Switch &s : switches) {
 		const bool before = s.value();
-		s.control->GetObject().GetComponent<Engine::Button>()->Click();
+		// The switch's whole row takes its tap.
+		Engine::Button *tap = s.control->GetObject().GetComponentInParent<Engine::Button>();
+		ASSERT_NE(tap, nullptr) << s.control->GetObject().Parent()->Name();
+		tap->Click();
 		EXPECT_NE(s.value(), before) << s.control->GetObject().Parent()->Name();
 	}
 	// A field's end of edit stores what was typed.

@@ -66,10 +66,11 @@ TEST_F(ShellContent, AnActionTheScreenDoesNotKnowOrABadValueStopsTheStart)
 		{"LobbyCanvas.json", [](Json &j) { j["values"]["camera"]["size"] = "large"; },
 			"assets/Layouts/LobbyCanvas.json: values.camera.size: expected a number, found string"},
 		{"LobbyCanvas.json", [](Json &j) { j["values"].erase("carousel"); }, "assets/Layouts/LobbyCanvas.json: node \"\" has no value \"carousel\""},
-		{"SettingsWindow.json", [](Json &j) { j["children"][1]["children"][1]["children"][2]["onClick"] = "SwitchLights"; },
-			"assets/Layouts/SettingsWindow.json: children[1].children[1].children[2].onClick: no action \"SwitchLights\""},
-		{"SettingsWindow.json", [](Json &j) { j["children"][1]["children"][3]["children"][2]["input"]["onEndEdit"] = "Rename"; },
-			"children[1].children[3].children[2].input.onEndEdit: no action \"Rename\""},
+		// The settings rows lie in the window's scroll area: Window, Rows, Body; the sound row's tap is its switch.
+		{"SettingsWindow.json", [](Json &j) { j["children"][1]["children"][1]["children"][0]["children"][0]["onClick"] = "SwitchLights"; },
+			"assets/Layouts/SettingsWindow.json: children[1].children[1].children[0].children[0].onClick: no action \"SwitchLights\""},
+		{"SettingsWindow.json", [](Json &j) { j["children"][1]["children"][1]["children"][0]["children"][2]["children"][2]["input"]["onEndEdit"] = "Rename"; },
+			"children[1].children[1].children[0].children[2].children[2].input.onEndEdit: no action \"Rename\""},
 		{"RateAppWindow.json", [](Json &j) { j["children"][1]["children"][4]["onClick"] = "RemindTomorrow"; },
 			"assets/Layouts/RateAppWindow.json: children[1].children[4].onClick: no action \"RemindTomorrow\""},
 		// A screen with no actions of its own takes none.

@@ -3,7 +3,8 @@
 // Checks: the lobby draws without console errors (and a second tab is told the game runs elsewhere);
 // the lobby's music plays on without a gap at 10 frames a second; play goes through the search into a match; taps make the runner jump; the match ends on the results
 // and continue returns to the lobby; a reload keeps the score and coins; an offline reload starts the
-// game; the frame times over ten seconds of a match; then the checks of dead-ends.mjs.
+// game; the frame times over ten seconds of a match; then the checks of dead-ends.mjs, and every
+// screen on five phone viewports (phone-fit.mjs).
 import { chromium, devices } from 'playwright-core';
 import { accessSync, constants, mkdirSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import { delimiter, join, resolve } from 'node:path';
@@ -11,6 +12,7 @@ import { gzipSync } from 'node:zlib';
 import { serve } from '../../scripts/serve-web.mjs';
 import { slowFrameSound } from './slow-frames.mjs';
 import { otherEngines } from './engines.mjs';
+import { phoneFit } from './phone-fit.mjs';
 
 const site = resolve(process.argv[2] || 'build/web/site');
 const shots = resolve(process.argv[3] || join(site, '..', 'browser-test'));
@@ -204,6 +206,7 @@ try {
   await (await import('./storage-checks.mjs')).default({ browser, address, devices, check, state, waitState, tapUntil, shot });
   if (errors.length) failures.push('console errors: ' + errors.join(' | '));
   await (await import('./dead-ends.mjs')).default({ browser, address, check, state, waitState, tapScreen, tapUntil, shot });
+  await phoneFit({ browser, address, shots, check, figures, waitState });
   await browser.close();
   await otherEngines(address, shots, check, figures);
 } finally {

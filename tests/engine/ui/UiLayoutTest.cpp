@@ -54,9 +54,54 @@ INSTANTIATE_TEST_SUITE_P(Cases, UiAnchors,
 		AnchorCase{"insetStretch", {0, 0}, {1, 1}, {0.5f, 0.5f}, {10, 20}, {-100, -200}, 1080, 1920, {60, 120, 980, 1720}},
 		// Half the reference size: everything scales by one half.
 		AnchorCase{"halfScreen", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 0}, {200, 100}, 540, 960, {270, 455, 100, 50}},
-		// A square screen: the scale blends both ratios (4/3 here), so the canvas is 1440 units square.
-		AnchorCase{"wideScreen", {1, 1}, {1, 1}, {1, 1}, {0, 0}, {100, 100}, 1920, 1920, {1920 - 400.0f / 3, 1920 - 400.0f / 3, 400.0f / 3, 400.0f / 3}}),
+		// A square screen: the reference rectangle fits by its height (scale 1), the canvas is 1920 units
+		// wide, and a corner-anchored element stays in the screen's corner.
+		AnchorCase{"wideScreen", {1, 1}, {1, 1}, {1, 1}, {0, 0}, {100, 100}, 1920, 1920, {1820, 1820, 100, 100}},
+		// A 9:19.5 phone fits by its width (scale 1170 / 1080): the canvas reaches 2337 units high, a
+		// top-anchored element hangs from the screen's top and a centred one stays centred.
+		AnchorCase{"tallPhoneTop", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -100}, {400, 100}, 1170, 2532,
+			{585 - 200 * 1.0833333f, 2532 - 200 * 1.0833333f, 400 * 1.0833333f, 100 * 1.0833333f}},
+		AnchorCase{"tallPhoneCentre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1080, 100}, 1170, 2532, {0, 1266 - 50 * 1.0833333f, 1170, 100 * 1.0833333f}}),
 	[](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(UiFixture, TheBlendedMatchFollowsWidthAndHeightTogether)
+{
+	// A square screen with an even blend: the scale is the geometric mean of both ratios (4/3 here).
+	canvas->screenMatch = Engine::Canvas::ScreenMatch::MatchWidthOrHeight;
+	world.GetScreen().SetSize(1920, 1920);
+	EXPECT_NEAR(canvas->ScaleFactor(), 4.0f / 3, 1e-4);
+	canvas->matchWidthOrHeight = 1;
+	EXPECT_NEAR(canvas->ScaleFactor(), 1, 1e-4);
+}
+
+// Elements marked to keep to the safe area anchor to its edges, in the standalone placement and in the
+// frame's layout alike; the rest of the interface keeps to the whole screen.
+TEST_F(UiFixture, SafeAreaElementsAnchorToTheSafeEdges)
+{
+	Engine::Screen &screen = world.GetScreen();
+	screen.SetSize(1170, 2532);
+	screen.SetSafeArea({0, 102, 1170, 2532 - 102 - 141});
+	const float s = 1170.0f / 1080;
+	Engine::RectTransform &top = Box("Top", {0, 1}, {0, 1}, {0, 1}, {20, -20}, {140, 140});
+	top.inSafeArea = true;
+	Engine::RectTransform &bottom = Box("Bottom", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {200, 100});
+	bottom.inSafeArea = true;
+	Engine::RectTransform &band = Box("Band", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+	band.inSafeArea = true;
+	const Engine::RectTransform &plain = Box("Plain", {0, 1}, {0, 1}, {0, 1}, {0, 0}, {100, 100});
+	for (int pass = 0; pass < 2; ++pass) {
+		SCOPED_TRACE(pass == 0 ? "standalone" : "laid out");
+		ExpectRect(top.ScreenRect(), {20 * s, 2532 - 141 - 20 * s - 140 * s, 140 * s, 140 * s});
+		ExpectRect(bottom.ScreenRect(), {585 - 100 * s, 102, 200 * s, 100 * s});
+		ExpectRect(band.ScreenRect(), {0, 102, 1170, 2532 - 102 - 141});
+		ExpectRect(plain.ScreenRect(), {0, 2532 - 100 * s, 100 * s, 100 * s});
+		world.Step(0.016f);
+	}
+	// A turned phone: the anchors follow the new safe area at the next layout.
+	screen.SetSafeArea({0, 0, 1170, 2400});
+	world.Step(0.016f);
+	ExpectRect(top.ScreenRect(), {20 * s, 2400 - 20 * s - 140 * s, 140 * s, 140 * s});
+}
 
 TEST_F(UiFixture, OffsetsMoveOneCornerAndKeepTheOther)
 {
