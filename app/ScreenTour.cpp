@@ -1,6 +1,7 @@
 #include "app/ScreenTour.h"
 
 #include "data/DataController.h"
+#include "data/GameMode.h"
 #include "engine/Input.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -102,7 +103,7 @@ void WithLobby(void (Game::LobbyController::*action)())
 }
 
 // Starts a match of a mode from the lobby.
-void PlayMode(World &world, int mode)
+void PlayMode(World &world, Game::GameMode mode)
 {
 	CloseWindows(world);
 	Game::LobbyController *lobby = Game::LobbyController::Instance();
@@ -202,7 +203,7 @@ std::vector<ScreenTour::Step> ScreenTour::Plan(World &world)
 			*pressBack = false;
 		},
 		backKeyQuestion);
-	add("search", [w] { PlayMode(*w, 0); }, [] { return Game::SceneLoader::IsLoading(); }, 1.5);
+	add("search", [w] { PlayMode(*w, Game::GameMode::PvE); }, [] { return Game::SceneLoader::IsLoading(); }, 1.5);
 	add(
 		"match-tip", [] {}, [w] { return w->Scenes().ActiveName() != Game::LobbyScene::sceneName && !Game::SceneLoader::IsLoading() && Game::ControllerPvE::Instance(); },
 		1.0, 20, true);
@@ -255,7 +256,7 @@ std::vector<ScreenTour::Step> ScreenTour::Plan(World &world)
 			}
 			const Game::LobbyController *lobby = Game::LobbyController::Instance();
 			if (*lobbySince > 0 && now - *lobbySince > 2.5 && lobby && !lobby->rateAppRequestIncoming) {
-				PlayMode(*w, 1);
+				PlayMode(*w, Game::GameMode::Endless);
 				*lobbySince = 0;
 			}
 			return *lobbySince == 0 && InMatch(*w) && Game::EndlessController::Instance();

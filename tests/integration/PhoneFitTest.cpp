@@ -8,8 +8,8 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/FitCheck.h"
 #include "platform/headless/HeadlessDriver.h"
-#include "progression/PresentationContent.h"
 #include "services/LocalizationSystem.h"
+#include "shell/Install.h"
 #include "shell/LobbyScene.h"
 
 #include <ostream>
@@ -49,7 +49,7 @@ TEST_P(PhoneFit, EveryScreenFits)
 {
 	const Phone &phone = GetParam();
 	GameTest::TempFolder data;
-	const auto world = GameTest::GameWorld::Make(data.path, 7);
+	const auto world = GameTest::GameWorld::Make(data.path, 7, {}, &Game::Install);
 	Engine::Screen &screen = world->GetScreen();
 	screen.SetSize(phone.width, phone.height);
 	screen.SetDpi(phone.dpi);
@@ -57,9 +57,6 @@ TEST_P(PhoneFit, EveryScreenFits)
 		screen.SetSafeArea({0, phone.bottom, static_cast<float>(phone.width), phone.height - phone.top - phone.bottom});
 	world->SetTextMetrics(GameFont());
 	Game::LocalizationSystem::SetLanguage(phone.language);
-	Game::PresentationContent::Register(*world);
-	Game::PresentationContent::AddToGameScene(*world);
-	Game::LobbyScene::Register(*world);
 	Platform::HeadlessDriver driver(*world);
 	world->Scenes().Load(Game::LobbyScene::sceneName);
 
