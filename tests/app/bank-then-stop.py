@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """A banked match is on disk by the time its line is printed: plays matches headless, stops the process
 (SIGSTOP) as soon as each match line arrives, and checks that the settings file then holds the line's
-total score and coins (or a later match's, when the process got that far before it stopped), as a phone that ends the app in the lobby would find it. Then the process goes on.
+total score and coins (or a later match's, when the process got that far before it stopped; nobody
+plays, so no video or purchase in the lobby moves the coins between a line and the stop), as a phone that ends the app in the lobby would find it. Then the process goes on.
 
 Usage: bank-then-stop.py GAME_EXECUTABLE [MATCHES] [SEED]
 """
@@ -30,7 +31,7 @@ def saved(data_dir):
 failures = []
 with tempfile.TemporaryDirectory() as folder:
     data_dir = os.path.join(folder, "data")
-    run = subprocess.Popen([game, "--headless", "--data-dir", data_dir, "--matches", str(matches), "--seed", seed],
+    run = subprocess.Popen([game, "--headless", "--player", "idle", "--data-dir", data_dir, "--matches", str(matches), "--seed", seed],
                            stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
     lines = 0
     try:
