@@ -131,6 +131,10 @@ std::optional<PlayOptions> PlayOptions::Parse(const std::vector<std::string> &ar
 			if (!value(v) || !ParseFloat(v, every) || !(every > 0 && every <= 3600))
 				return fail("--screenshot-every takes game seconds above 0 and at most 3600");
 			options.screenshotEvery = every;
+		} else if (arg == "--pace") {
+			if (!value(v) || (v != "real" && v != "fast"))
+				return fail("--pace takes real or fast");
+			options.realTime = v == "real";
 		} else if (arg == "--safe-area") {
 			if (!value(v) || !ParseInsets(v, options.safeArea))
 				return fail("--safe-area takes TOP,BOTTOM[,LEFT,RIGHT] in window points (0 to 2000 each)");
@@ -176,6 +180,8 @@ std::string PlayOptions::Usage()
 {
 	const std::string app = GameIdentity::AppName;
 	const std::string variable = GameIdentity::DataDirVariable;
+	// The text is laid out as it prints.
+	// clang-format off
 	return "Usage: orbit_runners [--headless | --window] [options]     (--option=value works as well as --option value)\n"
 		   "  --headless          run without a window (the default when there is no display)\n"
 		   "  --window            play in a window (the default when there is a display)\n"
@@ -200,6 +206,7 @@ std::string PlayOptions::Usage()
 		   "                      it is kept as the settings' language panel keeps it\n"
 		   "  --tour DIR          walk every screen instead of playing: one JSON line per screen with the controls\n"
 		   "                      and texts that leave the screen or its safe area; in a window, DIR/NN-screen.png\n"
+		   "  --pace real|fast    in a window, frames wait for real time (the default) or follow as fast as they draw\n"
 		   "  --safe-area T,B[,L,R]  in a window, keep the interface clear of a notch and a home bar (window points)\n"
 		   "  --contact-sheet FILE.png  draw every sprite of the atlases on one sheet and exit\n"
 		   "\n"
@@ -213,6 +220,7 @@ std::string PlayOptions::Usage()
 		   "Each match prints one JSON line; \"bonusText\" and \"scoreText\" are the results window's bonus and\n"
 		   "score labels as shown, which are the doubled values (\"x10\" for a bonus of 5).\n"
 		   "Exit status: 0 played; 1 could not start or could not save the progress; 2 a bad option.\n";
+	// clang-format on
 }
 
 }  // namespace App

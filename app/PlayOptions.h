@@ -42,6 +42,9 @@ struct PlayOptions {
 	double screenshotEvery = 0;
 	// The window's size in points (a phone's screen, for example).
 	int windowWidth = 540, windowHeight = 960;
+	// Whether a window's frames wait for real time (--pace real, the default) or follow each other as
+	// fast as they draw (--pace fast: tests and demos that only need the pictures).
+	bool realTime = true;
 	// A phone's notch and home bar shown on the window: top, bottom, left, right in window points.
 	std::array<float, 4> safeArea{0, 0, 0, 0};
 	// Draws every sprite of the atlases on one sheet into this PNG file and exits.

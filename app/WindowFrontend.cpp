@@ -60,6 +60,7 @@ WindowFrontend::WindowFrontend(Engine::World &world, const PlayOptions &options,
 	sound = &world.GetAudio().AttachOutput<Platform::SdlAudioOutput>(assets / "Audio", log);
 
 	driver = std::make_unique<Platform::WindowDriver>(world, *window, *renderer, options.frameTime);
+	driver->SetPaced(options.realTime);
 	std::vector<Engine::Rect> shaded;
 	for (const Engine::Rect &inset : window->Insets())
 		if (inset.width > 0 && inset.height > 0)

@@ -90,6 +90,18 @@ TEST(PlayOptions, WindowSizesAndLanguagesAreCheckedAsTheyAreRead)
 	EXPECT_FALSE(Parse({"--tour="}, error));
 }
 
+TEST(PlayOptions, AWindowKeepsRealTimeUnlessFastPacingIsAsked)
+{
+	std::string error;
+	EXPECT_TRUE(Parse({}, error)->realTime);
+	EXPECT_TRUE(Parse({"--pace", "real"}, error)->realTime);
+	EXPECT_FALSE(Parse({"--pace=fast"}, error)->realTime);
+	for (const char *bad : {"", "slow", "Fast"}) {
+		EXPECT_FALSE(Parse({"--pace", bad}, error)) << bad;
+		EXPECT_NE(error.find("--pace"), std::string::npos) << bad;
+	}
+}
+
 TEST(AssetsFolder, TheGivenFolderElseTheOneAboveTheExecutablesElseTheOneBesideIt)
 {
 	TempFolder root("install");

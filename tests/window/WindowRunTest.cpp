@@ -1,5 +1,5 @@
-// The game in a real window on a virtual display: a whole session played by the automatic player,
-// its frames read back and its sound mixed through the audio device's callback.
+// The game in a real window on a virtual display: a whole session played by the automatic player as
+// fast as its frames draw, its frames read back and its sound mixed through the audio device's callback.
 #include "platform/gl/ImageFile.h"
 
 #include <gtest/gtest.h>
@@ -77,10 +77,11 @@ TEST(WindowRun, AutomaticPlayerPlaysAMatchAndItsResultsWithPicturesAndSound)
 	fs::create_directories(out / "data");
 	const fs::path shots = out / "screenshots";
 	// The display's and the bus's system libraries keep a few blocks to the end under the leak checker;
-	// the headless soak checks the game's own memory.
-	const std::string command = "xvfb-run -a -s '-screen 0 1280x1024x24' env SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '" + std::string(ORBIT_RUNNERS_EXE) +
-		"' --window --verbose --player auto --matches 1 --seed 4 --data-dir '" + (out / "data").string() + "' --screenshot-dir '" + shots.string() +
-		"' --screenshot-every 2 >'" + (out / "stdout.txt").string() + "' 2>'" + (out / "stderr.txt").string() + "'";
+	// the headless soak checks the game's own memory. Four drawing threads of the software GL: more
+	// spend more processor time than they save beside the other tests.
+	const std::string command = "xvfb-run -a -s '-screen 0 1280x1024x24' env SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 LP_NUM_THREADS=4 '" +
+		std::string(ORBIT_RUNNERS_EXE) + "' --window --pace fast --verbose --player auto --matches 1 --seed 4 --data-dir '" + (out / "data").string() +
+		"' --screenshot-dir '" + shots.string() + "' --screenshot-every 2 >'" + (out / "stdout.txt").string() + "' 2>'" + (out / "stderr.txt").string() + "'";
 	ASSERT_EQ(std::system(command.c_str()), 0) << "see " << (out / "stderr.txt");
 
 	std::ifstream stdoutFile(out / "stdout.txt");
@@ -135,13 +136,18 @@ TEST(WindowRun, APersonsWindowWaitsInTheLobbyAndQuitsLikeAPhone)
 	fs::remove_all(out);
 	fs::create_directories(out / "data");
 	const fs::path shots = out / "screenshots";
-	// Nobody touches the window; after a few seconds it is told to quit (SDL hears the interrupt as the
-	// window's close), as a person closing it would.
-	const std::string command = "xvfb-run -a -s '-screen 0 1280x1024x24' env SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 timeout -s INT 6 '" +
-		std::string(ORBIT_RUNNERS_EXE) + "' --window --seed 4 --data-dir '" + (out / "data").string() + "' --screenshot-dir '" + shots.string() +
-		"' --screenshot-every 1 >'" + (out / "stdout.txt").string() + "' 2>'" + (out / "stderr.txt").string() + "'";
+	// Nobody touches the window; once it has shown the lobby for three seconds it is told to quit (SDL
+	// hears the interrupt as the window's close), as a person closing it would.
+	const fs::path lobby = shots / "shot-0003.png";
+	const fs::path script = out / "run.sh";
+	// The game takes the script's process (a job started in the background would ignore the interrupt);
+	// a watcher beside it sends the interrupt once the third screenshot is there, or after a minute.
+	std::ofstream(script) << "(n=0; while [ ! -e '" << lobby.string() << "' ] && [ $n -lt 1200 ]; do sleep 0.05; n=$((n + 1)); done; kill -INT $$) &\n"
+						  << "exec '" << ORBIT_RUNNERS_EXE << "' --window --seed 4 --data-dir '" << (out / "data").string() << "' --screenshot-dir '" << shots.string()
+						  << "' --screenshot-every 1 >'" << (out / "stdout.txt").string() << "' 2>'" << (out / "stderr.txt").string() << "'\n";
+	const std::string command = "xvfb-run -a -s '-screen 0 1280x1024x24' env SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 sh '" + script.string() + "'";
 	const int status = std::system(command.c_str());
-	ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 124) << "the run should end when told to quit; see " << (out / "stderr.txt");
+	ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the run should last until told to quit, then end; see " << (out / "stderr.txt");
 
 	std::ifstream stdoutFile(out / "stdout.txt");
 	std::string last;
@@ -153,7 +159,6 @@ TEST(WindowRun, APersonsWindowWaitsInTheLobbyAndQuitsLikeAPhone)
 	EXPECT_TRUE(fs::exists(out / "data" / "SettingsData.json")) << "the progress is saved on quit";
 
 	// The lobby: the green play button at the bottom and the blue sky above the character.
-	const fs::path lobby = shots / "shot-0003.png";
 	ASSERT_TRUE(fs::exists(lobby));
 	const Picture p = Read(lobby);
 	EXPECT_GT(Share(p, 0.3, 0.84, 0.7, 0.91, Green), 0.6) << lobby << ": no play button";
