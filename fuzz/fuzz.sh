@@ -15,7 +15,7 @@ build)
   ;;
 run)
   name=$4 seconds=$5
-  out="$tree/runs/$name"
+  out="$tree/fuzz/runs/$name"
   mkdir -p "$out/corpus" "$out/crashes"
   # Every seed runs first, then the fuzzer mutates for the given time.
   "$tree/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \

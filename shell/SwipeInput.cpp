@@ -35,7 +35,8 @@ void SwipeInput::Start()
 {
 	// The event system starts each scene at its default threshold, so this scales it once.
 	Engine::EventSystem &events = GetWorld().GetEventSystem();
-	events.dragThreshold = ScaledByDensity(events.dragThreshold, GetWorld().GetScreen().Dpi());
+	// From the event system's default, not its current value: every lobby start sets the same threshold.
+	events.dragThreshold = ScaledByDensity(Engine::EventSystem::DefaultDragThreshold, GetWorld().GetScreen().Dpi());
 	if (Engine::Transform *indicator = swiper.Get()) {
 		const Engine::Vec3 home = indicator->Position();
 		swiperPosition = {home.x, home.y};

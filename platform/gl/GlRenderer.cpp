@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -21,6 +22,13 @@ namespace {
 constexpr int LargestSheet = 4096;
 // Glyph page sizes tried in the room the pages leave on a sheet, largest first.
 constexpr int GlyphSizes[] = {1024, 768, 512};
+
+// A byte offset into the bound buffer, in the pointer argument GL takes it in (an offset added to a
+// null pointer would be undefined).
+const void *BufferOffset(std::size_t bytes)
+{
+	return reinterpret_cast<const void *>(static_cast<std::uintptr_t>(bytes));  // NOLINT(performance-no-int-to-ptr): GL's own form
+}
 
 // Screen pixels to clip space.
 const char *VertexShader = R"(
@@ -245,13 +253,12 @@ void GlRenderer::Present(const Engine::DrawList &list, const Engine::Screen &scr
 			glDisable(GL_SCISSOR_TEST);
 		}
 		const auto stride = static_cast<GLsizei>(sizeof(SpriteBatch::Vertex));
-		const char *base = nullptr;
-		base += static_cast<std::size_t>(run.baseVertex) * sizeof(SpriteBatch::Vertex);
-		glVertexAttribPointer(static_cast<GLuint>(aPosition), 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(SpriteBatch::Vertex, x));
-		glVertexAttribPointer(static_cast<GLuint>(aUv), 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(SpriteBatch::Vertex, u));
-		glVertexAttribPointer(static_cast<GLuint>(aColor), 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, base + offsetof(SpriteBatch::Vertex, r));
-		const char *first = nullptr;
-		glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_SHORT, first + static_cast<std::size_t>(run.firstIndex) * sizeof(std::uint16_t));
+		const std::size_t base = static_cast<std::size_t>(run.baseVertex) * sizeof(SpriteBatch::Vertex);
+		glVertexAttribPointer(static_cast<GLuint>(aPosition), 2, GL_FLOAT, GL_FALSE, stride, BufferOffset(base + offsetof(SpriteBatch::Vertex, x)));
+		glVertexAttribPointer(static_cast<GLuint>(aUv), 2, GL_FLOAT, GL_FALSE, stride, BufferOffset(base + offsetof(SpriteBatch::Vertex, u)));
+		glVertexAttribPointer(static_cast<GLuint>(aColor), 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, BufferOffset(base + offsetof(SpriteBatch::Vertex, r)));
+		glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_SHORT,
+			BufferOffset(static_cast<std::size_t>(run.firstIndex) * sizeof(std::uint16_t)));
 		++lastDrawCalls;
 	}
 	glDisable(GL_SCISSOR_TEST);

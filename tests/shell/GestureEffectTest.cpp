@@ -6,6 +6,7 @@
 #include "engine/Transform.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/RectTransform.h"
@@ -191,6 +192,17 @@ TEST_F(GestureEffectTest, ADragOfTheThresholdIsASwipeOnePixelLessSnapsBack)
 	EXPECT_EQ(raised.size(), 2u);
 	EXPECT_EQ(input.direction, Game::DraggedDirection::None);
 	EXPECT_NEAR(indicator.GetTransform().Position().x, 0, 1e-3);
+}
+
+TEST_F(GestureEffectTest, EveryLobbyStartSetsTheSameDragThresholdForTheDensity)
+{
+	world.GetScreen().SetDpi(420);
+	// Each return to the lobby starts a new swipe area in the same world.
+	for (int visit = 0; visit < 3; ++visit) {
+		world.CreateObject("DragArea", canvas).AddComponent<Game::SwipeInput>();
+		Frames(1);
+		EXPECT_EQ(world.GetEventSystem().dragThreshold, 26) << "visit " << visit;
+	}
 }
 
 }  // namespace
