@@ -24,7 +24,9 @@ file(GLOB ORBIT_FONT_NAME_LISTS CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/Mo
 set(ORBIT_FONT_TABLE "${CMAKE_SOURCE_DIR}/assets/Localization/Localization.csv")
 add_custom_command(
   OUTPUT "${ORBIT_GAME_FONT}" "${ORBIT_GAME_FONT_LICENSE}"
-  COMMAND "${ORBIT_FONT_PYTHON}" "${CMAKE_SOURCE_DIR}/scripts/subset-font.py"
+  COMMAND ${ORBIT_CACHED_ASSETS} font "${ORBIT_GAME_FONT}" "${ORBIT_GAME_FONT_LICENSE}"
+          --inputs "${CMAKE_SOURCE_DIR}/scripts/subset-font.py" "${ORBIT_FONT_TABLE}" ${ORBIT_FONT_NAME_LISTS} "${ORBIT_FONT_LATIN}" "${ORBIT_FONT_CJK}" ${ORBIT_FONT_LICENCES} --
+          "${ORBIT_FONT_PYTHON}" "${CMAKE_SOURCE_DIR}/scripts/subset-font.py"
           --latin "${ORBIT_FONT_LATIN}" --cjk "${ORBIT_FONT_CJK}" --cjk-face 0
           --table "${ORBIT_FONT_TABLE}" --names ${ORBIT_FONT_NAME_LISTS} --output "${ORBIT_GAME_FONT}"
           --licences ${ORBIT_FONT_LICENCES} --licence-output "${ORBIT_GAME_FONT_LICENSE}"

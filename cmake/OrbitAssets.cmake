@@ -11,6 +11,11 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/assets.stamp
   VERBATIM)
 add_custom_target(orbit_assets ALL DEPENDS ${CMAKE_BINARY_DIR}/assets.stamp)
 
+# What the generators made, shared by the builds of this checkout (scripts/cached-assets.sh): a build
+# whose generator inputs match another's copies that one's outputs instead of making them again.
+set(ORBIT_ASSET_CACHE "${CMAKE_SOURCE_DIR}/build/asset-cache" CACHE PATH "Where the generated assets are shared between builds")
+set(ORBIT_CACHED_ASSETS bash "${CMAKE_SOURCE_DIR}/scripts/cached-assets.sh" "${ORBIT_ASSET_CACHE}")
+
 # orbit_generated_assets(NAME OUTPUT...)
 # Adds files made at build time to the staged folder: give the OUTPUT files of add_custom_command
 # calls (under ${ORBIT_ASSETS_OUTPUT_DIR}, in the same CMakeLists.txt), e.g.
