@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Resources.h"
+#include "engine/Sprite.h"
 #include "engine/Template.h"
 
 namespace Game {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/ConfigBase.h"
-#include "engine/Resources.h"
+#include "engine/Sprite.h"
 
 namespace Game {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Sprite.h"
 #include "engine/Template.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -13,13 +14,6 @@
 namespace Engine {
 
 class Log;
-
-// A picture known by name; backends load the file behind it.
-struct Sprite {
-	std::string name;
-	std::filesystem::path file;
-	bool operator==(const Sprite &) const = default;
-};
 
 // The game's data: files under the assets folder addressed by path without extension, and templates by name.
 // A missing resource is logged with its path and yields nothing.

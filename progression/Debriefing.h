@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Handle.h"
-#include "engine/Resources.h"
+#include "engine/Sprite.h"
 #include "game/match/MatchResultsView.h"
 #include "ui/Window.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Handle.h"
-#include "engine/Resources.h"
 #include "engine/Sequence.h"
+#include "engine/Sprite.h"
 #include "ui/Window.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Resources.h"
 #include "engine/Routine.h"
+#include "engine/Sprite.h"
 #include "engine/Transform.h"
 #include "game/presentation/PlayerData.h"
 #include "game/presentation/TextPopup.h"

@@ -2,8 +2,8 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
-#include "engine/Resources.h"
 #include "engine/Sequence.h"
+#include "engine/Sprite.h"
 
 #include <vector>
 

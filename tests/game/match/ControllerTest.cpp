@@ -5,6 +5,7 @@
 #include "content/Economy.h"
 #include "engine/CircleCollider.h"
 #include "engine/Object.h"
+#include "engine/Resources.h"
 #include "game/GameContent.h"
 #include "game/match/BaseController.h"
 #include "game/match/FakeController.h"
