@@ -32,8 +32,10 @@ BUILD_PACKAGES=(g++ cmake ninja-build ccache lld nlohmann-json3-dev libgtest-dev
 BUILD_PACKAGES+=(python3 vorbis-tools)
 # What the game font needs: it is cut from Debian's Noto fonts with fontTools at build time.
 BUILD_PACKAGES+=(python3-fonttools fonts-noto-core fonts-noto-cjk libstb-dev)
-# What the fuzz runs of the sanitizer tests need: clang with its libFuzzer runtime.
+# The sanitizer build's compiler, with its libFuzzer runtime for the fuzz targets built there.
 BUILD_PACKAGES+=(clang libclang-rt-14-dev)
+# What checks the formatting (clang-format-14 and git-clang-format-14).
+BUILD_PACKAGES+=(clang-format)
 # What the art needs: rsvg-convert rasterises it, Pillow packs the atlases, pngquant shrinks them.
 BUILD_PACKAGES+=(librsvg2-bin python3-pil pngquant)
 # What the desktop window needs: SDL2 and GL ES 2 (with EGL); the window tests run on a virtual display.
