@@ -203,20 +203,12 @@ try {
     figures.frameMsP99 = Number(percentile(gaps, 0.99).toFixed(2));
     if (gaps.length < 100) throw new Error(`${gaps.length} frames in ten seconds`);
   });
-  // WebKit and Firefox play beside chromium's remaining checks (one game in each browser at a time:
-  // more games at once starve each other on a busy machine).
-  const storageChecks = (await import('./storage-checks.mjs')).default;
-  const deadEnds = (await import('./dead-ends.mjs')).default;
-  await Promise.all([
-    (async () => {
-      await storageChecks({ browser, address, devices, check, state, waitState, tapUntil, shot });
-      await deadEnds({ browser, address, check, state, waitState, tapScreen, tapUntil, shot });
-      await phoneFit({ browser, address, shots, check, figures, waitState });
-    })(),
-    otherEngines(address, shots, check, figures),
-  ]);
+  await (await import('./storage-checks.mjs')).default({ browser, address, devices, check, state, waitState, tapUntil, shot });
   if (errors.length) failures.push('console errors: ' + errors.join(' | '));
+  await (await import('./dead-ends.mjs')).default({ browser, address, check, state, waitState, tapScreen, tapUntil, shot });
+  await phoneFit({ browser, address, shots, check, figures, waitState });
   await browser.close();
+  await otherEngines(address, shots, check, figures);
 } finally {
   await browser.close();
   server.close();
