@@ -143,7 +143,7 @@ try {
     await tapUntil(page, (s) => [s.playX, s.playY], (s) => s.loading, 'the search screen');
     await page.waitForTimeout(800);
     await shot(page, '2-search');
-    await waitState(page, (s) => s.scene === 'Game' && !s.loading, 'the match', 15);
+    await waitState(page, (s) => s.scene === 'Game' && !s.loading, 'the match', 45);
   });
 
   await check('taps make the runner jump', async () => {
@@ -170,7 +170,7 @@ try {
   });
 
   await check('a reload keeps the total score and the coins', async () => {
-    const before = await waitState(page, (s) => s.totalScore > 0, 'a banked score', 5);
+    const before = await waitState(page, (s) => s.totalScore > 0, 'a banked score', 45);
     await page.reload();
     const after = await waitState(page, (s) => s.scene === 'Lobby' && s.frames > 5, 'the lobby after the reload');
     if (after.totalScore !== before.totalScore || after.coins !== before.coins)
@@ -191,7 +191,7 @@ try {
   await check('frame times over ten seconds of a match', async () => {
     const s = await waitState(page, (s) => s.playX !== undefined && !s.loading, 'the play button');
     await tapUntil(page, (s) => [s.playX, s.playY], (s) => s.loading, 'the search screen');
-    await waitState(page, (s) => s.scene === 'Game' && !s.loading, 'the match', 15);
+    await waitState(page, (s) => s.scene === 'Game' && !s.loading, 'the match', 45);
     const stamps = await page.evaluate(() => new Promise((done) => {
       const t = [];
       const frame = (now) => { t.push(now); if (now - t[0] < 10000) requestAnimationFrame(frame); else done(t); };

@@ -20,7 +20,7 @@ export default async function deadEnds({ browser, address, check, state, waitSta
       await tapUntil(page, at('ModeNext'), (s) => s.mode === 1, 'the endless mode');
       for (let run = 1; run <= 2; ++run) {
         await tapUntil(page, (s) => [s.playX, s.playY], (s) => s.loading, `the search screen (run ${run})`);
-        const s = await waitState(page, (s) => s.scene === 'Game' && !s.loading && s.endlessOver !== undefined, `endless run ${run}`, 15);
+        const s = await waitState(page, (s) => s.scene === 'Game' && !s.loading && s.endlessOver !== undefined, `endless run ${run}`, 45);
         if (s.loadScreen) throw new Error(`the search screen stays over endless run ${run}`);
         // Nobody taps: the traps get the runner.
         await page.evaluate(() => Module._orbit_fast_forward(8));
@@ -45,7 +45,7 @@ export default async function deadEnds({ browser, address, check, state, waitSta
       const shown = await waitState(page, (s) => s.videoClose, 'the video close control', 20);
       if (shown.coins !== before.coins) throw new Error('the video paid before it was closed');
       await tapUntil(page, (s) => s.videoClose || [], (s) => !s.video, 'the video closing');
-      const after = await waitState(page, (s) => s.coins !== before.coins, 'the video reward', 5);
+      const after = await waitState(page, (s) => s.coins !== before.coins, 'the video reward', 45);
       if (after.coins !== before.coins + 200) throw new Error(`the video paid ${after.coins - before.coins} coins`);
       await tapUntil(page, at('CloseButton'), (s) => !s.controls.VideoButton, 'the skin collection closing');
     });

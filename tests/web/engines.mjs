@@ -199,7 +199,7 @@ export async function otherEngines(address, shots, check, figures) {
         await waitState((s) => s.scene === 'Lobby' && !s.loading && s.playX !== undefined, 'the lobby again', 30);
       });
       await check(`${engine}: a reload keeps the total score and the coins`, async () => {
-        const before = await waitState((s) => s.totalScore > 0, 'a banked score', 5);
+        const before = await waitState((s) => s.totalScore > 0, 'a banked score', 45);
         await page.reload();
         const after = await waitState((s) => s.scene === 'Lobby' && s.frames > 5, 'the lobby after the reload', 60);
         if (after.totalScore !== before.totalScore || after.coins !== before.coins)

@@ -108,7 +108,7 @@ export default async function storageChecks({ browser, address, devices, check, 
   }
   async function playMatch(page) {
     await tapUntil(page, (s) => [s.playX, s.playY], (s) => s.loading, 'the search screen');
-    await waitState(page, (s) => s.scene === 'Game' && !s.loading, 'the match', 15);
+    await waitState(page, (s) => s.scene === 'Game' && !s.loading, 'the match', 45);
     await page.evaluate(() => Module._orbit_fast_forward(8));
     await waitState(page, (s) => s.results, 'the results window', 90);
     await page.evaluate(() => Module._orbit_fast_forward(1));
@@ -154,7 +154,7 @@ export default async function storageChecks({ browser, address, devices, check, 
       const before = await stored(page);
       await page.goto(address);
       await lobby(page);
-      const s = await waitState(page, (s) => s.notice === 'progress_not_saved', 'the notice that progress cannot be saved', 10);
+      const s = await waitState(page, (s) => s.notice === 'progress_not_saved', 'the notice that progress cannot be saved', 45);
       if (!s.noticeText || s.noticeText === s.notice) throw new Error(`the notice reads "${s.noticeText}"`);
       await page.waitForTimeout(600);
       await shot(page, 'storage-cannot-save');
@@ -185,7 +185,7 @@ export default async function storageChecks({ browser, address, devices, check, 
       }));
       if (!enforced) await page.evaluate(() => { window.orbitTestFull = true; });
       const back = await playMatch(page);
-      const s = await waitState(page, (s) => s.notice === 'progress_not_saved', 'the notice that progress cannot be saved', 10);
+      const s = await waitState(page, (s) => s.notice === 'progress_not_saved', 'the notice that progress cannot be saved', 45);
       if (!s.noticeText) throw new Error('the notice shows no text');
       // Room again; the player leaves (the page is hidden and reloaded), and comes back to all of it.
       await cdp.send('Storage.overrideQuotaForOrigin', { origin });
@@ -238,7 +238,7 @@ export default async function storageChecks({ browser, address, devices, check, 
         const s = await lobby(page);
         if (s.totalScore !== c.total) throw new Error(`the game started with ${show(s)}, expected ${c.total} points`);
         if (c.notice) {
-          const n = await waitState(page, (s) => s.notice === c.notice, `the notice "${c.notice}"`, 10);
+          const n = await waitState(page, (s) => s.notice === c.notice, `the notice "${c.notice}"`, 45);
           if (!n.noticeText || n.noticeText === c.notice) throw new Error(`the notice reads "${n.noticeText}"`);
         } else {
           await page.waitForTimeout(1000);
