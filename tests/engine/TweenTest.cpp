@@ -1,3 +1,5 @@
+#include "TweenWorld.h"
+
 #include "engine/Ease.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
@@ -24,80 +26,9 @@ using Engine::Tween;
 using Engine::Vec3;
 using Engine::World;
 
-namespace {
-struct TweenFixture : ::testing::Test {
-	World world;
-	// What happened and at which game time.
-	std::vector<std::pair<std::string, double>> journal;
+using TweenTest = TweenWorld;
 
-	TweenFixture()
-	{
-		world.GetLog().SetEcho(false);
-		world.GetLog().SetCapture(true);
-	}
-	// Runs frames of the given length for about the given seconds.
-	void Run(double seconds, float frame = 0.05f)
-	{
-		const int frames = static_cast<int>(seconds / frame + 0.5);
-		for (int i = 0; i < frames; ++i)
-			world.Step(frame);
-	}
-	std::function<void()> Note(std::string what)
-	{
-		return [this, what] { journal.emplace_back(what, world.GetTime().time); };
-	}
-	std::vector<std::string> Names() const
-	{
-		std::vector<std::string> names;
-		for (const auto &entry : journal)
-			names.push_back(entry.first);
-		return names;
-	}
-	Engine::Transform &Make(const char *name) { return world.CreateObject(name).GetTransform(); }
-	Tween MoveX(Engine::Transform &t, float to, float duration) { return Tween::LocalMoveX(world, t, to, duration).SetEase(Ease::Linear); }
-};
-}  // namespace
-
-TEST_F(TweenFixture, SequenceStepsTakeTheirStartValueWhenTheyStart)
-{
-	Engine::Transform &badge = Make("Badge");
-	float startOfShrink = -1;
-	Sequence seq = Sequence::Create(world);
-	seq.Append(Tween::Scale(world, badge, 0.0f, 0))
-		.Append(Tween::Scale(world, badge, 1.2f, 0.1f))
-		.Append(Tween::Scale(world, badge, 1.0f, 0.05f).OnStart([&] { startOfShrink = badge.LocalScale().x; }))
-		.OnComplete(Note("done"));
-	// Nothing moves before the first tween update, and the steps read nothing until they start.
-	EXPECT_FLOAT_EQ(badge.LocalScale().x, 1);
-
-	// Default easing is out-quadratic: half the time gives three quarters of the way.
-	world.Step(0.05f);
-	EXPECT_NEAR(badge.LocalScale().x, 1.2f * 0.75f, 1e-4);
-	EXPECT_EQ(badge.LocalScale().y, badge.LocalScale().x);
-	world.Step(0.05f);
-	EXPECT_NEAR(badge.LocalScale().x, 1.2f, 1e-4);
-	world.Step(0.025f);
-	EXPECT_NEAR(startOfShrink, 1.2f, 1e-4);
-	EXPECT_NEAR(badge.LocalScale().x, 1.2f - 0.2f * 0.75f, 1e-4);
-	world.Step(0.025f);
-	EXPECT_FLOAT_EQ(badge.LocalScale().x, 1);
-	EXPECT_EQ(Names(), std::vector<std::string>{"done"});
-	EXPECT_FALSE(seq.IsActive());
-
-	// Jumping over every step at once still hands each step what the one before it left.
-	badge.SetLocalScale(Vec3::One() * 5);
-	startOfShrink = -1;
-	Sequence jump = Sequence::Create(world);
-	jump.Append(Tween::Scale(world, badge, 0.0f, 0))
-		.Append(Tween::Scale(world, badge, 1.2f, 0.1f))
-		.Append(Tween::Scale(world, badge, 1.0f, 0.05f).OnStart([&] { startOfShrink = badge.LocalScale().x; }));
-	jump.Complete();
-	EXPECT_FLOAT_EQ(startOfShrink, 1.2f);
-	EXPECT_FLOAT_EQ(badge.LocalScale().x, 1);
-	EXPECT_FALSE(jump.IsActive());
-}
-
-TEST_F(TweenFixture, StandaloneTweenStartsFromTheValueAtTheEndOfItsDelay)
+TEST_F(TweenTest, StandaloneTweenStartsFromTheValueAtTheEndOfItsDelay)
 {
 	Engine::Transform &t = Make("T");
 	Tween tween = MoveX(t, 10, 1).SetDelay(0.5f);
@@ -131,46 +62,7 @@ TEST_F(TweenFixture, StandaloneTweenStartsFromTheValueAtTheEndOfItsDelay)
 	EXPECT_FLOAT_EQ(real.LocalPosition().x, 1);
 }
 
-TEST_F(TweenFixture, SequencePlacesStepsAndCallbacksAtTheirTimes)
-{
-	// Frames step through the timeline; Complete jumps over it: the order is the same either way.
-	for (const bool jump : {false, true}) {
-		SCOPED_TRACE(jump ? "complete at once" : "frame by frame");
-		journal.clear();
-		Engine::Transform &t = Make("T");
-		auto step = [&](const char *name, float duration) {
-			return MoveX(t, 1, duration).OnStart(Note(std::string(name) + ".start")).OnComplete(Note(std::string(name) + ".end"));
-		};
-		Sequence seq = Sequence::Create(world);
-		seq.Append(step("a", 0.2f))
-			.Join(step("b", 0.1f))
-			.AppendInterval(0.1f)
-			.AppendCallback(Note("last"))
-			.Insert(0.1f, step("c", 0.1f))
-			.InsertCallback(0.15f, Note("middle"))
-			.PrependInterval(0.05f)
-			.OnComplete(Note("done"));
-		const double begin = world.GetTime().time;
-		if (jump)
-			seq.Complete();
-		else
-			Run(0.5);
-		const std::vector<std::pair<std::string, double>> expected{
-			{"a.start", 0.05}, {"b.start", 0.05}, {"b.end", 0.15}, {"c.start", 0.15}, {"middle", 0.2},
-			{"a.end", 0.25}, {"c.end", 0.25}, {"last", 0.35}, {"done", 0.35},
-		};
-		ASSERT_EQ(journal.size(), expected.size());
-		for (std::size_t i = 0; i < expected.size(); ++i) {
-			EXPECT_EQ(journal[i].first, expected[i].first);
-			if (!jump) {
-				EXPECT_NEAR(journal[i].second - begin, expected[i].second, 1e-4) << journal[i].first;
-			}
-		}
-		EXPECT_FALSE(seq.IsActive());
-	}
-}
-
-TEST_F(TweenFixture, LoopsRestartOrGoBackAndForth)
+TEST_F(TweenTest, LoopsRestartOrGoBackAndForth)
 {
 	struct Case {
 		LoopType type;
@@ -234,7 +126,7 @@ TEST_F(TweenFixture, LoopsRestartOrGoBackAndForth)
 	EXPECT_FLOAT_EQ(o.LocalPosition().x, 0);
 }
 
-TEST_F(TweenFixture, KillByTargetReachesTheObjectItsTransformAndItsComponentsOnly)
+TEST_F(TweenTest, KillByTargetReachesTheObjectItsTransformAndItsComponentsOnly)
 {
 	Object &a = world.CreateObject("A");
 	auto &sprite = a.AddComponent<Engine::SpriteRenderer>();
@@ -282,7 +174,7 @@ TEST_F(TweenFixture, KillByTargetReachesTheObjectItsTransformAndItsComponentsOnl
 	EXPECT_EQ(world.Tweens().ActiveCount(), 0u);
 }
 
-TEST_F(TweenFixture, CompleteByTargetJumpsToTheEndsAndRunsTheCallbacks)
+TEST_F(TweenTest, CompleteByTargetJumpsToTheEndsAndRunsTheCallbacks)
 {
 	Object &a = world.CreateObject("A");
 	Engine::Transform &t = a.GetTransform();
@@ -315,7 +207,7 @@ TEST_F(TweenFixture, CompleteByTargetJumpsToTheEndsAndRunsTheCallbacks)
 	EXPECT_FLOAT_EQ(t.LocalPosition().x, 0);
 }
 
-TEST_F(TweenFixture, TweenOfADestroyedTargetIsDroppedWithoutCallingIt)
+TEST_F(TweenTest, TweenOfADestroyedTargetIsDroppedWithoutCallingIt)
 {
 	Object &victim = world.CreateObject("Victim");
 	auto &sprite = victim.AddComponent<Engine::SpriteRenderer>();
@@ -355,7 +247,7 @@ TEST_F(TweenFixture, TweenOfADestroyedTargetIsDroppedWithoutCallingIt)
 	EXPECT_EQ(world.GetLog().Count("the target is gone", Engine::Log::Level::Warning), 1);
 }
 
-TEST_F(TweenFixture, ZeroLengthTweenCompletesOnTheNextTweenUpdate)
+TEST_F(TweenTest, ZeroLengthTweenCompletesOnTheNextTweenUpdate)
 {
 	// As a window opens: scale to 0 at once, then grow when that completes.
 	Engine::Transform &window = Make("Window");
@@ -385,7 +277,7 @@ TEST_F(TweenFixture, ZeroLengthTweenCompletesOnTheNextTweenUpdate)
 	EXPECT_EQ(Names(), (std::vector<std::string>{"tween", "sequence"}));
 }
 
-TEST_F(TweenFixture, SurvivorsTweenGoesOnAcrossASceneLoad)
+TEST_F(TweenTest, SurvivorsTweenGoesOnAcrossASceneLoad)
 {
 	world.Scenes().Register("Lobby", [](World &w) { w.CreateObject("LobbyThing"); });
 	world.Scenes().Register("Game", [](World &) {});
@@ -410,37 +302,7 @@ TEST_F(TweenFixture, SurvivorsTweenGoesOnAcrossASceneLoad)
 	EXPECT_EQ(Names(), (std::vector<std::string>{"kept", "later"}));
 }
 
-TEST_F(TweenFixture, SequenceRefusesStepsItCannotTake)
-{
-	Engine::Transform &t = Make("T");
-	Tween running = MoveX(t, 1, 1);
-	world.Step(0.1f);
-	Sequence seq = Sequence::Create(world);
-	seq.Append(running);
-	EXPECT_EQ(world.GetLog().Count("already running", Engine::Log::Level::Warning), 1);
-	seq.AppendInterval(0.5f);
-	world.Step(0.1f);
-	seq.Append(MoveX(t, 2, 1)).AppendCallback([] {});
-	EXPECT_EQ(world.GetLog().Count("once the sequence has started", Engine::Log::Level::Warning), 2);
-	Run(1);
-	// The refused tween ran on its own.
-	EXPECT_FLOAT_EQ(t.LocalPosition().x, 2);
-
-	// A step cannot be told apart from its sequence: pausing or completing it alone does nothing,
-	// killing it leaves it out.
-	Engine::Transform &u = Make("U");
-	Tween first = MoveX(u, 1, 1);
-	Tween second = MoveX(u, 3, 1);
-	Sequence both = Sequence::Create(world);
-	both.Append(first).Append(second);
-	first.Complete();
-	second.Kill();
-	Run(2.5);
-	EXPECT_FLOAT_EQ(u.LocalPosition().x, 1);
-	EXPECT_FALSE(both.IsActive());
-}
-
-TEST_F(TweenFixture, HandlesOutliveTheirWorld)
+TEST_F(TweenTest, HandlesOutliveTheirWorld)
 {
 	auto other = std::make_unique<World>();
 	other->GetLog().SetEcho(false);
@@ -454,44 +316,7 @@ TEST_F(TweenFixture, HandlesOutliveTheirWorld)
 	seq.AppendInterval(1).Complete();
 }
 
-TEST(TweenEase, EveryEaseRunsFromZeroToExactlyOne)
-{
-	for (int e = 0; e <= static_cast<int>(Ease::InOutElastic); ++e) {
-		const Ease ease = static_cast<Ease>(e);
-		EXPECT_EQ(Engine::ApplyEase(ease, 0), 0) << e;
-		EXPECT_EQ(Engine::ApplyEase(ease, 1), 1) << e;
-		EXPECT_EQ(Engine::ApplyEase(ease, -0.5f), 0) << e;
-		EXPECT_EQ(Engine::ApplyEase(ease, 1.5f), 1) << e;
-	}
-	struct Case {
-		Ease ease;
-		float t, value;
-	};
-	const std::vector<Case> cases{
-		{Ease::Linear, 0.3f, 0.3f},      {Ease::InQuad, 0.5f, 0.25f},    {Ease::OutQuad, 0.5f, 0.75f},
-		{Ease::InOutQuad, 0.25f, 0.125f}, {Ease::InOutQuad, 0.75f, 0.875f}, {Ease::InCubic, 0.5f, 0.125f},
-		{Ease::OutCubic, 0.5f, 0.875f},  {Ease::InOutCubic, 0.25f, 0.0625f}, {Ease::InOutSine, 0.5f, 0.5f},
-		{Ease::OutSine, 1.0f / 3, 0.5f}, {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::InBounce, 0.5f, 0.234375f},
-	};
-	for (const Case &c : cases)
-		EXPECT_NEAR(Engine::ApplyEase(c.ease, c.t), c.value, 1e-5) << static_cast<int>(c.ease) << " at " << c.t;
-	EXPECT_EQ(Engine::DefaultEase, Ease::OutQuad);
-
-	// Back and elastic eases overshoot: out-eases above 1 on the way, in-eases below 0.
-	auto extreme = [](Ease ease, bool highest) {
-		float best = highest ? -10.0f : 10.0f;
-		for (int i = 1; i < 1000; ++i) {
-			const float v = Engine::ApplyEase(ease, static_cast<float>(i) / 1000);
-			best = highest ? std::max(best, v) : std::min(best, v);
-		}
-		return best;
-	};
-	EXPECT_NEAR(extreme(Ease::OutBack, true), 1.1f, 0.01f);
-	EXPECT_NEAR(extreme(Ease::InBack, false), -0.1f, 0.01f);
-	EXPECT_GT(extreme(Ease::OutElastic, true), 1.2f);
-}
-
-TEST_F(TweenFixture, PunchSpringsAroundThePresentValueAndComesBack)
+TEST_F(TweenTest, PunchSpringsAroundThePresentValueAndComesBack)
 {
 	struct Case {
 		int vibrato;

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/World.h"
+#include "engine/render/Rect.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerHandler.h"
@@ -51,6 +52,15 @@ protected:
 	Engine::Object *canvasObject = nullptr;
 	Engine::Canvas *canvas = nullptr;
 };
+
+// Expects a rectangle within a hundredth of a pixel of another.
+inline void ExpectRect(const Engine::Rect &actual, const Engine::Rect &expected)
+{
+	EXPECT_NEAR(actual.x, expected.x, 0.01f);
+	EXPECT_NEAR(actual.y, expected.y, 0.01f);
+	EXPECT_NEAR(actual.width, expected.width, 0.01f);
+	EXPECT_NEAR(actual.height, expected.height, 0.01f);
+}
 
 // Writes every pointer call it gets, and the drag deltas.
 class PointerProbe : public Engine::Component, public Engine::PointerHandler {

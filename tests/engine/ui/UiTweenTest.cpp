@@ -5,7 +5,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTween.h"
 
-TEST_F(UiFixture, WidgetTweensReachTheirTargetsAndDieWithTheirWidget)
+using UiTweenTest = UiFixture;
+
+TEST_F(UiTweenTest, WidgetTweensReachTheirTargetsAndDieWithTheirWidget)
 {
 	Engine::Image &bar = Picture("Bar", {0, 0}, {400, 40});
 	bar.type = Engine::Image::Type::Filled;

@@ -23,9 +23,9 @@ std::vector<std::uint32_t> DecodeAll(const std::string &bytes)
 	return out;
 }
 
-class Utf8Decode : public ::testing::TestWithParam<DecodeCase> {};
+class Utf8Test : public ::testing::TestWithParam<DecodeCase> {};
 
-TEST_P(Utf8Decode, AcceptsOnlyWellFormedSequences)
+TEST_P(Utf8Test, AcceptsOnlyWellFormedSequences)
 {
 	EXPECT_EQ(DecodeAll(GetParam().bytes), GetParam().codePoints);
 	EXPECT_EQ(Engine::Utf8::Length(GetParam().bytes), GetParam().codePoints.size());
@@ -33,7 +33,7 @@ TEST_P(Utf8Decode, AcceptsOnlyWellFormedSequences)
 
 constexpr std::uint32_t Bad = Engine::Utf8::Replacement;
 
-INSTANTIATE_TEST_SUITE_P(Cases, Utf8Decode,
+INSTANTIATE_TEST_SUITE_P(Cases, Utf8Test,
 	::testing::Values(DecodeCase{"OneToFourBytes", "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", {'a', 0xE9, 0x20AC, 0x1F600}},
 		DecodeCase{"Limits", "\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xEF\xBF\xBF\xF0\x90\x80\x80\xF4\x8F\xBF\xBF",
 			{0x7F, 0x80, 0x7FF, 0x800, 0xD7FF, 0xE000, 0xFFFF, 0x10000, 0x10FFFF}},

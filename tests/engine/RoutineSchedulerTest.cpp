@@ -1,5 +1,4 @@
 #include "engine/Component.h"
-#include "engine/DelayedCalls.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/World.h"
 
@@ -62,7 +61,14 @@ public:
 	}
 };
 
-struct RoutineFixture : ::testing::Test {
+struct EndCase {
+	const char *name;
+	void (*act)(World &, Stepper &);
+	bool keepsRunning;
+};
+
+// A world with one stepper; the ending cases are its table.
+struct RoutineSchedulerTest : ::testing::Test, ::testing::WithParamInterface<EndCase> {
 	World world;
 	Stepper &stepper = world.CreateObject("Stepper").AddComponent<Stepper>();
 	void Frames(int n)
@@ -73,14 +79,14 @@ struct RoutineFixture : ::testing::Test {
 };
 }  // namespace
 
-TEST_F(RoutineFixture, EndOfFrameWaitsGiveOneStepPerFrame)
+TEST_F(RoutineSchedulerTest, EndOfFrameWaitsGiveOneStepPerFrame)
 {
 	stepper.StartRoutine(stepper.EveryEndOfFrame(3));
 	Frames(3);
 	EXPECT_EQ(stepper.steps, (std::vector<std::string>{"step0@0", "step1@1", "step2@2"}));
 }
 
-TEST_F(RoutineFixture, ConditionIsTestedAtOnceThenOncePerFrame)
+TEST_F(RoutineSchedulerTest, ConditionIsTestedAtOnceThenOncePerFrame)
 {
 	stepper.flag = true;
 	stepper.StartRoutine(stepper.UntilFlag());
@@ -98,7 +104,7 @@ TEST_F(RoutineFixture, ConditionIsTestedAtOnceThenOncePerFrame)
 	EXPECT_EQ(stepper.steps, (std::vector<std::string>{"flag"}));
 }
 
-TEST_F(RoutineFixture, NestedRoutineResumesItsParentWhenItEnds)
+TEST_F(RoutineSchedulerTest, NestedRoutineResumesItsParentWhenItEnds)
 {
 	stepper.StartRoutine(stepper.Parent());
 	EXPECT_EQ(stepper.steps, (std::vector<std::string>{"parent-begin", "child-begin"}));
@@ -109,15 +115,7 @@ TEST_F(RoutineFixture, NestedRoutineResumesItsParentWhenItEnds)
 	EXPECT_EQ(world.Routines().Count(), 0);
 }
 
-struct EndCase {
-	const char *name;
-	void (*act)(World &, Stepper &);
-	bool keepsRunning;
-};
-
-class RoutineEnding : public RoutineFixture, public ::testing::WithParamInterface<EndCase> {};
-
-TEST_P(RoutineEnding, EndsWithDeactivationAndDestructionButNotWithDisabling)
+TEST_P(RoutineSchedulerTest, EndsWithDeactivationAndDestructionButNotWithDisabling)
 {
 	const auto handle = stepper.StartRoutine(stepper.Forever());
 	Frames(1);
@@ -126,7 +124,7 @@ TEST_P(RoutineEnding, EndsWithDeactivationAndDestructionButNotWithDisabling)
 	EXPECT_EQ(world.Routines().IsRunning(handle), GetParam().keepsRunning);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RoutineEnding,
+INSTANTIATE_TEST_SUITE_P(Cases, RoutineSchedulerTest,
 	::testing::Values(EndCase{"Disable", [](World &, Stepper &s) { s.SetEnabled(false); }, true},
 		EndCase{"Deactivate", [](World &, Stepper &s) { s.GetObject().SetActive(false); }, false},
 		EndCase{"DeactivateParent",
@@ -140,32 +138,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoutineEnding,
 		EndCase{"Stop", [](World &, Stepper &s) { s.StopAllRoutines(); }, false}),
 	[](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(RoutineFixture, RoutineThatDeactivatesItsObjectRunsToItsNextWaitOnly)
+TEST_F(RoutineSchedulerTest, RoutineThatDeactivatesItsObjectRunsToItsNextWaitOnly)
 {
 	stepper.StartRoutine(stepper.DeactivatesItself());
 	Frames(3);
 	EXPECT_EQ(stepper.steps, (std::vector<std::string>{"after-deactivate"}));
 	EXPECT_EQ(world.Routines().Count(), 0);
-}
-
-TEST_F(RoutineFixture, DelayedCallsRunOnceDueAndCanBeCancelled)
-{
-	int ran = 0, cancelled = 0;
-	stepper.Invoke([&] { ++ran; }, 0.25f);
-	auto handle = stepper.Invoke([&] { ++cancelled; }, 0.25f);
-	stepper.CancelInvoke(handle);
-	Frames(2);
-	EXPECT_EQ(ran, 0);
-	Frames(1);
-	EXPECT_EQ(ran, 1);
-	EXPECT_EQ(cancelled, 0);
-}
-
-TEST_F(RoutineFixture, DelayedCallsEndWithTheirComponent)
-{
-	int ran = 0;
-	stepper.Invoke([&] { ++ran; }, 0.2f);
-	world.Destroy(stepper.GetObject());
-	Frames(5);
-	EXPECT_EQ(ran, 0);
 }

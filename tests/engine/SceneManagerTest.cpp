@@ -22,10 +22,10 @@ public:
 	}
 };
 
-struct SceneFixture : ::testing::Test {
+struct SceneManagerTest : ::testing::Test {
 	World world;
 	int lobbyBuilds = 0;
-	SceneFixture()
+	SceneManagerTest()
 	{
 		world.GetLog().SetEcho(false);
 		world.GetLog().SetCapture(true);
@@ -45,7 +45,7 @@ struct SceneFixture : ::testing::Test {
 };
 }  // namespace
 
-TEST_F(SceneFixture, LoadDestroysWhatDoesNotSurviveWhileSurvivorsRoutinesGoOn)
+TEST_F(SceneManagerTest, LoadDestroysWhatDoesNotSurviveWhileSurvivorsRoutinesGoOn)
 {
 	world.Scenes().LoadNow("Lobby");
 	Object &keeper = world.CreateObject("Keeper");
@@ -64,7 +64,7 @@ TEST_F(SceneFixture, LoadDestroysWhatDoesNotSurviveWhileSurvivorsRoutinesGoOn)
 	EXPECT_EQ(world.Scenes().ActiveName(), "Game");
 }
 
-TEST_F(SceneFixture, ReloadBuildsTheActiveSceneAgain)
+TEST_F(SceneManagerTest, ReloadBuildsTheActiveSceneAgain)
 {
 	world.Scenes().LoadNow("Lobby");
 	world.Scenes().Reload();
@@ -76,7 +76,7 @@ TEST_F(SceneFixture, ReloadBuildsTheActiveSceneAgain)
 	EXPECT_EQ(things, 1);
 }
 
-TEST_F(SceneFixture, HeldLoadActivatesOnlyOnceAllowedAndReady)
+TEST_F(SceneManagerTest, HeldLoadActivatesOnlyOnceAllowedAndReady)
 {
 	world.Scenes().LoadNow("Lobby");
 	world.Scenes().SetLoadTime(0.5);
@@ -103,7 +103,7 @@ TEST_F(SceneFixture, HeldLoadActivatesOnlyOnceAllowedAndReady)
 	EXPECT_FALSE(Has("LobbyThing"));
 }
 
-TEST_F(SceneFixture, UnknownSceneIsLoggedAndNothingChanges)
+TEST_F(SceneManagerTest, UnknownSceneIsLoggedAndNothingChanges)
 {
 	world.Scenes().LoadNow("Lobby");
 	world.Scenes().Load("Nowhere");

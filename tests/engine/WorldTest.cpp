@@ -22,7 +22,7 @@ Engine::TemplateRef RecorderTemplate(Journal &journal, bool componentEnabled = t
 }
 }  // namespace
 
-TEST(Lifecycle, CopyGetsAwakeAndOnEnableAtOnceAndStartInTheNextUpdatePhase)
+TEST(World, CopyGetsAwakeAndOnEnableAtOnceAndStartInTheNextUpdatePhase)
 {
 	Journal journal;
 	World world;
@@ -34,7 +34,7 @@ TEST(Lifecycle, CopyGetsAwakeAndOnEnableAtOnceAndStartInTheNextUpdatePhase)
 	EXPECT_EQ(journal, (Journal{"r.Awake", "r.OnEnable", "set.Start", "set.Update"}));
 }
 
-TEST(Lifecycle, DisabledComponentGetsAwakeButNoStartUntilEnabled)
+TEST(World, DisabledComponentGetsAwakeButNoStartUntilEnabled)
 {
 	Journal journal;
 	World world;
@@ -46,7 +46,7 @@ TEST(Lifecycle, DisabledComponentGetsAwakeButNoStartUntilEnabled)
 	EXPECT_EQ(journal, (Journal{"r.Awake", "r.OnEnable", "r.Start", "r.Update"}));
 }
 
-TEST(Lifecycle, InactiveObjectWaitsForActivationBeforeAwake)
+TEST(World, InactiveObjectWaitsForActivationBeforeAwake)
 {
 	Journal journal;
 	World world;
@@ -64,7 +64,7 @@ TEST(Lifecycle, InactiveObjectWaitsForActivationBeforeAwake)
 	EXPECT_EQ(journal.back(), "r.OnDisable");
 }
 
-TEST(Lifecycle, DestroyedObjectStaysReadableUntilTheFrameEnds)
+TEST(World, DestroyedObjectStaysReadableUntilTheFrameEnds)
 {
 	Journal journal;
 	World world;
@@ -84,7 +84,7 @@ TEST(Lifecycle, DestroyedObjectStaysReadableUntilTheFrameEnds)
 	EXPECT_EQ(journal, (Journal{"r.Update", "r.OnDisable", "r.OnDestroy"}));
 }
 
-TEST(Lifecycle, DelayedDestroyCountsGameTimeAndTakesChildren)
+TEST(World, DelayedDestroyCountsGameTimeAndTakesChildren)
 {
 	World world;
 	Object &parent = world.CreateObject("Parent");
@@ -99,7 +99,7 @@ TEST(Lifecycle, DelayedDestroyCountsGameTimeAndTakesChildren)
 	EXPECT_TRUE(world.Objects().empty());
 }
 
-TEST(Lifecycle, UpdatesRunInCreationOrder)
+TEST(World, UpdatesRunInCreationOrder)
 {
 	Journal journal;
 	World world;
@@ -114,7 +114,7 @@ TEST(Lifecycle, UpdatesRunInCreationOrder)
 	EXPECT_EQ(journal, (Journal{"a.Update", "b.Update", "c.Update"}));
 }
 
-TEST(Lifecycle, ReparentingKeepsTheWorldPosition)
+TEST(World, ReparentingKeepsTheWorldPosition)
 {
 	World world;
 	Object &a = world.CreateObject("A");
@@ -133,7 +133,7 @@ TEST(Lifecycle, ReparentingKeepsTheWorldPosition)
 	EXPECT_NEAR(q.y, 4, 1e-5);
 }
 
-TEST(Lifecycle, LookupsByTypeTagAndInactiveChildren)
+TEST(World, LookupsByTypeTagAndInactiveChildren)
 {
 	World world;
 	Object &root = world.CreateObject("Root");
@@ -149,7 +149,7 @@ TEST(Lifecycle, LookupsByTypeTagAndInactiveChildren)
 	EXPECT_EQ(world.FindObjectOfType<Recorder>(), hidden.GetComponent<Recorder>());
 }
 
-TEST(Lifecycle, TemplatesAreComparedByIdentity)
+TEST(World, TemplatesAreComparedByIdentity)
 {
 	Journal journal;
 	auto first = RecorderTemplate(journal);
@@ -159,7 +159,7 @@ TEST(Lifecycle, TemplatesAreComparedByIdentity)
 	EXPECT_NE(first, second);
 }
 
-TEST(Lifecycle, PlacedCopyGetsParentPositionAndRotation)
+TEST(World, PlacedCopyGetsParentPositionAndRotation)
 {
 	Journal journal;
 	World world;

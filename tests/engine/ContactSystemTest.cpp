@@ -11,7 +11,7 @@ using Engine::World;
 using Journal = std::vector<std::string>;
 
 namespace {
-struct ContactFixture : ::testing::Test {
+struct ContactSystemTest : ::testing::Test {
 	Journal journal;
 	World world;
 	Object &zone = Make("Zone", {0, 0}, 1);
@@ -37,7 +37,7 @@ struct ContactFixture : ::testing::Test {
 };
 }  // namespace
 
-TEST_F(ContactFixture, BeginStaysFromTheNextFrameAndEndsOnParting)
+TEST_F(ContactSystemTest, BeginStaysFromTheNextFrameAndEndsOnParting)
 {
 	Step();
 	MoveEgg(1);
@@ -55,7 +55,7 @@ TEST_F(ContactFixture, BeginStaysFromTheNextFrameAndEndsOnParting)
 	EXPECT_EQ(journal, (Journal{"Zone.Exit:Egg", "Egg.Exit:Zone"}));
 }
 
-TEST_F(ContactFixture, ContactEndsWhenEitherSideGoesAway)
+TEST_F(ContactSystemTest, ContactEndsWhenEitherSideGoesAway)
 {
 	struct Case {
 		const char *name;
@@ -84,7 +84,7 @@ TEST_F(ContactFixture, ContactEndsWhenEitherSideGoesAway)
 	}
 }
 
-TEST_F(ContactFixture, LayerTableDecidesWhoTouches)
+TEST_F(ContactSystemTest, LayerTableDecidesWhoTouches)
 {
 	world.Contacts().SetLayersTouch(3, 4, false);
 	zone.SetLayer(3);
@@ -97,7 +97,7 @@ TEST_F(ContactFixture, LayerTableDecidesWhoTouches)
 	EXPECT_EQ(ZoneContacts(), 1);
 }
 
-TEST_F(ContactFixture, RadiusScalesWithTheWorldScale)
+TEST_F(ContactSystemTest, RadiusScalesWithTheWorldScale)
 {
 	MoveEgg(2.0f);
 	Step();
@@ -107,7 +107,7 @@ TEST_F(ContactFixture, RadiusScalesWithTheWorldScale)
 	EXPECT_EQ(ZoneContacts(), 1);
 }
 
-TEST_F(ContactFixture, DestroyingInsideAContactCallIsSafe)
+TEST_F(ContactSystemTest, DestroyingInsideAContactCallIsSafe)
 {
 	// A runner that destroys the projectile it touches.
 	struct Eater : Engine::Component {

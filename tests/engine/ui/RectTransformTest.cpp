@@ -9,14 +9,6 @@ using Engine::Vec2;
 
 namespace {
 
-void ExpectRect(const Rect &actual, const Rect &expected)
-{
-	EXPECT_NEAR(actual.x, expected.x, 0.01f);
-	EXPECT_NEAR(actual.y, expected.y, 0.01f);
-	EXPECT_NEAR(actual.width, expected.width, 0.01f);
-	EXPECT_NEAR(actual.height, expected.height, 0.01f);
-}
-
 struct AnchorCase {
 	const char *name;
 	Vec2 anchorMin, anchorMax, pivot, anchored, size;
@@ -31,9 +23,10 @@ void PrintTo(const AnchorCase &c, std::ostream *out)
 
 }  // namespace
 
-class UiAnchors : public UiFixture, public ::testing::WithParamInterface<AnchorCase> {};
+// The canvas fixture; its table is anchors and the screen rectangles they resolve to.
+class RectTransformTest : public UiFixture, public ::testing::WithParamInterface<AnchorCase> {};
 
-TEST_P(UiAnchors, ResolveToTheirScreenRectangle)
+TEST_P(RectTransformTest, ResolveToTheirScreenRectangle)
 {
 	const AnchorCase &c = GetParam();
 	world.GetScreen().SetSize(c.screenWidth, c.screenHeight);
@@ -44,7 +37,7 @@ TEST_P(UiAnchors, ResolveToTheirScreenRectangle)
 	ExpectRect(rect.ScreenRect(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UiAnchors,
+INSTANTIATE_TEST_SUITE_P(Cases, RectTransformTest,
 	::testing::Values(AnchorCase{"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}, 1080, 1920, {440, 910, 200, 100}},
 		AnchorCase{"stretched", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, 1080, 1920, {0, 0, 1080, 1920}},
 		// Width 360, height 0 relative to anchors spanning the full height on the left edge.
@@ -64,19 +57,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, UiAnchors,
 		AnchorCase{"tallPhoneCentre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1080, 100}, 1170, 2532, {0, 1266 - 50 * 1.0833333f, 1170, 100 * 1.0833333f}}),
 	[](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(UiFixture, TheBlendedMatchFollowsWidthAndHeightTogether)
-{
-	// A square screen with an even blend: the scale is the geometric mean of both ratios (4/3 here).
-	canvas->screenMatch = Engine::Canvas::ScreenMatch::MatchWidthOrHeight;
-	world.GetScreen().SetSize(1920, 1920);
-	EXPECT_NEAR(canvas->ScaleFactor(), 4.0f / 3, 1e-4);
-	canvas->matchWidthOrHeight = 1;
-	EXPECT_NEAR(canvas->ScaleFactor(), 1, 1e-4);
-}
-
 // Elements marked to keep to the safe area anchor to its edges, in the standalone placement and in the
 // frame's layout alike; the rest of the interface keeps to the whole screen.
-TEST_F(UiFixture, SafeAreaElementsAnchorToTheSafeEdges)
+TEST_F(RectTransformTest, SafeAreaElementsAnchorToTheSafeEdges)
 {
 	Engine::Screen &screen = world.GetScreen();
 	screen.SetSize(1170, 2532);
@@ -103,7 +86,7 @@ TEST_F(UiFixture, SafeAreaElementsAnchorToTheSafeEdges)
 	ExpectRect(top.ScreenRect(), {20 * s, 2400 - 20 * s - 140 * s, 140 * s, 140 * s});
 }
 
-TEST_F(UiFixture, OffsetsMoveOneCornerAndKeepTheOther)
+TEST_F(RectTransformTest, OffsetsMoveOneCornerAndKeepTheOther)
 {
 	// A bar filling its parent; its right inset is its upper-right offset's x, negated.
 	Engine::RectTransform &frame = Box("frame", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {800, 40});
@@ -116,7 +99,7 @@ TEST_F(UiFixture, OffsetsMoveOneCornerAndKeepTheOther)
 	EXPECT_FLOAT_EQ(-bar.OffsetMax().x, 200);
 }
 
-TEST_F(UiFixture, SafeAreaAnchorsCoverExactlyTheSafeArea)
+TEST_F(RectTransformTest, SafeAreaAnchorsCoverExactlyTheSafeArea)
 {
 	Engine::Screen &screen = world.GetScreen();
 	screen.SetSize(1170, 2532);
@@ -132,7 +115,7 @@ TEST_F(UiFixture, SafeAreaAnchorsCoverExactlyTheSafeArea)
 	ExpectRect(screen.SafeArea(), {0, 0, 1170, 2532});
 }
 
-TEST_F(UiFixture, MovingTheTransformMovesTheAnchoredPositionAndAnchorsFollowTheParent)
+TEST_F(RectTransformTest, MovingTheTransformMovesTheAnchoredPositionAndAnchorsFollowTheParent)
 {
 	Engine::RectTransform &panel = Box("panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 400});
 	Engine::RectTransform &corner = Box("corner", {1, 1}, {1, 1}, {1, 1}, {0, 0}, {50, 50}, &panel.GetObject());
@@ -153,7 +136,7 @@ TEST_F(UiFixture, MovingTheTransformMovesTheAnchoredPositionAndAnchorsFollowTheP
 	EXPECT_NEAR(corner.ScreenRect().YMax(), 1620 + 200, 0.01f);
 }
 
-TEST_F(UiFixture, ScaledParentsScaleTheirChildrenAboutThePivot)
+TEST_F(RectTransformTest, ScaledParentsScaleTheirChildrenAboutThePivot)
 {
 	Engine::RectTransform &window = Box("window", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200});
 	Engine::RectTransform &child = Box("child", {0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 100}, &window.GetObject());
@@ -161,38 +144,4 @@ TEST_F(UiFixture, ScaledParentsScaleTheirChildrenAboutThePivot)
 	ExpectRect(child.ScreenRect(), {440, 910, 50, 50});
 	window.GetTransform().SetLocalScale({0, 0, 1});
 	EXPECT_EQ(child.ScreenRect().width, 0);
-}
-
-TEST_F(UiFixture, LayoutsPlaceOnlyActiveChildren)
-{
-	Engine::RectTransform &list = Box("list", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {500, 0});
-	auto &vertical = list.GetObject().AddComponent<Engine::VerticalLayout>();
-	vertical.padding = {10, 10, 20, 30};
-	vertical.spacing = 5;
-	vertical.fitHeight = true;
-	std::vector<Engine::RectTransform *> rows;
-	for (float h : {100.0f, 50.0f, 70.0f})
-		rows.push_back(&Box("row", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, h}, &list.GetObject()));
-	rows[1]->GetObject().SetActive(false);
-	world.Step(0.016f);
-	// Rows hang from the top: 20 padding, 100, 5 spacing, 70; the list fits 20 + 175 + 30.
-	ExpectRect(rows[0]->ScreenRect(), {300, 1920 - 120, 480, 100});
-	ExpectRect(rows[2]->ScreenRect(), {300, 1920 - 195, 480, 70});
-	EXPECT_FLOAT_EQ(list.Height(), 225);
-
-	Engine::RectTransform &grid = Box("grid", {0, 0}, {0, 0}, {0, 0}, {0, 0}, {340, 0});
-	auto &cells = grid.GetObject().AddComponent<Engine::GridLayout>();
-	cells.cellSize = {100, 80};
-	cells.spacing = {20, 10};
-	cells.fitHeight = true;
-	std::vector<Engine::RectTransform *> items;
-	for (int i = 0; i < 5; ++i)
-		items.push_back(&Box("cell", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1, 1}, &grid.GetObject()));
-	world.Step(0.016f);
-	// 340 wide holds three cells of 100 with 20 between; five cells make two rows.
-	EXPECT_EQ(cells.ColumnCount(), 3);
-	EXPECT_FLOAT_EQ(grid.Height(), 170);
-	ExpectRect(items[0]->ScreenRect(), {0, 90, 100, 80});
-	ExpectRect(items[2]->ScreenRect(), {240, 90, 100, 80});
-	ExpectRect(items[4]->ScreenRect(), {120, 0, 100, 80});
 }
