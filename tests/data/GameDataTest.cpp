@@ -92,9 +92,9 @@ void PrintTo(const ParseCase &c, std::ostream *os)
 	*os << ::testing::PrintToString(std::string(c.text));
 }
 
-class GameDataParse : public ::testing::TestWithParam<ParseCase> {};
+class GameDataTest : public ::testing::TestWithParam<ParseCase> {};
 
-TEST_P(GameDataParse, GivesARecordNothingOrAnError)
+TEST_P(GameDataTest, GivesARecordNothingOrAnError)
 {
 	std::string error;
 	const auto data = GameData::Parse(GetParam().text, &error);
@@ -102,7 +102,7 @@ TEST_P(GameDataParse, GivesARecordNothingOrAnError)
 	EXPECT_EQ(!error.empty(), GetParam().error) << GetParam().text << ": " << error;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, GameDataParse,
+INSTANTIATE_TEST_SUITE_P(Table, GameDataTest,
 	::testing::Values(ParseCase{"", false, false}, ParseCase{"  \n", false, false}, ParseCase{"null", false, false},
 		ParseCase{"{}", true, false}, ParseCase{"{\"currentSkin\":2.0}", true, false},
 		ParseCase{"{\"currentSkin\":", false, true}, ParseCase{"[1,2]", false, true},

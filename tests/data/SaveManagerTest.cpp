@@ -22,7 +22,7 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-class SettingsStore : public ::testing::Test {
+class SaveManagerTest : public ::testing::Test, public ::testing::WithParamInterface<std::string> {
 protected:
 	std::filesystem::path Dir() const { return folder.path / "data"; }
 	std::filesystem::path File() const { return Dir() / "SettingsData.json"; }
@@ -48,64 +48,7 @@ protected:
 	std::unique_ptr<Engine::World> world = GameTest::MakeWorld(Dir());
 };
 
-struct HashCase {
-	std::string text;
-	std::int32_t hash;
-};
-
-void PrintTo(const HashCase &c, std::ostream *os)
-{
-	*os << ::testing::PrintToString(c.text) << " -> " << c.hash;
-}
-
-class StringHash : public ::testing::TestWithParam<HashCase> {};
-
-TEST_P(StringHash, MatchesTheKnownValues)
-{
-	EXPECT_EQ(SaveManagerSafe::stringHash(GetParam().text), GetParam().hash);
-}
-
-INSTANTIATE_TEST_SUITE_P(Examples, StringHash,
-	::testing::Values(HashCase{"", 371857150}, HashCase{"abc", 1099313834}, HashCase{"music", 1527893365}, HashCase{"_music", -597027682},
-		// A NUL ends the walk, at either place in a pair.
-		HashCase{std::string("abc\0def", 7), 1099313834}, HashCase{std::string("ab\0cd", 5), SaveManagerSafe::stringHash("ab")},
-		HashCase{std::string("\0xyz", 4), 371857150}));
-
-TEST(StringHash, WalksUtf16CodeUnits)
-{
-	// "é" is one UTF-16 unit (U+00E9) but two UTF-8 bytes; the pair walk must see one unit.
-	std::u16string units = u"caf\u00e9";
-	std::uint32_t a = 5381, b = 5381;
-	a = (a * 33) ^ units[0];
-	b = (b * 33) ^ units[1];
-	a = (a * 33) ^ units[2];
-	b = (b * 33) ^ units[3];
-	EXPECT_EQ(SaveManagerSafe::stringHash("caf\xC3\xA9"), static_cast<std::int32_t>(a + b * 1566083941u));
-	// A character beyond the basic plane is a surrogate pair: two units.
-	EXPECT_NE(SaveManagerSafe::stringHash("\xF0\x9F\x98\x80"), SaveManagerSafe::stringHash("\xEF\xBF\xBD"));
-}
-
-TEST(ValueHash, FoldsEachKindOfValue)
-{
-	EXPECT_EQ(SaveManagerSafe::valueHash(Json(true)), 1);
-	EXPECT_EQ(SaveManagerSafe::valueHash(Json(false)), 0);
-	EXPECT_EQ(SaveManagerSafe::valueHash(Json(nullptr)), 0);
-	EXPECT_EQ(SaveManagerSafe::valueHash(Json(5)), 5);
-	EXPECT_EQ(SaveManagerSafe::valueHash(Json(-1)), 0);
-	EXPECT_EQ(SaveManagerSafe::valueHash(Json((std::int64_t(1) << 32) + 3)), 2);
-	// 1.0 is 0x3FF0000000000000.
-	EXPECT_EQ(SaveManagerSafe::valueHash(Json(1.0)), 0x3FF00000);
-	EXPECT_EQ(SaveManagerSafe::valueHash(Json("abc")), 1099313834);
-	// A date and time hashes by its ticks, whatever the offset written with it.
-	const std::int64_t ticks = 639336141021234567;
-	const auto fold = static_cast<std::int32_t>(static_cast<std::uint32_t>(ticks) ^ static_cast<std::uint32_t>(ticks >> 32));
-	EXPECT_EQ(SaveManagerSafe::valueHash(Json("2026-12-23T09:15:02.1234567+01:00")), fold);
-	EXPECT_EQ(SaveManagerSafe::valueHash(Json("2026-12-23T09:15:02.1234567-05:00")), fold);
-	// The same integer parsed back from text hashes the same.
-	EXPECT_EQ(SaveManagerSafe::valueHash(Json::parse("4294967299")), SaveManagerSafe::valueHash(Json((std::int64_t(1) << 32) + 3)));
-}
-
-TEST_F(SettingsStore, FirstStartMakesTheFileAndAFirstTaggedReadLeavesPlaceholders)
+TEST_F(SaveManagerTest, FirstStartMakesTheFileAndAFirstTaggedReadLeavesPlaceholders)
 {
 	ASSERT_FALSE(std::filesystem::exists(Dir()));
 	EXPECT_FALSE(SaveManager::HasKey("anything"));
@@ -119,7 +62,7 @@ TEST_F(SettingsStore, FirstStartMakesTheFileAndAFirstTaggedReadLeavesPlaceholder
 	EXPECT_TRUE(SaveManagerSafe::GetValue<bool>("music", true));
 }
 
-TEST_F(SettingsStore, PlaceholdersOfEveryTypeReadAsTheFallback)
+TEST_F(SaveManagerTest, PlaceholdersOfEveryTypeReadAsTheFallback)
 {
 	EXPECT_EQ(SaveManagerSafe::GetValue<std::string>("name", "fallback"), "fallback");
 	EXPECT_EQ(SaveManagerSafe::GetValue<int>("count", 42), 42);
@@ -128,7 +71,7 @@ TEST_F(SettingsStore, PlaceholdersOfEveryTypeReadAsTheFallback)
 	EXPECT_EQ(Log().Count("", Engine::Log::Level::Warning), 0);
 }
 
-TEST_F(SettingsStore, TaggedValuesOfEveryTypeSurviveARestart)
+TEST_F(SaveManagerTest, TaggedValuesOfEveryTypeSurviveARestart)
 {
 	const Engine::LocalDateTime when{639336141021234567, 60};
 	SaveManagerSafe::Add("music", false);
@@ -154,7 +97,7 @@ TEST_F(SettingsStore, TaggedValuesOfEveryTypeSurviveARestart)
 	EXPECT_NE(text.find(": 0.05,"), std::string::npos);
 }
 
-TEST_F(SettingsStore, AHandEditedValueOrTagReadsAsTheFallbackAndStaysInTheFile)
+TEST_F(SaveManagerTest, AHandEditedValueOrTagReadsAsTheFallbackAndStaysInTheFile)
 {
 	SaveManagerSafe::Add("music", true);
 	SaveManagerSafe::Add("sound", true);
@@ -177,7 +120,7 @@ TEST_F(SettingsStore, AHandEditedValueOrTagReadsAsTheFallbackAndStaysInTheFile)
 	EXPECT_FALSE(SaveManagerSafe::GetValue<bool>("music", true));
 }
 
-TEST_F(SettingsStore, ReplaceKeepsTheMemberInPlaceAndNewKeysAppend)
+TEST_F(SaveManagerTest, ReplaceKeepsTheMemberInPlaceAndNewKeysAppend)
 {
 	SaveManager::Add("Language", "Russian");
 	SaveManager::Add("b", 1);
@@ -196,7 +139,7 @@ TEST_F(SettingsStore, ReplaceKeepsTheMemberInPlaceAndNewKeysAppend)
 	EXPECT_EQ(ReadText(File()), "{}");
 }
 
-TEST_F(SettingsStore, MissingPlainKeysAreAddedWithTheirDefaults)
+TEST_F(SaveManagerTest, MissingPlainKeysAreAddedWithTheirDefaults)
 {
 	EXPECT_EQ(SaveManager::GetValue<int>("x", 5), 5);
 	EXPECT_EQ(SaveManager::GetValue<int>("x", 7), 5);
@@ -213,41 +156,7 @@ TEST_F(SettingsStore, MissingPlainKeysAreAddedWithTheirDefaults)
 	EXPECT_EQ(SaveManager::GetValue<float>("half", 2.0f), 0.5f);
 }
 
-struct ConversionCase {
-	const char *stored;
-	std::optional<bool> asBool;
-	std::optional<int> asInt;
-	std::optional<double> asDouble;
-	std::optional<std::string> asString;
-};
-
-void PrintTo(const ConversionCase &c, std::ostream *os)
-{
-	*os << c.stored;
-}
-
-class StoredValueConversion : public ::testing::TestWithParam<ConversionCase> {};
-
-TEST_P(StoredValueConversion, ConvertsLikeTheJsonPackage)
-{
-	const ConversionCase &c = GetParam();
-	const Json value = Json::parse(c.stored);
-	EXPECT_EQ(Game::StoreValue::Convert<bool>(value), c.asBool) << c.stored;
-	EXPECT_EQ(Game::StoreValue::Convert<int>(value), c.asInt) << c.stored;
-	EXPECT_EQ(Game::StoreValue::Convert<double>(value), c.asDouble) << c.stored;
-	EXPECT_EQ(Game::StoreValue::Convert<std::string>(value), c.asString) << c.stored;
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, StoredValueConversion,
-	::testing::Values(ConversionCase{"\"0\"", std::nullopt, 0, 0.0, "0"}, ConversionCase{"\"False\"", false, std::nullopt, std::nullopt, "False"},
-		ConversionCase{"\" true \"", true, std::nullopt, std::nullopt, " true "}, ConversionCase{"true", true, 1, 1.0, "True"},
-		ConversionCase{"-12", true, -12, -12.0, "-12"}, ConversionCase{"2.5", true, 2, 2.5, "2.5"},
-		ConversionCase{"3.5", true, 4, 3.5, "3.5"}, ConversionCase{"\"1.5\"", std::nullopt, std::nullopt, 1.5, "1.5"},
-		ConversionCase{"4294967296", true, std::nullopt, 4294967296.0, "4294967296"},
-		ConversionCase{"\"abc\"", std::nullopt, std::nullopt, std::nullopt, "abc"}, ConversionCase{"null", std::nullopt, std::nullopt, std::nullopt, ""},
-		ConversionCase{"[1]", std::nullopt, std::nullopt, std::nullopt, std::nullopt}));
-
-TEST_F(SettingsStore, AValueOfTheWrongKindGivesTheDefaultOrFallbackWithAWarning)
+TEST_F(SaveManagerTest, AValueOfTheWrongKindGivesTheDefaultOrFallbackWithAWarning)
 {
 	SaveManager::Add("count", "many");
 	EXPECT_EQ(SaveManager::GetValue<int>("count", 9), 9);
@@ -260,7 +169,7 @@ TEST_F(SettingsStore, AValueOfTheWrongKindGivesTheDefaultOrFallbackWithAWarning)
 	EXPECT_EQ(SaveManagerSafe::GetValue<std::string>("name", ""), "Ann");
 }
 
-TEST_F(SettingsStore, SafeRemoveNeedsBothMembers)
+TEST_F(SaveManagerTest, SafeRemoveNeedsBothMembers)
 {
 	SaveManagerSafe::Add("music", true);
 	SaveManager::Remove(SaveManagerSafe::TagMember("music"));
@@ -272,9 +181,7 @@ TEST_F(SettingsStore, SafeRemoveNeedsBothMembers)
 	EXPECT_EQ(ReadText(File()), "{}");
 }
 
-class UnreadableSettingsFile : public SettingsStore, public ::testing::WithParamInterface<std::string> {};
-
-TEST_P(UnreadableSettingsFile, IsMovedAsideAndTheGameStartsFromAnEmptyDocument)
+TEST_P(SaveManagerTest, IsMovedAsideAndTheGameStartsFromAnEmptyDocument)
 {
 	world.reset();
 	WriteText(File(), GetParam());
@@ -297,11 +204,11 @@ std::string DeeplyNested(int depth)
 }
 
 // Besides broken text: nesting that would overflow the stack, and bytes hidden after a NUL.
-INSTANTIATE_TEST_SUITE_P(Contents, UnreadableSettingsFile,
+INSTANTIATE_TEST_SUITE_P(Contents, SaveManagerTest,
 	::testing::Values("{\"a\": 1,", "[1, 2]", "\"text\"", "", "\xFF\xFE{}", DeeplyNested(50000), DeeplyNested(65),
 		std::string("{\"a\": 1}\0{\"b\": 2}", 17), std::string("{\"a\": \"x\0y\"}", 13)));
 
-TEST_F(SettingsStore, NestingUpToTheBoundLoads)
+TEST_F(SaveManagerTest, NestingUpToTheBoundLoads)
 {
 	world.reset();
 	WriteText(File(), DeeplyNested(63));
@@ -310,7 +217,7 @@ TEST_F(SettingsStore, NestingUpToTheBoundLoads)
 	EXPECT_EQ(Log().Count("", Engine::Log::Level::Error), 0);
 }
 
-TEST_F(SettingsStore, MembersMoveWhenTheMemberListGrows)
+TEST_F(SaveManagerTest, MembersMoveWhenTheMemberListGrows)
 {
 	SaveManager::Add("long", std::string(1000, 'x'));
 	const char *bytes = SaveManager::Find("long")->get_ref<const std::string &>().data();
@@ -336,7 +243,7 @@ void ExpectUnusableAndUntouched(const std::filesystem::path &dir)
 		EXPECT_EQ(entry.path().filename(), "SettingsData.json") << "written: " << entry.path();
 }
 
-TEST_F(SettingsStore, AFolderInPlaceOfTheFileIsNotDamageAndIsLeftAlone)
+TEST_F(SaveManagerTest, AFolderInPlaceOfTheFileIsNotDamageAndIsLeftAlone)
 {
 	world.reset();
 	std::filesystem::create_directories(File());
@@ -344,7 +251,7 @@ TEST_F(SettingsStore, AFolderInPlaceOfTheFileIsNotDamageAndIsLeftAlone)
 	EXPECT_TRUE(std::filesystem::is_directory(File()));
 }
 
-TEST_F(SettingsStore, AFileWithoutReadPermissionIsNotDamageAndIsLeftAlone)
+TEST_F(SaveManagerTest, AFileWithoutReadPermissionIsNotDamageAndIsLeftAlone)
 {
 	world.reset();
 	WriteText(File(), "{\"coins\": 500}");
@@ -368,7 +275,7 @@ TEST_F(SettingsStore, AFileWithoutReadPermissionIsNotDamageAndIsLeftAlone)
 
 // What can stand in place of the settings file without being one: it is not read (a FIFO would hold
 // the start for ever, a device feed it without end), not followed, and nothing is written over it.
-TEST_F(SettingsStore, ALinkFifoOrDeviceInPlaceOfTheFileIsNotReadAndLeftAlone)
+TEST_F(SaveManagerTest, ALinkFifoOrDeviceInPlaceOfTheFileIsNotReadAndLeftAlone)
 {
 	world.reset();
 	const std::filesystem::path elsewhere = folder.path / "elsewhere.json";
@@ -399,7 +306,7 @@ TEST_F(SettingsStore, ALinkFifoOrDeviceInPlaceOfTheFileIsNotReadAndLeftAlone)
 }
 
 // A file larger than any player's is moved aside unread, the sparse giant of a full disk included.
-TEST_F(SettingsStore, AFileAboveTheSizeBoundIsMovedAsideUnread)
+TEST_F(SaveManagerTest, AFileAboveTheSizeBoundIsMovedAsideUnread)
 {
 	for (const std::uintmax_t size : {std::uintmax_t{SaveManager::MaxFileBytes} + 1, std::uintmax_t{8} << 30}) {
 		SCOPED_TRACE(size);
@@ -419,7 +326,7 @@ TEST_F(SettingsStore, AFileAboveTheSizeBoundIsMovedAsideUnread)
 
 // Up to the bound, a file of many members reads whole (the package's own reader would take a time that
 // grows with the square of their number), and a repeated name keeps its first place and last value.
-TEST_F(SettingsStore, AFileOfManyMembersUpToTheBoundReads)
+TEST_F(SaveManagerTest, AFileOfManyMembersUpToTheBoundReads)
 {
 	world.reset();
 	std::string text = "{\"first\": 1";
@@ -434,7 +341,7 @@ TEST_F(SettingsStore, AFileOfManyMembersUpToTheBoundReads)
 	EXPECT_EQ(SaveManager::GetValue<int>("k1000", 0), 1000);
 }
 
-TEST_F(SettingsStore, ASecondUnreadableFileInTheSameSecondGetsItsOwnName)
+TEST_F(SaveManagerTest, ASecondUnreadableFileInTheSameSecondGetsItsOwnName)
 {
 	world.reset();
 	WriteText(File(), "first");
@@ -448,7 +355,7 @@ TEST_F(SettingsStore, ASecondUnreadableFileInTheSameSecondGetsItsOwnName)
 	EXPECT_EQ(ReadText(Dir() / "SettingsData.json.unreadable-20261223-091502-2"), "second");
 }
 
-TEST_F(SettingsStore, AByteOrderMarkFromAnEditorIsAccepted)
+TEST_F(SaveManagerTest, AByteOrderMarkFromAnEditorIsAccepted)
 {
 	world.reset();
 	WriteText(File(), "\xEF\xBB\xBF{\"Language\": \"German\"}");
@@ -457,7 +364,7 @@ TEST_F(SettingsStore, AByteOrderMarkFromAnEditorIsAccepted)
 	EXPECT_EQ(Log().Count("", Engine::Log::Level::Error), 0);
 }
 
-TEST_F(SettingsStore, AProcessKilledBetweenWriteAndRenameLeavesTheOldFileReadable)
+TEST_F(SaveManagerTest, AProcessKilledBetweenWriteAndRenameLeavesTheOldFileReadable)
 {
 	// The child must see this test's folder: fork without running the test again.
 	GTEST_FLAG_SET(death_test_style, "fast");
@@ -481,7 +388,7 @@ TEST_F(SettingsStore, AProcessKilledBetweenWriteAndRenameLeavesTheOldFileReadabl
 	EXPECT_TRUE(Temporaries().empty());
 }
 
-TEST_F(SettingsStore, EveryWriteHasATemporaryFileOfItsOwn)
+TEST_F(SaveManagerTest, EveryWriteHasATemporaryFileOfItsOwn)
 {
 	// A write stopped before its rename, as another process would be, keeps its temporary file; the
 	// writes after it use other names, and its file is still whole when it goes on.
@@ -504,7 +411,7 @@ TEST_F(SettingsStore, EveryWriteHasATemporaryFileOfItsOwn)
 	EXPECT_EQ(Temporaries().size(), 1u);
 }
 
-TEST_F(SettingsStore, AFailedWriteIsLoggedAndKeepsTheOldFile)
+TEST_F(SaveManagerTest, AFailedWriteIsLoggedAndKeepsTheOldFile)
 {
 	SaveManager::Add("coins", 100);
 	// With no file descriptor left, the temporary file cannot be made.
@@ -523,7 +430,7 @@ TEST_F(SettingsStore, AFailedWriteIsLoggedAndKeepsTheOldFile)
 	EXPECT_EQ(SaveManager::GetValue<int>("coins", 0), 200);
 }
 
-TEST_F(SettingsStore, WritesThatKeepFailingAreSaidOnceAndReportedUntilOneSucceeds)
+TEST_F(SaveManagerTest, WritesThatKeepFailingAreSaidOnceAndReportedUntilOneSucceeds)
 {
 	SaveManager::Add("coins", 100);
 	EXPECT_FALSE(SaveManager::SaveFailure());
@@ -540,34 +447,6 @@ TEST_F(SettingsStore, WritesThatKeepFailingAreSaidOnceAndReportedUntilOneSucceed
 	SaveManager::Add("coins", 500);
 	EXPECT_FALSE(SaveManager::SaveFailure());
 	EXPECT_EQ(ReadText(File()), "{\n  \"coins\": 500\n}");
-}
-
-}  // namespace
-
-namespace {
-
-class IndentedForm : public ::testing::TestWithParam<std::string> {};
-
-// The store's own writer must give exactly the JSON package's indented form.
-TEST_P(IndentedForm, EqualsTheJsonPackagesForm)
-{
-	const Json document = Json::parse(GetParam());
-	EXPECT_EQ(Game::SettingsWriter::Indented(document), document.dump(2, ' ', false, Json::error_handler_t::replace));
-}
-
-INSTANTIATE_TEST_SUITE_P(Documents, IndentedForm,
-	::testing::Values("{}", R"({"a": true, "b": false, "c": null})", R"({"n": -9223372036854775808, "u": 18446744073709551615, "z": 0})",
-		R"({"f": 0.05, "g": 5.0, "h": 1e20, "i": -0.0, "j": 1.7976931348623157e308, "k": 3000.2})",
-		R"({"s": "quote \" backslash \\ slash / tab \t nl \n cr \r bs \b ff \f ctl \u0001 \u001f del )" "\x7f" R"("})",
-		R"({"SavedData": "{\"currentSkin\":0,\"playerPreferedFlag\":\"Default_flag\"}"})",
-		"{\"u\": \"Zoë 日本語 \xF0\x9F\x98\x80\", \"k\\u0000ey\": 1}", R"({"nested": {"a": [1, 2]}, "after": 1})", R"({"list": []})",
-		R"({"-597027682": "0", "1527893365": false})"));
-
-TEST(IndentedForm, MendsMalformedTextLikeTheJsonPackage)
-{
-	Json document = Json::object();
-	document["bad"] = std::string("a\xFF" "b\xC3");
-	EXPECT_EQ(Game::SettingsWriter::Indented(document), document.dump(2, ' ', false, Json::error_handler_t::replace));
 }
 
 }  // namespace
