@@ -14,11 +14,11 @@ namespace {
 using GameTest::GameWorld;
 using Pose = Game::RunnerMotion::Pose;
 
-class RunnerLooks : public GameWorld {};
+class RunnerMotionTest : public GameWorld {};
 
 }  // namespace
 
-TEST_F(RunnerLooks, RunnersMoveOnTheirOwnPlayerAndLeaveTheirDeathBehind)
+TEST_F(RunnerMotionTest, RunnersMoveOnTheirOwnPlayerAndLeaveTheirDeathBehind)
 {
 	LoadGame();
 	Data().isTimelineFinished = true;

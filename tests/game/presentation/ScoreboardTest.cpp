@@ -31,9 +31,9 @@ struct BoardWorld : PresentationWorld {
 	static float Scale(const Engine::Component &c) { return c.GetTransform().LocalScale().x; }
 };
 
-struct ScoreboardFixture : ::testing::Test, BoardWorld {};
+struct ScoreboardTest : ::testing::Test, BoardWorld {};
 
-TEST_F(ScoreboardFixture, ThreeRunnerMatchesHideSlotsThreeAndFourAndNarrowTheBoard)
+TEST_F(ScoreboardTest, ThreeRunnerMatchesHideSlotsThreeAndFourAndNarrowTheBoard)
 {
 	EXPECT_EQ(Game::Scoreboard::Instance(), board);
 	const struct {
@@ -57,10 +57,10 @@ TEST_F(ScoreboardFixture, ThreeRunnerMatchesHideSlotsThreeAndFourAndNarrowTheBoa
 	}
 }
 
-using BoardInMatch = GameTest::GameWorld;
+using ScoreboardInMatch = GameTest::GameWorld;
 
 // A new player in a PvP match plays five runners, and the board shows all five.
-TEST_F(BoardInMatch, ThePvPMatchOfANewPlayerShowsFiveSlotsOnTheBoard)
+TEST_F(ScoreboardInMatch, ThePvPMatchOfANewPlayerShowsFiveSlotsOnTheBoard)
 {
 	Game::MatchScreenContent::Register(world);
 	Game::MatchScreenContent::RegisterGameScene(world);
@@ -80,7 +80,7 @@ TEST_F(BoardInMatch, ThePvPMatchOfANewPlayerShowsFiveSlotsOnTheBoard)
 	}
 }
 
-TEST_F(ScoreboardFixture, ADeathPopsTheMarkAndFlashesTheCross)
+TEST_F(ScoreboardTest, ADeathPopsTheMarkAndFlashesTheCross)
 {
 	StartMatch(3000);
 	Engine::RectTransform &grave = *board->graves[2];
@@ -105,7 +105,7 @@ TEST_F(ScoreboardFixture, ADeathPopsTheMarkAndFlashesTheCross)
 	EXPECT_EQ(world.GetLog().Count("no death mark for runner 7"), 1);
 }
 
-TEST_F(ScoreboardFixture, ASecondKillFinishesTheRunningBadgeAndShowsTheNextInFull)
+TEST_F(ScoreboardTest, ASecondKillFinishesTheRunningBadgeAndShowsTheNextInFull)
 {
 	StartMatch(3000);
 	Engine::Image &badge = *board->announcer;

@@ -27,6 +27,7 @@ using Game::BotType;
 using Game::ControllerPvE;
 using Game::EndlessController;
 using GameTest::GameWorld;
+using ControllerPvETest = GameWorld;
 
 // --- Mode choice -------------------------------------------------------------------------------
 
@@ -37,9 +38,9 @@ struct ModeCase {
 	int expected;
 };
 
-class ControllerModeChoice : public GameWorld, public ::testing::WithParamInterface<ModeCase> {};
+class ControllerPvEModes : public GameWorld, public ::testing::WithParamInterface<ModeCase> {};
 
-TEST_P(ControllerModeChoice, EnablesTheOneControllerForModeAndTotalScore)
+TEST_P(ControllerPvEModes, EnablesTheOneControllerForModeAndTotalScore)
 {
 	const ModeCase c = GetParam();
 	Data().currentMode = c.mode;
@@ -75,7 +76,7 @@ TEST_P(ControllerModeChoice, EnablesTheOneControllerForModeAndTotalScore)
 	EXPECT_EQ(controllers, c.expected == 0 ? 3 : (c.mode == Game::GameMode::PvE && c.totalScore < 3000 ? 2 : 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(ControllerModes, ControllerModeChoice,
+INSTANTIATE_TEST_SUITE_P(ControllerModes, ControllerPvEModes,
 	::testing::Values(ModeCase{Game::GameMode::PvE, 0, 3}, ModeCase{Game::GameMode::PvE, 2499, 3}, ModeCase{Game::GameMode::PvE, 2500, 5},
 		ModeCase{Game::GameMode::PvE, 2999, 5}, ModeCase{Game::GameMode::PvE, 3000, 5}, ModeCase{Game::GameMode::Endless, 0, 1},
 		ModeCase{Game::GameMode::Endless, 5000, 1},
@@ -95,9 +96,9 @@ struct SetupCase {
 	bool dumbBots;
 };
 
-class ControllerSetup : public GameWorld, public ::testing::WithParamInterface<SetupCase> {};
+class ControllerPvESetup : public GameWorld, public ::testing::WithParamInterface<SetupCase> {};
 
-TEST_P(ControllerSetup, BotsComeFromTheBandsPoolWithTypesBelowTheCeiling)
+TEST_P(ControllerPvESetup, BotsComeFromTheBandsPoolWithTypesBelowTheCeiling)
 {
 	const SetupCase c = GetParam();
 	const Game::Economy &economy = Game::Economy::Of(world);
@@ -139,14 +140,14 @@ TEST_P(ControllerSetup, BotsComeFromTheBandsPoolWithTypesBelowTheCeiling)
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(ControllerBands, ControllerSetup,
+INSTANTIATE_TEST_SUITE_P(ControllerBands, ControllerPvESetup,
 	::testing::Values(SetupCase{0, false}, SetupCase{0, true}, SetupCase{1, false}, SetupCase{1, true}, SetupCase{2, false},
 		SetupCase{2, true}, SetupCase{3, false}, SetupCase{3, true}),
 	[](const ::testing::TestParamInfo<SetupCase> &info) {
 		return "Band" + std::to_string(info.param.band) + (info.param.dumbBots ? "DumbOn" : "DumbOff");
 	});
 
-TEST_F(GameWorld, ControllerSetupWearsTheSelectedSkinAndShowsTheNameLabels)
+TEST_F(ControllerPvESetup, WearsTheSelectedSkinAndShowsTheNameLabels)
 {
 	LoadGame();
 	ControllerPvE &match = *ControllerPvE::Instance();
@@ -163,7 +164,7 @@ TEST_F(GameWorld, ControllerSetupWearsTheSelectedSkinAndShowsTheNameLabels)
 	EXPECT_EQ(player.GetTransform().LocalPosition(), (Engine::Vec3{0, 0, 0}));
 }
 
-TEST_F(GameWorld, ControllerSetupWithACharacterPastTheListLogsItAndPlacesNobody)
+TEST_F(ControllerPvESetup, WithACharacterPastTheListLogsItAndPlacesNobody)
 {
 	// A settings file from elsewhere may name a character this build does not have.
 	Data().currentCharacter = 9;
@@ -175,7 +176,7 @@ TEST_F(GameWorld, ControllerSetupWithACharacterPastTheListLogsItAndPlacesNobody)
 
 // --- Turning and score -----------------------------------------------------------------------
 
-TEST(ControllerScore, RoundsTheTurningUpToWholePoints)
+TEST(ControllerPvE, ScoreRoundsTheTurningUpToWholePoints)
 {
 	Engine::World world;
 	Game::BaseController &controller = world.CreateObject("Controller").AddComponent<Game::BaseController>();
@@ -185,7 +186,7 @@ TEST(ControllerScore, RoundsTheTurningUpToWholePoints)
 	}
 }
 
-TEST_F(GameWorld, ControllerScoreTurnsNothingBeforeTheTipThenAcceleratesToTen)
+TEST_F(ControllerPvETest, ScoreTurnsNothingBeforeTheTipThenAcceleratesToTen)
 {
 	Game::BaseController &controller = world.CreateObject("Controller").AddComponent<Game::BaseController>();
 	Engine::Object *centres[4];
@@ -234,7 +235,7 @@ struct KillCase {
 	int dumbAfter;
 };
 
-class ControllerKills : public GameWorld, public ::testing::WithParamInterface<KillCase> {
+class ControllerPvEKills : public GameWorld, public ::testing::WithParamInterface<KillCase> {
 protected:
 	// A runner dies as the runner itself reports it: its object goes at the end of the frame.
 	void Kill(ControllerPvE &match, int id)
@@ -245,7 +246,7 @@ protected:
 	}
 };
 
-TEST_P(ControllerKills, PlacesBonusesWinnerAndTheLateDumbSwitch)
+TEST_P(ControllerPvEKills, PlacesBonusesWinnerAndTheLateDumbSwitch)
 {
 	const KillCase c = GetParam();
 	Data().SetTotalScore(c.runners == 5 ? 2600.0f : 0.0f);
@@ -306,13 +307,13 @@ TEST_P(ControllerKills, PlacesBonusesWinnerAndTheLateDumbSwitch)
 	EXPECT_EQ(match.killedList.size(), expectedList.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(ControllerMatches, ControllerKills,
+INSTANTIATE_TEST_SUITE_P(ControllerMatches, ControllerPvEKills,
 	::testing::Values(KillCase{"FiveRunnersPlayerWins", 5, {1, 2, 3, 4}, {4, 3, 2, 1}, 1},
 		KillCase{"FiveRunnersPlayerThird", 5, {3, 1, 0, 2}, {4, 3, 3, 3}, 1}, KillCase{"FiveRunnersPlayerFirst", 5, {0, 1, 2, 3}, {5, 5, 5, 5}, -1},
 		KillCase{"ThreeRunnersPlayerWins", 3, {2, 1}, {2, 1}, 0}, KillCase{"ThreeRunnersPlayerFirst", 3, {0, 2}, {3, 3}, -1}),
 	[](const ::testing::TestParamInfo<KillCase> &info) { return std::string(info.param.name); });
 
-TEST_F(GameWorld, ControllerKillsIgnoreRepeatedAndUnknownReports)
+TEST_F(ControllerPvEKills, IgnoreRepeatedAndUnknownReports)
 {
 	LoadGame();
 	ControllerPvE &match = *ControllerPvE::Instance();
@@ -330,7 +331,7 @@ TEST_F(GameWorld, ControllerKillsIgnoreRepeatedAndUnknownReports)
 	EXPECT_EQ(Data().realPlayerPlace, 2);
 }
 
-TEST_F(GameWorld, ControllerKillsPlayerFirstScoreRunsOnUntilDecidedAndResultsWaitTwoSeconds)
+TEST_F(ControllerPvEKills, PlayerFirstScoreRunsOnUntilDecidedAndResultsWaitTwoSeconds)
 {
 	Data().SetTotalScore(2600);
 	LoadGame();
@@ -363,7 +364,7 @@ TEST_F(GameWorld, ControllerKillsPlayerFirstScoreRunsOnUntilDecidedAndResultsWai
 
 // --- Shields ------------------------------------------------------------------------------------
 
-TEST_F(GameWorld, ControllerShieldsForALosingStreakComeTwoSecondsInAndAlwaysForThePlayer)
+TEST_F(ControllerPvETest, ShieldsForALosingStreakComeTwoSecondsInAndAlwaysForThePlayer)
 {
 	// Pick-ups floating at the height of a jump above a slot (the world does not turn before the tip ends).
 	auto pickUpsAbove = [this](const Engine::Transform &slot) {
@@ -396,7 +397,7 @@ TEST_F(GameWorld, ControllerShieldsForALosingStreakComeTwoSecondsInAndAlwaysForT
 
 // --- The controls tip -----------------------------------------------------------------------------
 
-TEST_F(GameWorld, ControllerTipLetsTheMatchBeginWhenItsTimelineEndsAndGoesSoonAfter)
+TEST_F(ControllerPvETest, TipLetsTheMatchBeginWhenItsTimelineEndsAndGoesSoonAfter)
 {
 	for (const auto &[totalScore, length] : std::vector<std::pair<float, float>>{{0, Game::ControlsTipAnimator::NoviceLength},
 			 {2600, Game::ControlsTipAnimator::RegularLength}}) {
@@ -420,7 +421,7 @@ TEST_F(GameWorld, ControllerTipLetsTheMatchBeginWhenItsTimelineEndsAndGoesSoonAf
 	}
 }
 
-TEST_F(GameWorld, ControllerFakeTipStartsTheWorldAtOnceAndRemovesItself)
+TEST_F(ControllerPvETest, FakeTipStartsTheWorldAtOnceAndRemovesItself)
 {
 	Engine::Object &holder = world.CreateObject("Fake");
 	const Engine::Handle<Engine::Object> fake(holder);
@@ -445,9 +446,9 @@ struct ReachCase {
 	bool touchesAtTop;
 };
 
-class ControllerContentReach : public GameWorld, public ::testing::WithParamInterface<ReachCase> {};
+class ControllerPvEContentReach : public GameWorld, public ::testing::WithParamInterface<ReachCase> {};
 
-TEST_P(ControllerContentReach, GroundDropsMustBeJumpedMidHeightOnesDuckedOrClearedAtTheTop)
+TEST_P(ControllerPvEContentReach, GroundDropsMustBeJumpedMidHeightOnesDuckedOrClearedAtTheTop)
 {
 	const ReachCase c = GetParam();
 	Engine::Object &slot = world.CreateObject("Slot");
@@ -475,7 +476,7 @@ TEST_P(ControllerContentReach, GroundDropsMustBeJumpedMidHeightOnesDuckedOrClear
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(ControllerContent, ControllerContentReach,
+INSTANTIATE_TEST_SUITE_P(ControllerContent, ControllerPvEContentReach,
 	::testing::Values(ReachCase{"Projectile_Egg", 0, true, false, false}, ReachCase{"Projectile_Shit", 0, true, false, false},
 		ReachCase{"Projectile_Pumpkin", 0.5f, true, false, false}, ReachCase{"Projectile_Snowball", 0, true, false, false},
 		ReachCase{"Grave", 0, true, false, false}, ReachCase{"Obstacle", 0, true, false, false}, ReachCase{"Bomb", 0, true, false, false},
@@ -484,9 +485,9 @@ INSTANTIATE_TEST_SUITE_P(ControllerContent, ControllerContentReach,
 		ReachCase{"ShieldPickUp", 3.6f, false, true, false}),
 	[](const ::testing::TestParamInfo<ReachCase> &info) { return std::string(info.param.projectile); });
 
-class ControllerContentBots : public GameWorld, public ::testing::WithParamInterface<const char *> {};
+class ControllerPvEContentBots : public GameWorld, public ::testing::WithParamInterface<const char *> {};
 
-TEST_P(ControllerContentBots, ABotJumpsOverAGroundHazardComingAtIt)
+TEST_P(ControllerPvEContentBots, ABotJumpsOverAGroundHazardComingAtIt)
 {
 	LoadGame();
 	ControllerPvE &match = *ControllerPvE::Instance();
@@ -516,7 +517,7 @@ TEST_P(ControllerContentBots, ABotJumpsOverAGroundHazardComingAtIt)
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(ControllerContent, ControllerContentBots, ::testing::Values("Projectile_Egg", "Projectile_Shit", "Projectile_Pumpkin", "Grave"),
+INSTANTIATE_TEST_SUITE_P(ControllerContent, ControllerPvEContentBots, ::testing::Values("Projectile_Egg", "Projectile_Shit", "Projectile_Pumpkin", "Grave"),
 	[](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
 
 }  // namespace

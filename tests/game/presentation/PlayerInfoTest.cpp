@@ -20,9 +20,10 @@ namespace {
 
 using Game::PlayerInfo;
 using GameTest::GameWorld;
+using PlayerInfoInMatch = GameWorld;
 using GameTest::TempFolder;
 
-TEST_F(GameWorld, IdentityShippedListsHaveAFlagForEveryTagAndVariedNames)
+TEST_F(PlayerInfoInMatch, IdentityShippedListsHaveAFlagForEveryTagAndVariedNames)
 {
 	PlayerInfo::LoadMockPlayerInfo();
 	const PlayerInfo::Shared &shared = PlayerInfo::State();
@@ -49,7 +50,7 @@ TEST_F(GameWorld, IdentityShippedListsHaveAFlagForEveryTagAndVariedNames)
 }
 
 // A world whose assets hold only the given lists and flags, beside the game's content records.
-class IdentityDraw : public ::testing::Test {
+class PlayerInfoTest : public ::testing::Test {
 protected:
 	TempFolder data{"data"};
 	TempFolder assets{"assets"};
@@ -68,7 +69,7 @@ protected:
 	}
 };
 
-TEST_F(IdentityDraw, OneTagIsAlwaysDrawnAndTwoNamesComeEquallyOften)
+TEST_F(PlayerInfoTest, OneTagIsAlwaysDrawnAndTwoNamesComeEquallyOften)
 {
 	Make(R"(["FR"])", R"(["Ann", "Bo"])", {"FR", "Default_flag"});
 	std::map<std::string, int> names;
@@ -82,7 +83,7 @@ TEST_F(IdentityDraw, OneTagIsAlwaysDrawnAndTwoNamesComeEquallyOften)
 	EXPECT_NEAR(names["Bo"], 1000, 100);
 }
 
-TEST_F(IdentityDraw, ListsAreLoadedOnceAndKept)
+TEST_F(PlayerInfoTest, ListsAreLoadedOnceAndKept)
 {
 	Make(R"(["FR"])", R"(["Ann"])", {"FR"});
 	PlayerInfo::LoadMockPlayerInfo();
@@ -96,7 +97,7 @@ TEST_F(IdentityDraw, ListsAreLoadedOnceAndKept)
 	EXPECT_EQ(*PlayerInfo::State().tags, (std::vector<std::string>{"DE", "IT"}));
 }
 
-TEST_F(IdentityDraw, AListThatIsNotAnArrayOfStringsIsLoggedAndSkipped)
+TEST_F(PlayerInfoTest, AListThatIsNotAnArrayOfStringsIsLoggedAndSkipped)
 {
 	Make(R"(["FR", 7, null])", R"({"name": "Ann"})", {"FR"});
 	PlayerInfo::LoadMockPlayerInfo();
@@ -108,7 +109,7 @@ TEST_F(IdentityDraw, AListThatIsNotAnArrayOfStringsIsLoggedAndSkipped)
 	EXPECT_EQ(PlayerInfo::CreateRandomPlayerData().playerName, "");
 }
 
-TEST_F(IdentityDraw, AnUnknownTagShowsTheDefaultFlagAndLogsOneLinePerLabel)
+TEST_F(PlayerInfoTest, AnUnknownTagShowsTheDefaultFlagAndLogsOneLinePerLabel)
 {
 	Make(R"(["FR"])", R"(["Ann"])", {"FR", "Default_flag"});
 	Engine::Object &anchor = world->CreateObject("Anchor");
@@ -128,7 +129,7 @@ TEST_F(IdentityDraw, AnUnknownTagShowsTheDefaultFlagAndLogsOneLinePerLabel)
 	EXPECT_EQ(known->GetObject().Parent(), nullptr);
 }
 
-TEST_F(IdentityDraw, AWaitingLabelStandsAtFullSizeAfterASecondWithoutItsAnimation)
+TEST_F(PlayerInfoTest, AWaitingLabelStandsAtFullSizeAfterASecondWithoutItsAnimation)
 {
 	Make(R"(["FR"])", R"(["Ann"])", {"FR"});
 	Engine::Object &anchor = world->CreateObject("Anchor");
@@ -152,7 +153,7 @@ namespace {
 
 // A match's name labels: small, beside each runner's head and moving with it, whole on the screen,
 // the player's own in gold.
-TEST_F(GameWorld, LabelsFollowTheirRunnersHeadsAndMarkThePlayer)
+TEST_F(PlayerInfoInMatch, LabelsFollowTheirRunnersHeadsAndMarkThePlayer)
 {
 	LoadGame();
 	Run(4);

@@ -1,4 +1,5 @@
-// Camera effects: the shake and the opening zoom.
+#include "CameraWorld.h"
+
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/World.h"
@@ -15,31 +16,9 @@ namespace {
 
 using Game::CameraShake;
 
-class CameraFixture : public ::testing::Test {
-protected:
-	Engine::World world;
-	static constexpr float Frame = 1.0f / 60.0f;
-	static constexpr Engine::Vec3 Home{0, 2.5f, -10};
+using CameraShakeTest = CameraWorld;
 
-	CameraFixture()
-	{
-		world.GetLog().SetEcho(false);
-		world.GetLog().SetCapture(true);
-	}
-
-	Engine::Object &MakeCamera()
-	{
-		Engine::Object &camera = world.CreateObject("Main Camera");
-		camera.SetTag(Engine::Camera::MainTag);
-		camera.GetTransform().SetLocalPosition(Home);
-		camera.AddComponent<Engine::Camera>();
-		return camera;
-	}
-
-	float Offset(const Engine::Object &camera) const { return (camera.GetTransform().LocalPosition() - Home).Length(); }
-};
-
-TEST_F(CameraFixture, CameraShakeReplacesARunningShakeAndEndsAtTheOriginalPosition)
+TEST_F(CameraShakeTest, CameraShakeReplacesARunningShakeAndEndsAtTheOriginalPosition)
 {
 	Engine::Object &camera = MakeCamera();
 	camera.AddComponent<CameraShake>();
@@ -70,7 +49,7 @@ TEST_F(CameraFixture, CameraShakeReplacesARunningShakeAndEndsAtTheOriginalPositi
 	EXPECT_EQ(camera.GetTransform().LocalPosition(), Home);
 }
 
-TEST_F(CameraFixture, CameraShakeOfNoTimePutsTheCameraBackAtOnce)
+TEST_F(CameraShakeTest, CameraShakeOfNoTimePutsTheCameraBackAtOnce)
 {
 	Engine::Object &camera = MakeCamera();
 	camera.AddComponent<CameraShake>();
@@ -82,7 +61,7 @@ TEST_F(CameraFixture, CameraShakeOfNoTimePutsTheCameraBackAtOnce)
 	}
 }
 
-TEST_F(CameraFixture, CameraShakeWithoutAMainCameraDoesNothing)
+TEST_F(CameraShakeTest, CameraShakeWithoutAMainCameraDoesNothing)
 {
 	Engine::Object &other = world.CreateObject("Other");
 	other.AddComponent<CameraShake>();
@@ -90,31 +69,6 @@ TEST_F(CameraFixture, CameraShakeWithoutAMainCameraDoesNothing)
 	CameraShake::SoftShake(0.2f);
 	world.Step(Frame);
 	EXPECT_EQ(other.GetTransform().LocalPosition(), (Engine::Vec3{}));
-}
-
-TEST_F(CameraFixture, CameraZoomStartsAtHalfAndWidensToTheSizeForTheScreen)
-{
-	struct Case {
-		int width, height;
-		float start, target;
-	};
-	for (const Case c : {Case{1080, 1920, 5.0f, 10.0f}, Case{1536, 2048, 2.857f, 7.618f}}) {
-		SCOPED_TRACE(c.width);
-		world.GetScreen().SetSize(c.width, c.height);
-		// As a scene makes it: the values are set before the component wakes.
-		world.BeginBuild();
-		Engine::Object &camera = MakeCamera();
-		auto &zoom = camera.AddComponent<Game::CameraZoom>();
-		zoom.desiredSize = 10;
-		zoom.zoomTime = 0.5f;
-		world.EndBuild();
-		EXPECT_NEAR(camera.GetComponent<Engine::Camera>()->orthographicSize, c.start, 1e-3);
-		for (int frame = 0; frame < 40; ++frame)
-			world.Step(Frame);
-		EXPECT_NEAR(camera.GetComponent<Engine::Camera>()->orthographicSize, c.target, 1e-3);
-		world.Destroy(camera);
-		world.Step(Frame);
-	}
 }
 
 }  // namespace

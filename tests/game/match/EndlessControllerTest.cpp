@@ -17,7 +17,7 @@ namespace {
 using Game::EndlessController;
 using GameTest::GameWorld;
 
-class EndlessMatch : public GameWorld {
+class EndlessControllerTest : public GameWorld {
 protected:
 	Engine::Object *planet = nullptr;
 	Engine::Object *back = nullptr;
@@ -59,7 +59,7 @@ protected:
 	}
 };
 
-TEST_F(EndlessMatch, EndlessTrapsComeEveryThreeSecondsOnceTheWorldMoves)
+TEST_F(EndlessControllerTest, EndlessTrapsComeEveryThreeSecondsOnceTheWorldMoves)
 {
 	EndlessController &endless = MakeEndless({"Trap_Jumper"});
 	world.Step(Frame);
@@ -90,7 +90,7 @@ TEST_F(EndlessMatch, EndlessTrapsComeEveryThreeSecondsOnceTheWorldMoves)
 	EXPECT_GT(planet->GetTransform().LocalEulerAngles().z, 0);
 }
 
-TEST_F(EndlessMatch, EndlessBombsAreGoneAfterSevenSecondsTrapsStay)
+TEST_F(EndlessControllerTest, EndlessBombsAreGoneAfterSevenSecondsTrapsStay)
 {
 	for (const char *kind : {"Bomb", "Trap_Runner"}) {
 		SCOPED_TRACE(kind);
@@ -109,7 +109,7 @@ TEST_F(EndlessMatch, EndlessBombsAreGoneAfterSevenSecondsTrapsStay)
 	}
 }
 
-TEST_F(GameWorld, EndlessStartsWithTheFlagsOfAFreshMatchAfterADecidedOne)
+TEST_F(EndlessControllerTest, EndlessStartsWithTheFlagsOfAFreshMatchAfterADecidedOne)
 {
 	// What a decided match against bots leaves behind.
 	Data().isGameFinished = true;
@@ -127,7 +127,7 @@ TEST_F(GameWorld, EndlessStartsWithTheFlagsOfAFreshMatchAfterADecidedOne)
 	EXPECT_GT(endless.player->GetTransform().LocalPosition().y, 1.0f);
 }
 
-TEST_F(GameWorld, EndlessDeathLeavesAGraveAndGoesBackToTheLobbyAfterTwoSecondsAndTheFade)
+TEST_F(EndlessControllerTest, EndlessDeathLeavesAGraveAndGoesBackToTheLobbyAfterTwoSecondsAndTheFade)
 {
 	bool lobby = false;
 	world.Scenes().Register("Lobby", [&lobby](Engine::World &) { lobby = true; });

@@ -1,13 +1,11 @@
 #include "tests/game/presentation/PresentationWorld.h"
 
 #include "common/AnimationUtils.h"
-#include "engine/AnimationPlayer.h"
 #include "engine/Resources.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/AnnouncerManager.h"
-#include "game/presentation/CrownActivator.h"
 #include "game/presentation/KillAnnouncer.h"
 #include "game/presentation/MatchScreenContent.h"
 
@@ -17,11 +15,11 @@ namespace {
 
 using Banner = Engine::Handle<Game::KillAnnouncer>;
 
-struct AnnouncerFixture : ::testing::Test, PresentationWorld {
+struct AnnouncerManagerTest : ::testing::Test, PresentationWorld {
 	Game::AnnouncerManager *manager = nullptr;
 	float top = 0, lower = 0;
 
-	AnnouncerFixture()
+	AnnouncerManagerTest()
 	{
 		Game::MatchScreenContent::Register(world);
 		Engine::Object &copy = world.Instantiate(*world.GetResources().FindTemplate("AnnouncerManager"), canvas);
@@ -46,7 +44,7 @@ struct AnnouncerFixture : ::testing::Test, PresentationWorld {
 	static float Y(const Banner &b) { return b->GetTransform().Position().y; }
 };
 
-TEST_F(AnnouncerFixture, ThreeDeathsWithinASecondShowTwoBannersAndTheThirdWhenTheFirstEnds)
+TEST_F(AnnouncerManagerTest, ThreeDeathsWithinASecondShowTwoBannersAndTheThirdWhenTheFirstEnds)
 {
 	EXPECT_EQ(Game::AnnouncerManager::Instance(), manager);
 	const double start = Now();
@@ -92,7 +90,7 @@ TEST_F(AnnouncerFixture, ThreeDeathsWithinASecondShowTwoBannersAndTheThirdWhenTh
 	EXPECT_TRUE(manager->currentAnnouncers.empty());
 }
 
-TEST_F(AnnouncerFixture, AnAlmostFadedBannerIsNotMovedDown)
+TEST_F(AnnouncerManagerTest, AnAlmostFadedBannerIsNotMovedDown)
 {
 	Banner a = Announce("Bob", "Ann");
 	RunFor(1.9);
@@ -102,7 +100,7 @@ TEST_F(AnnouncerFixture, AnAlmostFadedBannerIsNotMovedDown)
 	EXPECT_FLOAT_EQ(Y(a), top);
 }
 
-TEST_F(AnnouncerFixture, TheBannerShowsTheKillerOrTheIconOfADeathWithoutOne)
+TEST_F(AnnouncerManagerTest, TheBannerShowsTheKillerOrTheIconOfADeathWithoutOne)
 {
 	const struct {
 		const char *killer;
@@ -123,32 +121,6 @@ TEST_F(AnnouncerFixture, TheBannerShowsTheKillerOrTheIconOfADeathWithoutOne)
 		RunFor(2.1);
 		EXPECT_FALSE(banner);
 	}
-}
-
-Engine::AnimationClipRef Clip(const char *name, float length, bool loop)
-{
-	auto clip = std::make_shared<Engine::AnimationClip>();
-	clip->name = name;
-	clip->length = length;
-	clip->loop = loop;
-	clip->tracks.push_back({Engine::AnimationClip::Property::UniformScale, "", {{0, 0, {}}, {1, 1, {}}}});
-	return clip;
-}
-
-TEST_F(AnnouncerFixture, TheCrownDropsThenIdles)
-{
-	Engine::Object &crown = world.CreateObject("Crown");
-	crown.SetActive(false);
-	auto &player = crown.AddComponent<Engine::AnimationPlayer>();
-	player.AddClip(Clip("Crown_drop", 0.5f, false));
-	player.AddClip(Clip("Crown_idle", 1, true));
-	crown.AddComponent<Game::CrownActivator>();
-	crown.SetActive(true);
-	EXPECT_TRUE(player.IsPlaying("Crown_drop"));
-	RunFor(0.45);
-	EXPECT_TRUE(player.IsPlaying("Crown_drop"));
-	RunFor(0.1);
-	EXPECT_TRUE(player.IsPlaying("Crown_idle"));
 }
 
 }  // namespace

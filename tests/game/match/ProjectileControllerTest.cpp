@@ -7,14 +7,14 @@ using Game::EnemyController;
 
 namespace {
 
-class Projectiles : public MatchFixture {
+class ProjectileControllerTest : public MatchFixture {
 protected:
 	Engine::Object *ParentOf(const Engine::Component &c) const { return c.GetObject().Parent(); }
 };
 
 }  // namespace
 
-TEST_F(Projectiles, EachTypeRidesItsTurningTransform)
+TEST_F(ProjectileControllerTest, EachTypeRidesItsTurningTransform)
 {
 	BareMatch &match = MakeMatch();
 	(void)match;
@@ -43,7 +43,7 @@ TEST_F(Projectiles, EachTypeRidesItsTurningTransform)
 	}
 }
 
-TEST_F(Projectiles, EggsAndGhostsAlternateAFastAndARestingPhase)
+TEST_F(ProjectileControllerTest, EggsAndGhostsAlternateAFastAndARestingPhase)
 {
 	MakeMatch();
 	struct Case {
@@ -61,7 +61,7 @@ TEST_F(Projectiles, EggsAndGhostsAlternateAFastAndARestingPhase)
 	}
 }
 
-TEST_F(Projectiles, AnObstacleStaysOnItsPointAndShowsItsGroup)
+TEST_F(ProjectileControllerTest, AnObstacleStaysOnItsPointAndShowsItsGroup)
 {
 	MakeMatch();
 	Engine::Object &group = world.CreateObject("Group");
@@ -74,7 +74,7 @@ TEST_F(Projectiles, AnObstacleStaysOnItsPointAndShowsItsGroup)
 	EXPECT_EQ(group.GetTransform().LocalScale(), Engine::Vec3::One());
 }
 
-TEST_F(Projectiles, TheColliderWakesAfterAThirdOfASecondAndTheObjectGrows)
+TEST_F(ProjectileControllerTest, TheColliderWakesAfterAThirdOfASecondAndTheObjectGrows)
 {
 	ProjectileController &p = MakeHazard(ProjectileType::Shit, {});
 	Step();
@@ -87,7 +87,7 @@ TEST_F(Projectiles, TheColliderWakesAfterAThirdOfASecondAndTheObjectGrows)
 	EXPECT_TRUE(p.collider->Enabled());
 }
 
-TEST_F(Projectiles, OnlyThePlayersOwnProjectilesAreGreenWhenOwnDamageIsOff)
+TEST_F(ProjectileControllerTest, OnlyThePlayersOwnProjectilesAreGreenWhenOwnDamageIsOff)
 {
 	BareMatch &match = MakeMatch();
 	PlayerController &player = MakeRunner(false);
@@ -119,7 +119,7 @@ TEST_F(Projectiles, OnlyThePlayersOwnProjectilesAreGreenWhenOwnDamageIsOff)
 	}
 }
 
-TEST_F(Projectiles, WhenTheMatchIsDecidedEverythingButGravesVanishes)
+TEST_F(ProjectileControllerTest, WhenTheMatchIsDecidedEverythingButGravesVanishes)
 {
 	BareMatch &match = MakeMatch(3);
 	std::vector<Engine::Handle<ProjectileController>> made;
@@ -144,7 +144,7 @@ TEST_F(Projectiles, WhenTheMatchIsDecidedEverythingButGravesVanishes)
 	EXPECT_EQ(Count("Puff"), 0);
 }
 
-TEST_F(Projectiles, RunnersDropTheirProjectileAtItsHeightAboveTheSlot)
+TEST_F(ProjectileControllerTest, RunnersDropTheirProjectileAtItsHeightAboveTheSlot)
 {
 	MakeMatch();
 	Data().isTimelineFinished = true;
@@ -176,7 +176,7 @@ TEST_F(Projectiles, RunnersDropTheirProjectileAtItsHeightAboveTheSlot)
 	}
 }
 
-TEST_F(Projectiles, TrapsRunTheirCyclesAgainstThePlanet)
+TEST_F(ProjectileControllerTest, TrapsRunTheirCyclesAgainstThePlanet)
 {
 	MakeEndless();
 	auto make = [&](EnemyController::Type type) -> EnemyController & {
