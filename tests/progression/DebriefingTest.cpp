@@ -1,26 +1,36 @@
-#include "tests/progression/ResultsWorld.h"
-
 #include "content/Economy.h"
+#include "data/DataController.h"
 #include "engine/NumberText.h"
+#include "engine/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/GameContent.h"
+#include "game/GameScene.h"
+#include "game/match/ControllerPvE.h"
+#include "game/presentation/MatchScreenContent.h"
+#include "game/presentation/Scoreboard.h"
+#include "platform/headless/HeadlessDriver.h"
+#include "progression/Debriefing.h"
+#include "progression/PresentationContent.h"
 #include "services/analytics/LocalAttributionAnalytics.h"
+#include "tests/game/presentation/PresentationWorld.h"
+#include "tests/progression/ResultsWorld.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 namespace {
 
 using Game::Debriefing;
 
-struct DebriefingFixture : ::testing::Test, ResultsWorld {
+struct DebriefingTest : ::testing::Test, ResultsWorld {
 	static std::string CoinsText(const Debriefing &w, int row)
 	{
 		return w.playerCoinsBlock[row]->GetComponentInChildren<Engine::Text>(true)->text;
@@ -45,7 +55,7 @@ struct ResultCase {
 	int streakBefore, streakAfter;
 };
 
-TEST_F(DebriefingFixture, ResultsShowTheBonusBankTwiceTheScoreAndPayThePlacesCoins)
+TEST_F(DebriefingTest, ResultsShowTheBonusBankTwiceTheScoreAndPayThePlacesCoins)
 {
 	// Fourth place with a score of 101: the bonus is applied and rounded up before the doubling.
 	const ResultCase cases[] = {
@@ -89,7 +99,7 @@ TEST_F(DebriefingFixture, ResultsShowTheBonusBankTwiceTheScoreAndPayThePlacesCoi
 	}
 }
 
-TEST_F(DebriefingFixture, TheTableFillsUpwardAsTheBotsDieBehindTheWindow)
+TEST_F(DebriefingTest, TheTableFillsUpwardAsTheBotsDieBehindTheWindow)
 {
 	data.SetTotalScore(3000);
 	SetMatch(5, 5, 50, {"Player"});
@@ -114,7 +124,7 @@ TEST_F(DebriefingFixture, TheTableFillsUpwardAsTheBotsDieBehindTheWindow)
 	EXPECT_EQ(results.repaintCounter, 5);
 }
 
-TEST_F(DebriefingFixture, AThreeRunnerMatchHidesRowsFourAndFiveAndShortensTheTable)
+TEST_F(DebriefingTest, AThreeRunnerMatchHidesRowsFourAndFiveAndShortensTheTable)
 {
 	// The layout follows the match's runners: a five-runner PvP match below the threshold shows all five.
 	const struct {
@@ -135,7 +145,7 @@ TEST_F(DebriefingFixture, AThreeRunnerMatchHidesRowsFourAndFiveAndShortensTheTab
 	}
 }
 
-TEST_F(DebriefingFixture, ANewRecordIsStoredShownInOrangeAndPulsesOnce)
+TEST_F(DebriefingTest, ANewRecordIsStoredShownInOrangeAndPulsesOnce)
 {
 	const struct {
 		float stored;
@@ -162,7 +172,7 @@ TEST_F(DebriefingFixture, ANewRecordIsStoredShownInOrangeAndPulsesOnce)
 	}
 }
 
-TEST_F(DebriefingFixture, QuittingOnTheResultsBanksTheSecondHalfAndTheCoinsIntoTheSettingsFile)
+TEST_F(DebriefingTest, QuittingOnTheResultsBanksTheSecondHalfAndTheCoinsIntoTheSettingsFile)
 {
 	data.SetTotalScore(3000);
 	data.SetCurrentCoins(40);
@@ -181,7 +191,7 @@ TEST_F(DebriefingFixture, QuittingOnTheResultsBanksTheSecondHalfAndTheCoinsIntoT
 	EXPECT_EQ(reloaded.CurrentCoins(), 100);
 }
 
-TEST_F(DebriefingFixture, ContinuingSendsTheEndEventOnceAndCountsTheStreakOnce)
+TEST_F(DebriefingTest, ContinuingSendsTheEndEventOnceAndCountsTheStreakOnce)
 {
 	data.SetTotalScore(1000);
 	SetMatch(3, 2, 120, {"B", "Player"}, 1);
@@ -203,7 +213,7 @@ TEST_F(DebriefingFixture, ContinuingSendsTheEndEventOnceAndCountsTheStreakOnce)
 	EXPECT_EQ(Debriefing::ShownContinueButton(), nullptr);
 }
 
-TEST_F(DebriefingFixture, BankedCountersStopAtTheirLargestValue)
+TEST_F(DebriefingTest, BankedCountersStopAtTheirLargestValue)
 {
 	const int most = std::numeric_limits<int>::max();
 	data.SetTotalScore(std::numeric_limits<float>::max());
@@ -220,7 +230,7 @@ TEST_F(DebriefingFixture, BankedCountersStopAtTheirLargestValue)
 	EXPECT_EQ(data.TotalScore(), std::numeric_limits<float>::max());
 }
 
-TEST_F(DebriefingFixture, TheContinueButtonCanBeTappedOnceItHasGrownIn)
+TEST_F(DebriefingTest, TheContinueButtonCanBeTappedOnceItHasGrownIn)
 {
 	SetMatch(3, 1, 10, {"B", "C", "Player"});
 	Debriefing &results = Open();
@@ -232,6 +242,50 @@ TEST_F(DebriefingFixture, TheContinueButtonCanBeTappedOnceItHasGrownIn)
 	ASSERT_NE(button, nullptr);
 	EXPECT_EQ(button->GetObject().GetTransform().LocalScale().x, 1);
 	EXPECT_EQ(&button->GetObject(), results._continueButton.Get());
+}
+
+}  // namespace
+
+namespace {
+
+using Game::Debriefing;
+
+// A whole match of the game scene with nobody at the controls, its results, and a tap on continue.
+TEST(Debriefing, AMatchEndsOnTheResultsAndATapOnContinueBanksAndStartsTheNext)
+{
+	PresentationWorld w;
+	// The match's, the match screen's and the results' content, and the game scene with its screen.
+	Game::GameContent::Register(w.world);
+	Game::PresentationContent::Register(w.world);
+	Game::MatchScreenContent::RegisterGameScene(w.world);
+	Platform::HeadlessDriver driver(w.world, PresentationWorld::FrameTime);
+	Game::DataController &data = Game::DataController::Instance();
+	w.world.Scenes().Load(Game::GameScene::sceneName);
+
+	ASSERT_TRUE(driver.RunUntil([] { return Debriefing::ShownContinueButton() != nullptr; }, 60 * 400));
+	Game::ControllerPvE *match = Game::ControllerPvE::Instance();
+	ASSERT_NE(match, nullptr);
+	Game::Scoreboard *board = Game::Scoreboard::Instance();
+	ASSERT_NE(board, nullptr);
+	EXPECT_FALSE(board->Nicknames[0]->text.empty());
+	Engine::Handle<Debriefing> results(Debriefing::Instance());
+	const int place = data.realPlayerPlace;
+	const float finalScore = results->FinalScore();
+	const float bonus = match->bonus;
+	EXPECT_GT(finalScore, 0);
+	EXPECT_EQ(data.TotalScore(), finalScore);
+	EXPECT_EQ(results->resultDistance->text, Engine::NumberText::General(finalScore * 2));
+	Engine::Handle<Game::ControllerPvE> first(match);
+
+	Engine::Button *button = Debriefing::ShownContinueButton();
+	driver.Tap(Engine::RectTransform::Of(button->GetObject()).ScreenCenter());
+	ASSERT_TRUE(driver.RunUntil([&] { return !results; }, 60 * 5));
+	EXPECT_EQ(data.TotalScore(), 2 * finalScore);
+	EXPECT_EQ(data.CurrentCoins(), Game::Economy::Of(w.world).BankedCoins(bonus));
+	EXPECT_EQ(data.losingStreak, place == 1 ? 0 : 1);
+	driver.RunFrames(2);
+	EXPECT_FALSE(first);
+	EXPECT_NE(Game::ControllerPvE::Instance(), nullptr);
 }
 
 }  // namespace

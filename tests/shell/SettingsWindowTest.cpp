@@ -24,7 +24,7 @@ using Game::SettingsWindow;
 
 namespace {
 
-class SettingsTest : public GameTest::ShellWorld {
+class SettingsWindowTest : public GameTest::ShellWorld {
 protected:
 	SettingsWindow &Open()
 	{
@@ -35,7 +35,7 @@ protected:
 	static void Enter(const Engine::Handle<Engine::InputField> &field, const std::string &text) { field->SetTextWithoutNotify(text); }
 };
 
-TEST_F(SettingsTest, AFreshProfileShowsTheDefaultFlagAndNameAndEveryFlagCell)
+TEST_F(SettingsWindowTest, AFreshProfileShowsTheDefaultFlagAndNameAndEveryFlagCell)
 {
 	SettingsWindow &window = Open();
 	EXPECT_EQ(window.chosenFlag->sprite, "Default_flag");
@@ -60,7 +60,7 @@ TEST_F(SettingsTest, AFreshProfileShowsTheDefaultFlagAndNameAndEveryFlagCell)
 	EXPECT_FALSE(window.flagPanel->ActiveSelf());
 }
 
-TEST_F(SettingsTest, MusicOffIsStoredAtOnceAndSilencesTheMusicBus)
+TEST_F(SettingsWindowTest, MusicOffIsStoredAtOnceAndSilencesTheMusicBus)
 {
 	SettingsWindow &window = Open();
 	window.SwitchMusic();
@@ -73,7 +73,7 @@ TEST_F(SettingsTest, MusicOffIsStoredAtOnceAndSilencesTheMusicBus)
 	EXPECT_NE(SettingsWindow::Instance(), nullptr);
 }
 
-TEST_F(SettingsTest, ResetRestoresTheTuningAndKeepsTheStartShield)
+TEST_F(SettingsWindowTest, ResetRestoresTheTuningAndKeepsTheStartShield)
 {
 	SettingsWindow &window = Open();
 	Data().enableDumbBots = true;
@@ -97,7 +97,7 @@ TEST_F(SettingsTest, ResetRestoresTheTuningAndKeepsTheStartShield)
 	EXPECT_TRUE(Game::SaveManagerSafe::GetValue<bool>("enable_own_dmg", false));
 }
 
-TEST_F(SettingsTest, TuningTextThatWouldBreakAMatchIsRefusedAndLogged)
+TEST_F(SettingsWindowTest, TuningTextThatWouldBreakAMatchIsRefusedAndLogged)
 {
 	SettingsWindow &window = Open();
 	struct Case {
@@ -133,7 +133,7 @@ TEST_F(SettingsTest, TuningTextThatWouldBreakAMatchIsRefusedAndLogged)
 	}
 }
 
-TEST_F(SettingsTest, TheNameKeepsNoControlCharactersAndStaysWithinTheLimit)
+TEST_F(SettingsWindowTest, TheNameKeepsNoControlCharactersAndStaysWithinTheLimit)
 {
 	SettingsWindow &window = Open();
 	const int limit = window.playerNameInputField->characterLimit;
@@ -155,7 +155,7 @@ TEST_F(SettingsTest, TheNameKeepsNoControlCharactersAndStaysWithinTheLimit)
 	EXPECT_EQ(SettingsWindow::CleanName("日本語の名前がとても長いですねえ本当に長い", 16), "日本語の名前がとても長いですねえ");
 }
 
-TEST_F(SettingsTest, EachControlOfTheWindowChangesItsOwnSetting)
+TEST_F(SettingsWindowTest, EachControlOfTheWindowChangesItsOwnSetting)
 {
 	SettingsWindow &window = Open();
 	Game::DataController &data = Data();
@@ -224,7 +224,7 @@ TEST_F(SettingsTest, EachControlOfTheWindowChangesItsOwnSetting)
 	EXPECT_EQ(Game::LocalizationSystem::CurrentLanguage(), Game::LocalizationSystem::Language::Portuguese);
 }
 
-TEST_F(SettingsTest, ChoosingALanguageReloadsTheLobbyInIt)
+TEST_F(SettingsWindowTest, ChoosingALanguageReloadsTheLobbyInIt)
 {
 	SettingsWindow &window = Open();
 	window.ChooseLanguage(2);
@@ -237,7 +237,7 @@ TEST_F(SettingsTest, ChoosingALanguageReloadsTheLobbyInIt)
 	EXPECT_EQ(SettingsWindow::Instance(), nullptr);
 }
 
-TEST_F(SettingsTest, ThePrivacyAndSiteLinksOpenThePagesShippedWithTheGame)
+TEST_F(SettingsWindowTest, ThePrivacyAndSiteLinksOpenThePagesShippedWithTheGame)
 {
 	SettingsWindow &window = Open();
 	const struct {

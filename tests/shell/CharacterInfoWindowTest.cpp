@@ -1,5 +1,6 @@
-// The skin collection, the new-skin reveal and the free gift in the lobby: purchases, their one write
-// to the settings file, the bubbles, locked characters, looks and the gift's once-in-a-life rule.
+// The skin collection and the new-skin reveal in the lobby: purchases, their one write to the
+// settings file, the bubbles, locked characters and looks.
+#include "CollectionWorld.h"
 #include "tests/shell/ShellWorld.h"
 
 #include "content/Economy.h"
@@ -26,59 +27,9 @@
 namespace {
 
 using Game::CharacterInfoWindow;
+using CharacterInfoWindowTest = CollectionWorld;
 
-class Collection : public GameTest::ShellWorld {
-protected:
-	Game::LobbyController *lobby = nullptr;
-
-	void SetUp() override { lobby = &LoadLobby(); }
-
-	CharacterInfoWindow &OpenCollection()
-	{
-		lobby->ShowCollection();
-		auto *window = world.FindObjectOfType<CharacterInfoWindow>();
-		EXPECT_NE(window, nullptr);
-		return *window;
-	}
-	// Owns every skin slot, or every one but (c, j).
-	void OwnAllBut(int c = -1, int j = -1)
-	{
-		auto &owned = Data().unlocksList;
-		for (std::size_t a = 0; a < owned.size(); ++a)
-			for (std::size_t b = 0; b < owned[a].size(); ++b)
-				owned[a][b] = !(static_cast<int>(a) == c && static_cast<int>(b) == j);
-		Data().UpdateSkinCollection();
-	}
-	bool Owned(int c, int j) { return Data().unlocksList[static_cast<std::size_t>(c)][static_cast<std::size_t>(j)]; }
-	int OwnedCount()
-	{
-		int n = 0;
-		for (const auto &slots : Data().unlocksList)
-			for (bool s : slots)
-				n += s;
-		return n;
-	}
-	// The player data as the settings file holds it now.
-	Game::GameData Saved()
-	{
-		std::ifstream in(folder.path / Game::SaveManager::FileName);
-		const nlohmann::json file = nlohmann::json::parse(in);
-		const auto record = Game::GameData::Parse(file.at("SavedData").get<std::string>());
-		EXPECT_TRUE(record);
-		return record.value_or(Game::GameData{});
-	}
-	int Journal(const std::string &name)
-	{
-		std::ifstream in(folder.path / Game::LocalAttributionAnalytics::FileName);
-		int n = 0;
-		for (std::string line; std::getline(in, line);)
-			n += nlohmann::json::parse(line)["name"] == name;
-		return n;
-	}
-	static const std::string &Bubble(const CharacterInfoWindow &w) { return w.notEnoughMoney->GetComponentInChildren<Engine::Text>(true)->text; }
-};
-
-TEST_F(Collection, APurchaseTakesThePriceForOneSkinOrShowsWhyNot)
+TEST_F(CharacterInfoWindowTest, APurchaseTakesThePriceForOneSkinOrShowsWhyNot)
 {
 	const int price = Game::Economy::Of(world).skinCost;
 	const struct {
@@ -134,7 +85,7 @@ TEST_F(Collection, APurchaseTakesThePriceForOneSkinOrShowsWhyNot)
 	EXPECT_EQ(Journal("af_skin_unlocked"), 2);
 }
 
-TEST_F(Collection, APurchaseReachesTheSettingsFileWholeAtOnce)
+TEST_F(CharacterInfoWindowTest, APurchaseReachesTheSettingsFileWholeAtOnce)
 {
 	Data().SetCurrentCoins(Game::Economy::Of(world).skinCost + 500);
 	Data().SaveProgress();
@@ -147,7 +98,7 @@ TEST_F(Collection, APurchaseReachesTheSettingsFileWholeAtOnce)
 	EXPECT_TRUE(saved.haveFirstSkin);
 }
 
-TEST_F(Collection, ASkinOfALockedCharacterIsOwnedChoosableAndNotWornYet)
+TEST_F(CharacterInfoWindowTest, ASkinOfALockedCharacterIsOwnedChoosableAndNotWornYet)
 {
 	Data().haveFirstSkin = true;
 	Data().SetCurrentCoins(Game::Economy::Of(world).skinCost);
@@ -181,7 +132,7 @@ TEST_F(Collection, ASkinOfALockedCharacterIsOwnedChoosableAndNotWornYet)
 	EXPECT_EQ(grid.title->text, Game::LocalizationSystem::Localize("info"));
 }
 
-TEST_F(Collection, WearingAnOwnedSkinFromTheSelectorDressesTheLobby)
+TEST_F(CharacterInfoWindowTest, WearingAnOwnedSkinFromTheSelectorDressesTheLobby)
 {
 	OwnAllBut();
 	lobby->displayedSkin = 0;
@@ -201,7 +152,7 @@ TEST_F(Collection, WearingAnOwnedSkinFromTheSelectorDressesTheLobby)
 	EXPECT_EQ(front->bodyTop->sprite, front->skins[3].bodyTop.name) << "look 3 is slot 2";
 }
 
-TEST_F(Collection, ALookOutOfRangeChangesNothingAndLookZeroIsTheMystery)
+TEST_F(CharacterInfoWindowTest, ALookOutOfRangeChangesNothingAndLookZeroIsTheMystery)
 {
 	Engine::Object &copy = world.Instantiate(*Data().milestones->characters[0].characterTemplateUI);
 	auto *visual = copy.GetComponentInChildren<Game::VisualChanger>(true);
@@ -221,7 +172,7 @@ TEST_F(Collection, ALookOutOfRangeChangesNothingAndLookZeroIsTheMystery)
 	EXPECT_EQ(visual->bodyTop->sprite, visual->skins[0].bodyTop.name);
 }
 
-TEST_F(Collection, AnUnlockedCharacterIsShownOwnedWornAndReported)
+TEST_F(CharacterInfoWindowTest, AnUnlockedCharacterIsShownOwnedWornAndReported)
 {
 	Data().charactersUnlocked = 1;
 	CharacterInfoWindow &window = OpenCollection();
@@ -232,87 +183,6 @@ TEST_F(Collection, AnUnlockedCharacterIsShownOwnedWornAndReported)
 	EXPECT_FALSE(window.existCharacterBlock->ActiveSelf());
 	EXPECT_EQ(window.characterName->text, "Coo");
 	EXPECT_EQ(Journal("af_character_unlocked"), 1);
-}
-
-// The free gift: due once, to a player who finished a match and scored above the threshold.
-TEST_F(Collection, TheFreeGiftIsHandedOutOnceWhenItsConditionsHold)
-{
-	const float threshold = Data().Constants().freeGiftThreshold;
-	const int giftCoins = Game::Economy::Of(world).coinsGiftCount;
-	const struct {
-		const char *name;
-		bool had;
-		bool played;
-		float total;
-		bool given;
-	} cases[] = {
-		// The total only grows, so the cases go up in it.
-		{"at the threshold", false, true, threshold, false},
-		{"not yet played", false, false, threshold + 1000, false},
-		{"already had", true, true, threshold + 1000, false},
-		{"due", false, true, threshold + 1000, true},
-	};
-	for (const auto &c : cases) {
-		SCOPED_TRACE(c.name);
-		Game::DataController &data = Data();
-		data.haveFreeGift = c.had;
-		data.firstDayGamePlayed = c.played;
-		data.SetTotalScore(c.total);
-		data.SetCurrentCoins(150);
-		lobby = &LoadLobby();
-		auto *gift = world.FindObjectOfType<Game::FreeGiftPopup>();
-		EXPECT_EQ(gift != nullptr, c.given);
-		EXPECT_EQ(data.CurrentCoins(), c.given ? 150 + giftCoins : 150);
-		if (!gift)
-			continue;
-		EXPECT_EQ(lobby->coinsCount->text, std::to_string(150 + giftCoins));
-		EXPECT_TRUE(Saved().haveFreeGift) << "the gift and its mark are saved together";
-		EXPECT_EQ(Saved().currentCoins, 150 + giftCoins);
-		// The counter runs from 0 to the gift between 2.2 s and 2.8 s; the button shows at 3 s.
-		Run(2.1);
-		EXPECT_EQ(gift->coinsText->text, "0");
-		Run(0.8);
-		EXPECT_EQ(gift->coinsText->text, std::to_string(giftCoins));
-		Run(0.6);
-		EXPECT_GT(gift->button->GetTransform().LocalScale().x, 0.9f);
-		gift->GetCoins();
-		world.Step(Frame);
-		// A second start of the lobby gives nothing more.
-		lobby = &LoadLobby();
-		EXPECT_EQ(world.FindObjectOfType<Game::FreeGiftPopup>(), nullptr);
-		EXPECT_EQ(data.CurrentCoins(), 150 + giftCoins);
-	}
-}
-
-TEST_F(Collection, TheFreeGiftClosesOnItsBackdropButNotOnItsPanel)
-{
-	Game::DataController &data = Data();
-	data.firstDayGamePlayed = true;
-	data.SetTotalScore(data.Constants().freeGiftThreshold + 1000);
-	data.SetCurrentCoins(150);
-	lobby = &LoadLobby();
-	Engine::Object *gift = world.FindObjectOfType<Game::FreeGiftPopup>() ? &world.FindObjectOfType<Game::FreeGiftPopup>()->GetObject() : nullptr;
-	ASSERT_NE(gift, nullptr);
-	Run(0.5);
-	Engine::Object *body = nullptr;
-	for (Engine::Object *child : gift->Children())
-		if (child->Name() == "Panel")
-			body = child;
-	ASSERT_NE(body, nullptr);
-	const Engine::Rect panel = Engine::RectTransform::Of(*body).ScreenRect();
-	const auto tap = [this](Engine::Vec2 at) {
-		world.GetInput().QueuePress(at);
-		world.Step(Frame);
-		world.GetInput().QueueRelease(at);
-		world.Step(Frame);
-		world.Step(Frame);
-	};
-	tap(panel.Center());
-	EXPECT_FALSE(gift->IsDestroyed());
-	tap({panel.Center().x, panel.y - 40});
-	EXPECT_EQ(world.FindObjectOfType<Game::FreeGiftPopup>(), nullptr);
-	// Paid when it opened, once.
-	EXPECT_EQ(data.CurrentCoins(), 2150);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ using Game::LobbyController;
 
 namespace {
 
-class LobbyTest : public GameTest::ShellWorld {
+class LobbyControllerTest : public GameTest::ShellWorld {
 protected:
 	std::string ReadFile(const char *name) const
 	{
@@ -46,7 +46,7 @@ protected:
 	}
 };
 
-TEST_F(LobbyTest, NextAtTheLastPlaceShowsCharacterZeroAndTheAngleKeepsGrowing)
+TEST_F(LobbyControllerTest, NextAtTheLastPlaceShowsCharacterZeroAndTheAngleKeepsGrowing)
 {
 	LobbyController &lobby = LoadLobby();
 	ASSERT_EQ(lobby.SkinPositions.size(), 9u);
@@ -67,7 +67,7 @@ TEST_F(LobbyTest, NextAtTheLastPlaceShowsCharacterZeroAndTheAngleKeepsGrowing)
 	EXPECT_FLOAT_EQ(lobby.currentRotation, 320);
 }
 
-TEST_F(LobbyTest, ADragEndingNearFullCircleSnapsToPlaceZero)
+TEST_F(LobbyControllerTest, ADragEndingNearFullCircleSnapsToPlaceZero)
 {
 	LobbyController &lobby = LoadLobby();
 	struct Case {
@@ -86,7 +86,7 @@ TEST_F(LobbyTest, ADragEndingNearFullCircleSnapsToPlaceZero)
 	}
 }
 
-TEST_F(LobbyTest, ALockedFrontCharacterIsNotSelectedAndPlayOnlyWarns)
+TEST_F(LobbyControllerTest, ALockedFrontCharacterIsNotSelectedAndPlayOnlyWarns)
 {
 	Data().currentCharacter = 0;
 	LobbyController &lobby = LoadLobby();
@@ -105,7 +105,7 @@ TEST_F(LobbyTest, ALockedFrontCharacterIsNotSelectedAndPlayOnlyWarns)
 	EXPECT_FALSE(Game::SceneLoader::IsLoading());
 }
 
-TEST_F(LobbyTest, LockedPlacesShowTheMysteryLookAndUnlockedOnesTheirWornSkin)
+TEST_F(LobbyControllerTest, LockedPlacesShowTheMysteryLookAndUnlockedOnesTheirWornSkin)
 {
 	LobbyController &lobby = LoadLobby();
 	for (int i = 0; i < 9; ++i) {
@@ -118,7 +118,7 @@ TEST_F(LobbyTest, LockedPlacesShowTheMysteryLookAndUnlockedOnesTheirWornSkin)
 	}
 }
 
-TEST_F(LobbyTest, ProgressTextAbbreviatesFromOneHundredThousand)
+TEST_F(LobbyControllerTest, ProgressTextAbbreviatesFromOneHundredThousand)
 {
 	struct Case {
 		float total;
@@ -146,7 +146,7 @@ TEST_F(LobbyTest, ProgressTextAbbreviatesFromOneHundredThousand)
 	EXPECT_EQ(lobby.progressInfoText->text, "123k");
 }
 
-TEST_F(LobbyTest, TappingTheProgressShowsTheNextRewardWithItsChestCharacterAndProgress)
+TEST_F(LobbyControllerTest, TappingTheProgressShowsTheNextRewardWithItsChestCharacterAndProgress)
 {
 	Data().SetTotalScore(150);
 	LobbyController &lobby = LoadLobby();
@@ -165,7 +165,7 @@ TEST_F(LobbyTest, TappingTheProgressShowsTheNextRewardWithItsChestCharacterAndPr
 	EXPECT_FALSE(lobby.chestPreview->ActiveSelf());
 }
 
-TEST_F(LobbyTest, TheLobbyHoldsOneNotifyManagerWithItsMarkersHidden)
+TEST_F(LobbyControllerTest, TheLobbyHoldsOneNotifyManagerWithItsMarkersHidden)
 {
 	LoadLobby();
 	const Game::NotifyManager *notify = Game::NotifyManager::Instance();
@@ -176,7 +176,7 @@ TEST_F(LobbyTest, TheLobbyHoldsOneNotifyManagerWithItsMarkersHidden)
 	}
 }
 
-TEST_F(LobbyTest, TheCollectionButtonRingsFromTheSkinPrice)
+TEST_F(LobbyControllerTest, TheCollectionButtonRingsFromTheSkinPrice)
 {
 	LobbyController &lobby = LoadLobby();
 	const int price = Game::Economy::Of(world).skinCost;
@@ -195,7 +195,7 @@ TEST_F(LobbyTest, TheCollectionButtonRingsFromTheSkinPrice)
 	EXPECT_FALSE(lobby.collectionNotify->ActiveSelf());
 }
 
-TEST_F(LobbyTest, TheMixerFollowsTheSwitches)
+TEST_F(LobbyControllerTest, TheMixerFollowsTheSwitches)
 {
 	for (const bool on : {false, true}) {
 		Data().soundEnabled = on;
@@ -209,7 +209,7 @@ TEST_F(LobbyTest, TheMixerFollowsTheSwitches)
 	}
 }
 
-TEST_F(LobbyTest, ModeSwitchWrapsBothWays)
+TEST_F(LobbyControllerTest, ModeSwitchWrapsBothWays)
 {
 	LobbyController &lobby = LoadLobby();
 	const char *expected[] = {"Endless", "PvP", "PvE", "PvP"};
@@ -221,7 +221,7 @@ TEST_F(LobbyTest, ModeSwitchWrapsBothWays)
 	}
 }
 
-TEST_F(LobbyTest, EveryControlDoesWhatItShowsAndTheNextRunnerIsReachable)
+TEST_F(LobbyControllerTest, EveryControlDoesWhatItShowsAndTheNextRunnerIsReachable)
 {
 	LobbyController &lobby = LoadLobby();
 	// The fade-in covers the screen first.
@@ -260,7 +260,7 @@ TEST_F(LobbyTest, EveryControlDoesWhatItShowsAndTheNextRunnerIsReachable)
 	}
 }
 
-TEST_F(LobbyTest, PlaySavesStartsTheSearchAndReportsStartLevelAndTheSocialActivation)
+TEST_F(LobbyControllerTest, PlaySavesStartsTheSearchAndReportsStartLevelAndTheSocialActivation)
 {
 	LobbyController &lobby = LoadLobby();
 	// The fade-in covers the screen first.
@@ -276,7 +276,7 @@ TEST_F(LobbyTest, PlaySavesStartsTheSearchAndReportsStartLevelAndTheSocialActiva
 	EXPECT_NE(ReadFile(Game::LocalAttributionAnalytics::FileName).find(Game::AFInAppEvents::START_LEVEL), std::string::npos);
 }
 
-TEST_F(LobbyTest, ADragPastAnyScreenKeepsTheChoiceOnACharacterAndTheSaveInsideTheContent)
+TEST_F(LobbyControllerTest, ADragPastAnyScreenKeepsTheChoiceOnACharacterAndTheSaveInsideTheContent)
 {
 	LobbyController &lobby = LoadLobby();
 	Run(1.6);
@@ -310,7 +310,7 @@ TEST_F(LobbyTest, ADragPastAnyScreenKeepsTheChoiceOnACharacterAndTheSaveInsideTh
 
 // On a phone's density the drag threshold is scaled once per lobby, however many lobbies came before, and
 // the frame that crosses it only fixes the drag's direction; the next move turns the carousel.
-TEST_F(LobbyTest, TheCarouselDragsTheSameInEveryLobbyOnADenseScreen)
+TEST_F(LobbyControllerTest, TheCarouselDragsTheSameInEveryLobbyOnADenseScreen)
 {
 	world.GetScreen().SetSize(1260, 2730);
 	world.GetScreen().SetDpi(420);
@@ -340,6 +340,13 @@ TEST_F(LobbyTest, TheCarouselDragsTheSameInEveryLobbyOnADenseScreen)
 		EXPECT_EQ(swipe.direction, Game::DraggedDirection::None);
 		Run(1);
 	}
+}
+
+TEST(LobbyController, ConvertToDecibelOnIsZeroOffIsMinusEighty)
+{
+	EXPECT_FLOAT_EQ(Game::LobbyController::ConvertToDecibel(1), 0);
+	EXPECT_FLOAT_EQ(Game::LobbyController::ConvertToDecibel(0), -80);
+	EXPECT_FLOAT_EQ(Game::LobbyController::ConvertToDecibel(-1), -80);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The shell's own sounds: a coin counter ticks once per count and rings when done; a window that
-// opens sounds, a kill banner does not.
+#pragma once
+
 #include "tests/game/presentation/PresentationWorld.h"
 
 #include "content/ContentLoader.h"
@@ -14,9 +14,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
 #include <set>
-
-namespace {
+#include <string>
+#include <vector>
 
 // Keeps the clip of every voice started and which voices are still on.
 struct Recorder : Engine::AudioOutput {
@@ -39,14 +41,15 @@ struct Recorder : Engine::AudioOutput {
 	}
 };
 
-struct ShellSounds : ::testing::Test, PresentationWorld {
+// A presentation world with the audio hub, recording every voice; the shell's sound names.
+struct SoundWorld : ::testing::Test, PresentationWorld {
 	Recorder &out = world.GetAudio().AttachOutput<Recorder>();
 	const Game::ContentLoader &content = Game::ContentLoader::Of(world);
 	const std::string ticks = content.RoleSound("coinsCountUp").name;
 	const std::string coin = content.RoleSound("coin").name;
 	const std::string opening = content.RoleSound("windowOpen").name;
 
-	ShellSounds()
+	SoundWorld()
 	{
 		Game::AudioController::Create(world, "", "");
 		Frames(1);
@@ -54,6 +57,7 @@ struct ShellSounds : ::testing::Test, PresentationWorld {
 	}
 };
 
+// A template of one object named after it with a component of type W.
 template <class W>
 Engine::TemplateRef WindowOf(const std::string &name)
 {
@@ -62,35 +66,4 @@ Engine::TemplateRef WindowOf(const std::string &name)
 		root.AddComponent<W>();
 		return root;
 	});
-}
-
-}  // namespace
-
-TEST_F(ShellSounds, ACountTicksOnceWhateverItsStepsAndRingsWhenDone)
-{
-	Engine::Object &counter = world.CreateObject("Coins", canvas);
-	Game::CoinCountSound &sound = Game::CoinCountSound::On(counter);
-	EXPECT_EQ(&Game::CoinCountSound::On(counter), &sound) << "one sound per counter";
-	sound.End();
-	EXPECT_TRUE(out.started.empty()) << "no ring without a count";
-
-	sound.Begin();
-	for (int step = 0; step < 30; ++step)
-		Frames(1);
-	EXPECT_EQ(out.Count(ticks), 1);
-	EXPECT_TRUE(out.Sounding(ticks));
-	sound.End();
-	EXPECT_FALSE(out.Sounding(ticks)) << "the ticks are cut short when the count is done";
-	EXPECT_EQ(out.Count(coin), 1);
-	sound.End();
-	EXPECT_EQ(out.Count(coin), 1) << "one ring per count";
-}
-
-TEST_F(ShellSounds, OpeningAWindowSoundsButAKillBannerHasOnlyItsOwn)
-{
-	Game::WindowManager &manager = Game::WindowManager::Instance();
-	ASSERT_TRUE(manager.Open(WindowOf<Game::Window>("Plain"), true, true));
-	EXPECT_EQ(out.Count(opening), 1);
-	ASSERT_TRUE(manager.Open(WindowOf<Game::KillAnnouncer>("Banner"), true, true));
-	EXPECT_EQ(out.Count(opening), 1);
 }

@@ -43,7 +43,7 @@ public:
 	void Reward(const std::string &placement) { events.rewarded(placement, "coins", 200); }
 };
 
-class Ads : public GameTest::ShellWorld {
+class AdWrapperTest : public GameTest::ShellWorld {
 protected:
 	AdNetworkManager &manager = AdNetworkManager::Instance();
 	Game::AdWrapper &wrapper = Game::AdWrapper::Ensure(world);
@@ -78,7 +78,7 @@ protected:
 	Game::PopUpNotifyWindow *Notice() { return world.FindObjectOfType<Game::PopUpNotifyWindow>(); }
 };
 
-TEST_F(Ads, AVideoWatchedToTheEndPaysOnceEvenWhenItsRewardComesTwice)
+TEST_F(AdWrapperTest, AVideoWatchedToTheEndPaysOnceEvenWhenItsRewardComesTwice)
 {
 	ScriptedAds &ads = Script();
 	Ask();
@@ -93,7 +93,7 @@ TEST_F(Ads, AVideoWatchedToTheEndPaysOnceEvenWhenItsRewardComesTwice)
 	EXPECT_EQ(Coins(), VideoCoins());
 }
 
-TEST_F(Ads, WithoutAVideoTheNoticeSaysWhyAndNothingIsPaid)
+TEST_F(AdWrapperTest, WithoutAVideoTheNoticeSaysWhyAndNothingIsPaid)
 {
 	const struct {
 		bool available, capped;
@@ -118,7 +118,7 @@ TEST_F(Ads, WithoutAVideoTheNoticeSaysWhyAndNothingIsPaid)
 	EXPECT_EQ(raised, 0);
 }
 
-TEST_F(Ads, AFailedShowPaysNothingAndTheNextVideoStillPays)
+TEST_F(AdWrapperTest, AFailedShowPaysNothingAndTheNextVideoStillPays)
 {
 	ScriptedAds &ads = Script();
 	Ask();
@@ -132,7 +132,7 @@ TEST_F(Ads, AFailedShowPaysNothingAndTheNextVideoStillPays)
 	EXPECT_EQ(Coins(), VideoCoins());
 }
 
-TEST_F(Ads, ASecondWrapperRemovesItselfAndRewardsArePaidOnce)
+TEST_F(AdWrapperTest, ASecondWrapperRemovesItselfAndRewardsArePaidOnce)
 {
 	ScriptedAds &ads = Script();
 	Engine::Object &later = world.CreateObject("LaterWrapper");
@@ -145,7 +145,7 @@ TEST_F(Ads, ASecondWrapperRemovesItselfAndRewardsArePaidOnce)
 	EXPECT_EQ(Watched().size(), 1u);
 }
 
-TEST_F(Ads, AnUnknownPlacementPaysNothing)
+TEST_F(AdWrapperTest, AnUnknownPlacementPaysNothing)
 {
 	ScriptedAds &ads = Script();
 	manager.ShowRewardVideoWithPlacement("Add_Skin_Coins");
@@ -154,7 +154,7 @@ TEST_F(Ads, AnUnknownPlacementPaysNothing)
 	EXPECT_EQ(Logged("Default case"), 1);
 }
 
-TEST_F(Ads, PausingTheApplicationTellsTheService)
+TEST_F(AdWrapperTest, PausingTheApplicationTellsTheService)
 {
 	ScriptedAds &ads = Script();
 	world.SetPaused(true);
@@ -164,7 +164,7 @@ TEST_F(Ads, PausingTheApplicationTellsTheService)
 }
 
 // The stand-in service headless, as --ads chooses it.
-TEST_F(Ads, TheStandInPlaysEachPathOfAVideo)
+TEST_F(AdWrapperTest, TheStandInPlaysEachPathOfAVideo)
 {
 	const struct {
 		const char *name;
@@ -197,7 +197,7 @@ TEST_F(Ads, TheStandInPlaysEachPathOfAVideo)
 }
 
 // On a screen: a countdown, then the close control; closed before its end, the video pays nothing.
-TEST_F(Ads, TheScreenStandInPaysOnlyAfterItsCountdown)
+TEST_F(AdWrapperTest, TheScreenStandInPaysOnlyAfterItsCountdown)
 {
 	auto ads = std::make_unique<LocalAdService>(world, LocalAdService::Behaviour::Available, LocalAdService::Presentation::Screen);
 	LocalAdService &service = *ads;
@@ -224,7 +224,7 @@ TEST_F(Ads, TheScreenStandInPaysOnlyAfterItsCountdown)
 	EXPECT_EQ(Coins(), VideoCoins());
 }
 
-TEST_F(Ads, TheCollectionsVideoAddsItsCoinsAtOnceAndCountsThemUp)
+TEST_F(AdWrapperTest, TheCollectionsVideoAddsItsCoinsAtOnceAndCountsThemUp)
 {
 	Script();
 	// One video short of the price: the video turns the buy button green.

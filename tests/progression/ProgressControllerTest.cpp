@@ -19,8 +19,8 @@ namespace {
 
 using Game::ProgressController;
 
-struct ProgressFixture : ::testing::Test, ResultsWorld {
-	ProgressFixture() : ResultsWorld({0, 1000, 3000}) {}
+struct ProgressControllerTest : ::testing::Test, ResultsWorld {
+	ProgressControllerTest() : ResultsWorld({0, 1000, 3000}) {}
 
 	// A bar like the results window's, on its own.
 	ProgressController &MakeBar()
@@ -73,7 +73,7 @@ struct ProgressFixture : ::testing::Test, ResultsWorld {
 	Game::CharacterInfoWindow *ShownCollection() { return world.FindObjectOfType<Game::CharacterInfoWindow>(); }
 };
 
-TEST_F(ProgressFixture, TheFillFractionFollowsTheMilestonesAroundTheTotal)
+TEST_F(ProgressControllerTest, TheFillFractionFollowsTheMilestonesAroundTheTotal)
 {
 	const struct {
 		int unlocked;
@@ -90,7 +90,7 @@ TEST_F(ProgressFixture, TheFillFractionFollowsTheMilestonesAroundTheTotal)
 	EXPECT_EQ(lone.AddComponent<ProgressController>().GetTargetFillAmount(800), 0);
 }
 
-TEST_F(ProgressFixture, AMatchBelowTheMilestoneFillsTheBarAndStopsTheSound)
+TEST_F(ProgressControllerTest, AMatchBelowTheMilestoneFillsTheBarAndStopsTheSound)
 {
 	data.SetTotalScore(800);
 	ProgressController &bar = MakeBar();
@@ -117,7 +117,7 @@ TEST_F(ProgressFixture, AMatchBelowTheMilestoneFillsTheBarAndStopsTheSound)
 	EXPECT_EQ(ShownCollection(), nullptr);
 }
 
-TEST_F(ProgressFixture, AFullBarUnlocksTheNextCharacterAndRunsTheRestIntoTheNextBar)
+TEST_F(ProgressControllerTest, AFullBarUnlocksTheNextCharacterAndRunsTheRestIntoTheNextBar)
 {
 	data.SetTotalScore(800);
 	ProgressController &bar = MakeBar();
@@ -142,7 +142,7 @@ TEST_F(ProgressFixture, AFullBarUnlocksTheNextCharacterAndRunsTheRestIntoTheNext
 	EXPECT_EQ(data.charactersUnlocked, 1);
 }
 
-TEST_F(ProgressFixture, TheFirstTextAfterAnUnlockShowsThePointsAboveTheNewMilestone)
+TEST_F(ProgressControllerTest, TheFirstTextAfterAnUnlockShowsThePointsAboveTheNewMilestone)
 {
 	data.charactersUnlocked = 1;
 	data.UpdateMilestones();
@@ -157,7 +157,7 @@ TEST_F(ProgressFixture, TheFirstTextAfterAnUnlockShowsThePointsAboveTheNewMilest
 	EXPECT_EQ(Text(bar), "100/2000");
 }
 
-TEST_F(ProgressFixture, LeavingBeforeTheBarFillsUnlocksAtOnceAndShowsTheCharacterInTheLobby)
+TEST_F(ProgressControllerTest, LeavingBeforeTheBarFillsUnlocksAtOnceAndShowsTheCharacterInTheLobby)
 {
 	world.Scenes().Register("Lobby", [](Engine::World &w) { w.CreateObject("LobbyCanvas").AddComponent<Engine::Canvas>(); });
 	data.SetTotalScore(800);
@@ -179,7 +179,7 @@ TEST_F(ProgressFixture, LeavingBeforeTheBarFillsUnlocksAtOnceAndShowsTheCharacte
 	EXPECT_EQ(shown->characterName->text, "Runner1");
 }
 
-TEST_F(ProgressFixture, OneMatchUnlocksOneCharacterThroughTwoMilestonesAndBothPaths)
+TEST_F(ProgressControllerTest, OneMatchUnlocksOneCharacterThroughTwoMilestonesAndBothPaths)
 {
 	data.SetTotalScore(800);
 	SetMatch(3, 1, 120, {"B", "C", "Player"});  // 1200 a half: 2000 after the first, 3200 after both
@@ -204,7 +204,7 @@ TEST_F(ProgressFixture, OneMatchUnlocksOneCharacterThroughTwoMilestonesAndBothPa
 	EXPECT_EQ(Journal("af_character_unlocked"), 1);
 }
 
-TEST_F(ProgressFixture, TheBarShowsItsFinishedStateOnceEveryCharacterIsUnlocked)
+TEST_F(ProgressControllerTest, TheBarShowsItsFinishedStateOnceEveryCharacterIsUnlocked)
 {
 	ProgressController &bar = MakeBar();
 	bar.finishedSprite = "Crown";

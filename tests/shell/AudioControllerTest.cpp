@@ -12,7 +12,7 @@ namespace {
 
 using Game::AudioController;
 
-TEST(PlayAudioHub, ASecondHubRemovesItselfAndTheMusicLoopsAfterItsOpening)
+TEST(AudioController, ASecondHubRemovesItselfAndTheMusicLoopsAfterItsOpening)
 {
 	Engine::World world;
 	world.GetLog().SetEcho(false);
@@ -45,23 +45,6 @@ TEST(PlayAudioHub, ASecondHubRemovesItselfAndTheMusicLoopsAfterItsOpening)
 	first.clipPlayerJump = {"Jump", {}, 0.2f};
 	AudioController::PlayEffect(&AudioController::clipPlayerJump);
 	EXPECT_FALSE(first.audioSource->IsPlaying());
-}
-
-TEST(PlayShellEffects, AutoDestroyRemovesItsObjectAfterItsTime)
-{
-	Engine::World world;
-	world.GetLog().SetEcho(false);
-	world.BeginBuild();
-	Engine::Object &spark = world.CreateObject("Spark");
-	spark.AddComponent<Game::AutoDestroy>().time = 0.5f;
-	world.EndBuild();
-	const Engine::Handle<Engine::Object> sparkHandle(spark);
-	for (int frame = 0; frame < 29; ++frame)
-		world.Step(1.0f / 60);
-	EXPECT_TRUE(sparkHandle);
-	world.Step(1.0f / 60);
-	world.Step(1.0f / 60);
-	EXPECT_FALSE(sparkHandle);
 }
 
 }  // namespace

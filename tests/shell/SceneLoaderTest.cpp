@@ -25,7 +25,7 @@ using Game::SceneLoader;
 
 namespace {
 
-class SceneFlowTest : public GameTest::ShellWorld {
+class SceneLoaderTest : public GameTest::ShellWorld {
 protected:
 	int Count(const std::string &name) const
 	{
@@ -47,7 +47,7 @@ protected:
 	}
 };
 
-TEST_F(SceneFlowTest, TheSearchShowsThreeDifferentTextsThenPlayersFoundAndReleasesAtFourSeconds)
+TEST_F(SceneLoaderTest, TheSearchShowsThreeDifferentTextsThenPlayersFoundAndReleasesAtFourSeconds)
 {
 	LoadLobby();
 	for (int search = 0; search < 2; ++search) {
@@ -81,7 +81,7 @@ TEST_F(SceneFlowTest, TheSearchShowsThreeDifferentTextsThenPlayersFoundAndReleas
 	EXPECT_EQ(Logged("LOAD SCREEN DESTROYED"), 2);
 }
 
-TEST_F(SceneFlowTest, ASlowSceneActivatesWhenReadyAfterTheSearchEnded)
+TEST_F(SceneLoaderTest, ASlowSceneActivatesWhenReadyAfterTheSearchEnded)
 {
 	LoadLobby();
 	world.Scenes().SetLoadTime(6);
@@ -96,7 +96,7 @@ TEST_F(SceneFlowTest, ASlowSceneActivatesWhenReadyAfterTheSearchEnded)
 	EXPECT_EQ(Count("LoadScreen"), 0);
 }
 
-TEST_F(SceneFlowTest, TheLobbyReturnShowsItsTextForOneSecond)
+TEST_F(SceneLoaderTest, TheLobbyReturnShowsItsTextForOneSecond)
 {
 	// On a screen smaller than the reference, so that the interface is scaled.
 	world.GetScreen().SetSize(540, 960);
@@ -122,7 +122,7 @@ TEST_F(SceneFlowTest, TheLobbyReturnShowsItsTextForOneSecond)
 	EXPECT_EQ(world.Scenes().ActiveName(), "Lobby");
 }
 
-TEST_F(SceneFlowTest, BackKeyClosesAWindowThenAsksToQuitTheGame)
+TEST_F(SceneLoaderTest, BackKeyClosesAWindowThenAsksToQuitTheGame)
 {
 	Game::LobbyController &lobby = LoadLobby();
 	lobby.ShowSettingsMenu();
@@ -140,7 +140,7 @@ TEST_F(SceneFlowTest, BackKeyClosesAWindowThenAsksToQuitTheGame)
 	EXPECT_TRUE(world.QuitRequested());
 }
 
-TEST_F(SceneFlowTest, BackKeyInAMatchLeavesItThroughTheLobbyReturn)
+TEST_F(SceneLoaderTest, BackKeyInAMatchLeavesItThroughTheLobbyReturn)
 {
 	LoadGame();
 	ASSERT_NE(world.FindObjectOfType<Game::PlayerInputController>(), nullptr);
@@ -161,7 +161,7 @@ TEST_F(SceneFlowTest, BackKeyInAMatchLeavesItThroughTheLobbyReturn)
 	EXPECT_FALSE(world.QuitRequested());
 }
 
-TEST_F(SceneFlowTest, TheInGameQuitControlAsksAndHoldsTheRunnerUntilCancelled)
+TEST_F(SceneLoaderTest, TheInGameQuitControlAsksAndHoldsTheRunnerUntilCancelled)
 {
 	LoadGame();
 	Run(1.0);
@@ -178,7 +178,7 @@ TEST_F(SceneFlowTest, TheInGameQuitControlAsksAndHoldsTheRunnerUntilCancelled)
 	EXPECT_EQ(world.Scenes().ActiveName(), "Game");
 }
 
-TEST_F(SceneFlowTest, EndlessTakesTheSearchScreenAwayEndsOnItsTimeAndTheLobbyKeepsTheMode)
+TEST_F(SceneLoaderTest, EndlessTakesTheSearchScreenAwayEndsOnItsTimeAndTheLobbyKeepsTheMode)
 {
 	Game::LobbyController &lobby = LoadLobby();
 	Data().SetTotalScore(300);
@@ -218,7 +218,7 @@ TEST_F(SceneFlowTest, EndlessTakesTheSearchScreenAwayEndsOnItsTimeAndTheLobbyKee
 	EXPECT_EQ(Data().CurrentCoins(), 150);
 }
 
-TEST_F(SceneFlowTest, TheEndOfAnEndlessRunShowsTheBestTimeAndKeepsANewOne)
+TEST_F(SceneLoaderTest, TheEndOfAnEndlessRunShowsTheBestTimeAndKeepsANewOne)
 {
 	const struct {
 		double best;
@@ -258,7 +258,7 @@ TEST_F(SceneFlowTest, TheEndOfAnEndlessRunShowsTheBestTimeAndKeepsANewOne)
 	}
 }
 
-TEST_F(SceneFlowTest, EveryPictureOfAControlOnTheMatchScreenDoesSomething)
+TEST_F(SceneLoaderTest, EveryPictureOfAControlOnTheMatchScreenDoesSomething)
 {
 	for (const Game::GameMode mode : {Game::GameMode::PvE, Game::GameMode::Endless}) {
 		SCOPED_TRACE(static_cast<int>(mode));
