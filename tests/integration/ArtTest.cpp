@@ -76,9 +76,9 @@ void LoadFrames(const fs::path &dir, std::map<std::string, Rect> &frames)
 	}
 }
 
-class AtlasTest : public GameWorld {
+class Art : public GameWorld {
 protected:
-	AtlasTest() : GameWorld(&Game::Install) {}
+	Art() : GameWorld(&Game::Install) {}
 
 	void SetUp() override
 	{
@@ -136,7 +136,7 @@ protected:
 	}
 };
 
-TEST_F(AtlasTest, EverySpriteTheContentNamesHasAFrame)
+TEST_F(Art, EverySpriteTheContentNamesHasAFrame)
 {
 	std::map<std::string, Rect> frames;
 	LoadFrames(AtlasDir(), frames);
@@ -166,7 +166,7 @@ TEST_F(AtlasTest, EverySpriteTheContentNamesHasAFrame)
 		EXPECT_TRUE(frames.count(name)) << "no frame for sprite " << name;
 }
 
-TEST_F(AtlasTest, CharacterAndChestPicturesAreDistinctSprites)
+TEST_F(Art, CharacterAndChestPicturesAreDistinctSprites)
 {
 	// The renderer finds a frame by the sprite's name alone, so a chest must not share its character's name.
 	Data().UpdateMilestones();

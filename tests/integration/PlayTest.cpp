@@ -1,7 +1,6 @@
-// Headless play: the same seed plays the same matches; the options of the game executable.
+// Headless play: the same seed plays the same matches.
 #include "tests/game/GameWorld.h"
 
-#include "app/PlayOptions.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "session/GameSession.h"
 
@@ -113,28 +112,6 @@ TEST(PlayHeadless, EveryWaitOfTheLoopEndsWithinItsFramesEvenWhenGameTimeStands)
 	ASSERT_TRUE(result) << "still waiting after " << ticks << " frames";
 	EXPECT_FALSE(result->decided);
 	EXPECT_LE(ticks, (2 + 1 + 1) * 100 + 10);
-}
-
-TEST(PlayOptions, MatchesModeAndPlayerAreReadAndBadValuesRefused)
-{
-	std::string error;
-	const auto options = App::PlayOptions::Parse({"--headless", "--matches", "30", "--mode", "endless", "--player", "idle", "--seed", "1"}, error);
-	ASSERT_TRUE(options) << error;
-	EXPECT_EQ(options->matches, 30);
-	EXPECT_EQ(options->mode, Game::GameMode::Endless);
-	EXPECT_FALSE(options->autoPlayer);
-	const auto defaults = App::PlayOptions::Parse({"--headless"}, error);
-	ASSERT_TRUE(defaults);
-	EXPECT_EQ(defaults->matches, 1);
-	EXPECT_EQ(defaults->mode, Game::GameMode::PvE);
-	EXPECT_TRUE(defaults->autoPlayer);
-	for (const auto &args : std::vector<std::vector<std::string>>{
-			 {"--matches", "0"}, {"--matches"}, {"--matches", "x"}, {"--mode", "pvp"}, {"--mode"}, {"--player", "robot"}, {"--player"}}) {
-		error.clear();
-		EXPECT_FALSE(App::PlayOptions::Parse(args, error)) << args[0];
-		EXPECT_FALSE(error.empty()) << args[0];
-		EXPECT_EQ(error.find('\n'), std::string::npos);
-	}
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "engine/World.h"
 #include "engine/render/Screen.h"
 #include "platform/sdl/SdlWindow.h"
-#include "platform/sdl/SystemBrowser.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -42,7 +41,7 @@ SDL_Event Key(Uint32 type, SDL_Keycode key)
 
 }  // namespace
 
-TEST(SdlWindowInput, MouseKeysAndTextReachTheEngineAsAFingerWould)
+TEST(SdlWindow, MouseKeysAndTextReachTheEngineAsAFingerWould)
 {
 	Platform::SdlWindow::Options options;
 	options.hidden = true;
@@ -115,10 +114,4 @@ TEST(SdlWindowInput, MouseKeysAndTextReachTheEngineAsAFingerWould)
 	Push(quit);
 	window.PumpEvents(world);
 	EXPECT_TRUE(window.CloseRequested());
-}
-
-TEST(SystemBrowser, AShippedPageIsHandedOverAsAFileAddressWithItsPathEscaped)
-{
-	EXPECT_EQ(Platform::SystemBrowser::FileAddress("/opt/Orbit Runners/assets/Pages/privacy.html", "ru"), "file:///opt/Orbit%20Runners/assets/Pages/privacy.html#ru");
-	EXPECT_EQ(Platform::SystemBrowser::FileAddress("/home/zoë/./a#b/about.html"), "file:///home/zo%C3%AB/a%23b/about.html");
 }

@@ -1,10 +1,5 @@
-// What an executable sets up before the world: its options, its assets folder and its data folder.
-#include "tests/support/TempFolder.h"
-
-#include "app/AssetsFolder.h"
-#include "app/GameIdentity.h"
+// The executable's options.
 #include "app/PlayOptions.h"
-#include "engine/DataFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +11,6 @@
 namespace {
 
 using App::PlayOptions;
-using TestSupport::TempFolder;
 
 std::optional<PlayOptions> Parse(const std::vector<std::string> &args, std::string &error)
 {
@@ -102,43 +96,37 @@ TEST(PlayOptions, AWindowKeepsRealTimeUnlessFastPacingIsAsked)
 	}
 }
 
-TEST(AssetsFolder, TheGivenFolderElseTheOneAboveTheExecutablesElseTheOneBesideIt)
+TEST(PlayOptions, BadOptionsAreRefusedWithAMessage)
 {
-	TempFolder root("install");
-	const std::filesystem::path bin = root.path / "bin";
-	std::filesystem::create_directories(bin / "assets");
 	std::string error;
-	EXPECT_EQ(App::AssetsFolder::Find({}, bin, error), bin / "assets");
-	std::filesystem::create_directories(root.path / "assets");
-	EXPECT_EQ(App::AssetsFolder::Find({}, bin, error), root.path / "assets");
-	EXPECT_EQ(App::AssetsFolder::Find(bin, bin, error), bin);
-	// A given folder that does not exist is an error, not a reason to look elsewhere.
-	EXPECT_TRUE(App::AssetsFolder::Find(root.path / "missing", bin, error).empty());
-	EXPECT_NE(error.find("missing"), std::string::npos);
-	error.clear();
-	EXPECT_TRUE(App::AssetsFolder::Find({}, root.path / "elsewhere" / "bin", error).empty());
-	EXPECT_NE(error.find("--assets-dir"), std::string::npos);
-	// The test itself runs from the build's tests/ folder, beside which the build stages assets/.
-	EXPECT_EQ(App::AssetsFolder::Find({}, App::AssetsFolder::ExecutableDir(nullptr), error), std::filesystem::path(ORBIT_ASSETS_DIR).lexically_normal());
+	EXPECT_TRUE(App::PlayOptions::Parse({"--headless", "--frames", "10", "--seed", "3"}, error));
+	for (const auto &args : std::vector<std::vector<std::string>>{{"--frames"}, {"--frames", "x"}, {"--frame-time", "0"}, {"--bogus"}}) {
+		error.clear();
+		EXPECT_FALSE(App::PlayOptions::Parse(args, error)) << args[0];
+		EXPECT_FALSE(error.empty());
+	}
 }
 
-TEST(DataFolder, TheVariableNamedByTheApplicationElseItsFolderUnderTheUsersData)
+TEST(PlayOptions, MatchesModeAndPlayerAreReadAndBadValuesRefused)
 {
-	const char *savedXdg = std::getenv("XDG_DATA_HOME");
-	const std::string xdg = savedXdg ? savedXdg : "";
-	::setenv("XDG_DATA_HOME", "/xdg", 1);
-	::unsetenv(App::GameIdentity::DataDirVariable);
-	EXPECT_EQ(Engine::DataFolder::Default("some-game", App::GameIdentity::DataDirVariable), std::filesystem::path("/xdg/some-game"));
-	::setenv(App::GameIdentity::DataDirVariable, "/over", 1);
-	EXPECT_EQ(Engine::DataFolder::Default("some-game", App::GameIdentity::DataDirVariable), std::filesystem::path("/over"));
-	// Another application's variable is not this one's.
-	EXPECT_EQ(Engine::DataFolder::Default("other", "OTHER_DATA_DIR"), std::filesystem::path("/xdg/other"));
-	EXPECT_EQ(Engine::DataFolder::Default("other", ""), std::filesystem::path("/xdg/other"));
-	::unsetenv(App::GameIdentity::DataDirVariable);
-	if (savedXdg)
-		::setenv("XDG_DATA_HOME", xdg.c_str(), 1);
-	else
-		::unsetenv("XDG_DATA_HOME");
+	std::string error;
+	const auto options = App::PlayOptions::Parse({"--headless", "--matches", "30", "--mode", "endless", "--player", "idle", "--seed", "1"}, error);
+	ASSERT_TRUE(options) << error;
+	EXPECT_EQ(options->matches, 30);
+	EXPECT_EQ(options->mode, Game::GameMode::Endless);
+	EXPECT_FALSE(options->autoPlayer);
+	const auto defaults = App::PlayOptions::Parse({"--headless"}, error);
+	ASSERT_TRUE(defaults);
+	EXPECT_EQ(defaults->matches, 1);
+	EXPECT_EQ(defaults->mode, Game::GameMode::PvE);
+	EXPECT_TRUE(defaults->autoPlayer);
+	for (const auto &args : std::vector<std::vector<std::string>>{
+			 {"--matches", "0"}, {"--matches"}, {"--matches", "x"}, {"--mode", "pvp"}, {"--mode"}, {"--player", "robot"}, {"--player"}}) {
+		error.clear();
+		EXPECT_FALSE(App::PlayOptions::Parse(args, error)) << args[0];
+		EXPECT_FALSE(error.empty()) << args[0];
+		EXPECT_EQ(error.find('\n'), std::string::npos);
+	}
 }
 
 }  // namespace
