@@ -16,8 +16,6 @@
 
 using Game::SaveManager;
 using Game::SaveManagerSafe;
-using GameTest::ReadText;
-using GameTest::WriteText;
 using Json = nlohmann::ordered_json;
 
 namespace {

@@ -19,8 +19,6 @@
 #include <vector>
 
 using Engine::Ease;
-using Engine::LoopType;
-using Engine::Object;
 using Engine::Sequence;
 using Engine::Tween;
 using Engine::Vec3;

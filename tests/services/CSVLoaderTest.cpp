@@ -12,7 +12,6 @@
 using Game::CSVLoader;
 using Game::GetLocalization;
 using Game::LocalizationSystem;
-using Language = LocalizationSystem::Language;
 
 namespace {
 

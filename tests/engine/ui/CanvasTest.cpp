@@ -4,9 +4,6 @@
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/VerticalLayout.h"
 
-using Engine::Rect;
-using Engine::Vec2;
-
 using CanvasTest = UiFixture;
 
 TEST_F(CanvasTest, TheBlendedMatchFollowsWidthAndHeightTogether)

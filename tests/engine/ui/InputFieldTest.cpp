@@ -11,8 +11,6 @@
 #include "engine/ui/ToggleGroup.h"
 #include "engine/render/Camera.h"
 
-using Engine::Vec2;
-
 using InputFieldTest = UiFixture;
 
 TEST_F(InputFieldTest, InputFieldsTakeTypedTextWhileFocused)

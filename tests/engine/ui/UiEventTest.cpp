@@ -11,8 +11,6 @@
 #include "engine/ui/ToggleGroup.h"
 #include "engine/render/Camera.h"
 
-using Engine::Vec2;
-
 using UiEventTest = UiFixture;
 
 namespace {

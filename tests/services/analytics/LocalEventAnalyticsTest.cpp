@@ -21,9 +21,7 @@
 #include <sys/stat.h>
 
 using Game::AnalyticsEvents;
-using Game::AnalyticsParameter;
 using Game::AnalyticsServices;
-using Game::AttributionAnalytics;
 
 using LocalEventAnalyticsTest = AnalyticsWorld;
 
