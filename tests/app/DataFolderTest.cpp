@@ -1,6 +1,6 @@
 // Where the game keeps its data.
-#include "app/GameIdentity.h"
 #include "engine/DataFolder.h"
+#include "app/GameIdentity.h"
 
 #include <gtest/gtest.h>
 

@@ -120,8 +120,8 @@ TEST(PlayOptions, MatchesModeAndPlayerAreReadAndBadValuesRefused)
 	EXPECT_EQ(defaults->matches, 1);
 	EXPECT_EQ(defaults->mode, Game::GameMode::PvE);
 	EXPECT_TRUE(defaults->autoPlayer);
-	for (const auto &args : std::vector<std::vector<std::string>>{
-			 {"--matches", "0"}, {"--matches"}, {"--matches", "x"}, {"--mode", "pvp"}, {"--mode"}, {"--player", "robot"}, {"--player"}}) {
+	for (const auto &args : std::vector<std::vector<std::string>>{{"--matches", "0"}, {"--matches"}, {"--matches", "x"}, {"--mode", "pvp"}, {"--mode"},
+			 {"--player", "robot"}, {"--player"}}) {
 		error.clear();
 		EXPECT_FALSE(App::PlayOptions::Parse(args, error)) << args[0];
 		EXPECT_FALSE(error.empty()) << args[0];

@@ -242,9 +242,8 @@ TEST_F(DataControllerSaves, AFirstRunLoadsANewPlayerAndLeavesTheReadKeysInTheFil
 	for (const auto &[name, value] : file.items())
 		members.push_back(name);
 	// A write puts the value member first; a first tagged read makes the tag member first.
-	const std::vector<std::string> expected{"SavedData", SaveManagerSafe::ValueMember("modified_progress"),
-		SaveManagerSafe::TagMember("modified_progress"), SaveManagerSafe::TagMember("enable_start_shield"),
-		SaveManagerSafe::ValueMember("enable_start_shield"), SaveManagerSafe::TagMember("enable_own_dmg"),
+	const std::vector<std::string> expected{"SavedData", SaveManagerSafe::ValueMember("modified_progress"), SaveManagerSafe::TagMember("modified_progress"),
+		SaveManagerSafe::TagMember("enable_start_shield"), SaveManagerSafe::ValueMember("enable_start_shield"), SaveManagerSafe::TagMember("enable_own_dmg"),
 		SaveManagerSafe::ValueMember("enable_own_dmg"), SaveManagerSafe::TagMember("player_name"), SaveManagerSafe::ValueMember("player_name")};
 	EXPECT_EQ(members, expected);
 	EXPECT_EQ(file["SavedData"], "");
@@ -456,8 +455,8 @@ TEST_F(DataControllerSavedIndexes, OutsideTheContentAreBroughtIntoRangeWithAWarn
 	};
 	const int most = std::numeric_limits<int>::max();
 	const int least = std::numeric_limits<int>::min();
-	for (const Case c : {Case{"unlocks", -2, 0}, Case{"unlocks", most, 2}, Case{"currentSkin", -1, 0}, Case{"currentSkin", most, 2},
-			 Case{"planetUnlocks", -3, 0}, Case{"planetUnlocks", 9, 2}, Case{"projectileDelta", most, DataController::MaxProjectilesDelta},
+	for (const Case c : {Case{"unlocks", -2, 0}, Case{"unlocks", most, 2}, Case{"currentSkin", -1, 0}, Case{"currentSkin", most, 2}, Case{"planetUnlocks", -3, 0},
+			 Case{"planetUnlocks", 9, 2}, Case{"projectileDelta", most, DataController::MaxProjectilesDelta},
 			 Case{"projectileDelta", least, -DataController::MaxProjectilesDelta}, Case{"unlocks", 2, 2}, Case{"projectileDelta", -2, -2},
 			 Case{"projectileDelta", 60, 60}}) {
 		std::filesystem::remove_all(Dir());

@@ -103,11 +103,9 @@ TEST_P(GameDataTest, GivesARecordNothingOrAnError)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, GameDataTest,
-	::testing::Values(ParseCase{"", false, false}, ParseCase{"  \n", false, false}, ParseCase{"null", false, false},
-		ParseCase{"{}", true, false}, ParseCase{"{\"currentSkin\":2.0}", true, false},
-		ParseCase{"{\"currentSkin\":", false, true}, ParseCase{"[1,2]", false, true},
-		ParseCase{"{\"currentSkin\":\"two\"}", false, true}, ParseCase{"{\"currentSkin\":2.5}", false, true},
-		ParseCase{"{\"unlocks\":99999999999}", false, true}, ParseCase{"{\"haveFreeGift\":1}", false, true},
-		ParseCase{"{\"unlocksList\":[[1]]}", false, true}, ParseCase{"{\"playerPreferedFlag\":5}", false, true}));
+	::testing::Values(ParseCase{"", false, false}, ParseCase{"  \n", false, false}, ParseCase{"null", false, false}, ParseCase{"{}", true, false},
+		ParseCase{"{\"currentSkin\":2.0}", true, false}, ParseCase{"{\"currentSkin\":", false, true}, ParseCase{"[1,2]", false, true},
+		ParseCase{"{\"currentSkin\":\"two\"}", false, true}, ParseCase{"{\"currentSkin\":2.5}", false, true}, ParseCase{"{\"unlocks\":99999999999}", false, true},
+		ParseCase{"{\"haveFreeGift\":1}", false, true}, ParseCase{"{\"unlocksList\":[[1]]}", false, true}, ParseCase{"{\"playerPreferedFlag\":5}", false, true}));
 
 }  // namespace

@@ -1,5 +1,5 @@
-#include "data/CharacterList.h"
 #include "data/Records.h"
+#include "data/CharacterList.h"
 #include "tests/data/HubFixture.h"
 
 #include <gtest/gtest.h>
@@ -30,8 +30,8 @@ TEST(Records, SpritePathsStayInsideTheAssetsFolder)
 		ASSERT_TRUE(list);
 		EXPECT_EQ(list->characters.at(0).chestSprite.file, assets / "Sprites" / "Chests" / "Gold.png");
 	}
-	for (const std::string &path : {std::string("../outside/secret"), std::string("Sprites/../../outside/secret"),
-			 outside.parent_path().string() + "/secret", std::string("Sprites\\..\\..\\outside\\secret")}) {
+	for (const std::string &path : {std::string("../outside/secret"), std::string("Sprites/../../outside/secret"), outside.parent_path().string() + "/secret",
+			 std::string("Sprites\\..\\..\\outside\\secret")}) {
 		SCOPED_TRACE(path);
 		auto world = milestones(path);
 		EXPECT_FALSE(Game::Records::Load<Game::CharacterList>("milestones"));

@@ -1,6 +1,6 @@
+#include "data/SaveManagerSafe.h"
 #include "data/SafeFile.h"
 #include "data/SaveManager.h"
-#include "data/SaveManagerSafe.h"
 #include "data/SettingsWriter.h"
 #include "tests/data/StoreFixture.h"
 

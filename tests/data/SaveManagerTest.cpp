@@ -204,8 +204,8 @@ std::string DeeplyNested(int depth)
 
 // Besides broken text: nesting that would overflow the stack, and bytes hidden after a NUL.
 INSTANTIATE_TEST_SUITE_P(Contents, SaveManagerTest,
-	::testing::Values("{\"a\": 1,", "[1, 2]", "\"text\"", "", "\xFF\xFE{}", DeeplyNested(50000), DeeplyNested(65),
-		std::string("{\"a\": 1}\0{\"b\": 2}", 17), std::string("{\"a\": \"x\0y\"}", 13)));
+	::testing::Values("{\"a\": 1,", "[1, 2]", "\"text\"", "", "\xFF\xFE{}", DeeplyNested(50000), DeeplyNested(65), std::string("{\"a\": 1}\0{\"b\": 2}", 17),
+		std::string("{\"a\": \"x\0y\"}", 13)));
 
 TEST_F(SaveManagerTest, NestingUpToTheBoundLoads)
 {

@@ -48,9 +48,8 @@ TEST_P(StoreValueTest, ConvertsLikeTheJsonPackage)
 INSTANTIATE_TEST_SUITE_P(Table, StoreValueTest,
 	::testing::Values(ConversionCase{"\"0\"", std::nullopt, 0, 0.0, "0"}, ConversionCase{"\"False\"", false, std::nullopt, std::nullopt, "False"},
 		ConversionCase{"\" true \"", true, std::nullopt, std::nullopt, " true "}, ConversionCase{"true", true, 1, 1.0, "True"},
-		ConversionCase{"-12", true, -12, -12.0, "-12"}, ConversionCase{"2.5", true, 2, 2.5, "2.5"},
-		ConversionCase{"3.5", true, 4, 3.5, "3.5"}, ConversionCase{"\"1.5\"", std::nullopt, std::nullopt, 1.5, "1.5"},
-		ConversionCase{"4294967296", true, std::nullopt, 4294967296.0, "4294967296"},
+		ConversionCase{"-12", true, -12, -12.0, "-12"}, ConversionCase{"2.5", true, 2, 2.5, "2.5"}, ConversionCase{"3.5", true, 4, 3.5, "3.5"},
+		ConversionCase{"\"1.5\"", std::nullopt, std::nullopt, 1.5, "1.5"}, ConversionCase{"4294967296", true, std::nullopt, 4294967296.0, "4294967296"},
 		ConversionCase{"\"abc\"", std::nullopt, std::nullopt, std::nullopt, "abc"}, ConversionCase{"null", std::nullopt, std::nullopt, std::nullopt, ""},
 		ConversionCase{"[1]", std::nullopt, std::nullopt, std::nullopt, std::nullopt}));
 

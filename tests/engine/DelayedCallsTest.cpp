@@ -1,5 +1,5 @@
-#include "engine/Component.h"
 #include "engine/DelayedCalls.h"
+#include "engine/Component.h"
 #include "engine/World.h"
 
 #include <gtest/gtest.h>

@@ -21,10 +21,18 @@ TEST(Ease, EveryEaseRunsFromZeroToExactlyOne)
 		float t, value;
 	};
 	const std::vector<Case> cases{
-		{Ease::Linear, 0.3f, 0.3f},      {Ease::InQuad, 0.5f, 0.25f},    {Ease::OutQuad, 0.5f, 0.75f},
-		{Ease::InOutQuad, 0.25f, 0.125f}, {Ease::InOutQuad, 0.75f, 0.875f}, {Ease::InCubic, 0.5f, 0.125f},
-		{Ease::OutCubic, 0.5f, 0.875f},  {Ease::InOutCubic, 0.25f, 0.0625f}, {Ease::InOutSine, 0.5f, 0.5f},
-		{Ease::OutSine, 1.0f / 3, 0.5f}, {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::InBounce, 0.5f, 0.234375f},
+		{Ease::Linear, 0.3f, 0.3f},
+		{Ease::InQuad, 0.5f, 0.25f},
+		{Ease::OutQuad, 0.5f, 0.75f},
+		{Ease::InOutQuad, 0.25f, 0.125f},
+		{Ease::InOutQuad, 0.75f, 0.875f},
+		{Ease::InCubic, 0.5f, 0.125f},
+		{Ease::OutCubic, 0.5f, 0.875f},
+		{Ease::InOutCubic, 0.25f, 0.0625f},
+		{Ease::InOutSine, 0.5f, 0.5f},
+		{Ease::OutSine, 1.0f / 3, 0.5f},
+		{Ease::OutBounce, 0.5f, 0.765625f},
+		{Ease::InBounce, 0.5f, 0.234375f},
 	};
 	for (const Case &c : cases)
 		EXPECT_NEAR(Engine::ApplyEase(c.ease, c.t), c.value, 1e-5) << static_cast<int>(c.ease) << " at " << c.t;

@@ -1,6 +1,6 @@
+#include "engine/Log.h"
 #include "engine/Clock.h"
 #include "engine/Input.h"
-#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/World.h"

@@ -1,8 +1,8 @@
+#include "engine/Resources.h"
 #include "engine/Clock.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/Resources.h"
 #include "engine/World.h"
 #include "platform/headless/HeadlessDriver.h"
 

@@ -1,5 +1,5 @@
-#include "engine/Component.h"
 #include "engine/RoutineScheduler.h"
+#include "engine/Component.h"
 #include "engine/World.h"
 
 #include <gtest/gtest.h>
@@ -134,8 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoutineSchedulerTest,
 				parent.SetActive(false);
 			},
 			false},
-		EndCase{"Destroy", [](World &w, Stepper &s) { w.Destroy(s.GetObject()); }, false},
-		EndCase{"Stop", [](World &, Stepper &s) { s.StopAllRoutines(); }, false}),
+		EndCase{"Destroy", [](World &w, Stepper &s) { w.Destroy(s.GetObject()); }, false}, EndCase{"Stop", [](World &, Stepper &s) { s.StopAllRoutines(); }, false}),
 	[](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(RoutineSchedulerTest, RoutineThatDeactivatesItsObjectRunsToItsNextWaitOnly)

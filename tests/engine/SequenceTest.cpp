@@ -56,9 +56,9 @@ TEST_F(SequenceTest, SequenceStepsTakeTheirStartValueWhenTheyStart)
 	badge.SetLocalScale(Vec3::One() * 5);
 	startOfShrink = -1;
 	Sequence jump = Sequence::Create(world);
-	jump.Append(Tween::Scale(world, badge, 0.0f, 0))
-		.Append(Tween::Scale(world, badge, 1.2f, 0.1f))
-		.Append(Tween::Scale(world, badge, 1.0f, 0.05f).OnStart([&] { startOfShrink = badge.LocalScale().x; }));
+	jump.Append(Tween::Scale(world, badge, 0.0f, 0)).Append(Tween::Scale(world, badge, 1.2f, 0.1f)).Append(Tween::Scale(world, badge, 1.0f, 0.05f).OnStart([&] {
+		startOfShrink = badge.LocalScale().x;
+	}));
 	jump.Complete();
 	EXPECT_FLOAT_EQ(startOfShrink, 1.2f);
 	EXPECT_FLOAT_EQ(badge.LocalScale().x, 1);
@@ -90,8 +90,15 @@ TEST_F(SequenceTest, SequencePlacesStepsAndCallbacksAtTheirTimes)
 		else
 			Run(0.5);
 		const std::vector<std::pair<std::string, double>> expected{
-			{"a.start", 0.05}, {"b.start", 0.05}, {"b.end", 0.15}, {"c.start", 0.15}, {"middle", 0.2},
-			{"a.end", 0.25}, {"c.end", 0.25}, {"last", 0.35}, {"done", 0.35},
+			{"a.start", 0.05},
+			{"b.start", 0.05},
+			{"b.end", 0.15},
+			{"c.start", 0.15},
+			{"middle", 0.2},
+			{"a.end", 0.25},
+			{"c.end", 0.25},
+			{"last", 0.35},
+			{"done", 0.35},
 		};
 		ASSERT_EQ(journal.size(), expected.size());
 		for (std::size_t i = 0; i < expected.size(); ++i) {

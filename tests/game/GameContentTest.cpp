@@ -1,3 +1,4 @@
+#include "game/GameContent.h"
 #include "content/ContentLoader.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -7,7 +8,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Layout.h"
-#include "game/GameContent.h"
 #include "game/match/JumpModel.h"
 #include "tests/game/GameWorld.h"
 #include "tests/support/TempFolder.h"
@@ -35,10 +35,7 @@ protected:
 
 	std::unique_ptr<Engine::World> World() { return TestSupport::CapturedWorld(data.path, assets.path); }
 
-	void CopyContent()
-	{
-		TestSupport::CopyAssets(assets.path, {});
-	}
+	void CopyContent() { TestSupport::CopyAssets(assets.path, {}); }
 
 	void Edit(const std::string &file, const std::function<void(Json &)> &change)
 	{
@@ -205,10 +202,7 @@ using GameTest::TempFolder;
 struct GameContentColours : ::testing::Test {
 	TempFolder assets{"assets"};
 	TempFolder data;
-	GameContentColours()
-	{
-		TestSupport::CopyAssets(assets.path, {"records"});
-	}
+	GameContentColours() { TestSupport::CopyAssets(assets.path, {"records"}); }
 	void Write(const char *character, const char *text)
 	{
 		std::ofstream(assets.path / "Sprites" / "Characters" / (std::string(character) + ".json"), std::ios::trunc) << text;

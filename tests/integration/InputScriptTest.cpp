@@ -32,8 +32,8 @@ TEST(InputScript, BadLinesAreRefusedWithTheirNumber)
 	};
 	const Case cases[] = {{"1 tap 10", "line 1: tap takes X and Y"}, {"# note\n\n2 jump", "line 3: unknown event \"jump\""}, {"x back", "line 1: expected SECONDS"},
 		{"2 back\n1 back", "line 2: events must come in time order"}, {"-1 back", "line 1: expected SECONDS"}, {"nan back", "line 1: expected SECONDS"},
-		{"1 back now", "line 1: back takes nothing more"}, {"1 tap 1 2 3", "line 1: tap takes X and Y"},
-		{"1 press 540 900\n2 move -3.5e38 900", "line 2: move at "}, {"1 tap 10 20000", "X and Y are screen pixels, from -16384 to 16384"},
+		{"1 back now", "line 1: back takes nothing more"}, {"1 tap 1 2 3", "line 1: tap takes X and Y"}, {"1 press 540 900\n2 move -3.5e38 900", "line 2: move at "},
+		{"1 tap 10 20000", "X and Y are screen pixels, from -16384 to 16384"},
 		// An event beyond an hour of game time would keep the run waiting for a day, or for ever.
 		{"1 back\n86400 back", "line 2: an event at 86400 s; events run from 0 to 3600 s"}, {"1e9 tap 1 2", "line 1: an event at 1000000000 s"},
 		{"1e15 back", "line 1: an event at 1e+15 s"}, {"1.7976931348623157e308 back", "line 1: an event at 1.797693135e+308 s"},

@@ -1,3 +1,4 @@
+#include "engine/ui/TextLayout.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/World.h"
@@ -5,7 +6,6 @@
 #include "engine/ui/FixedTextMetrics.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextLayout.h"
 #include "engine/ui/Utf8.h"
 #include "tests/platform/GameFont.h"
 #include "tests/support/TempFolder.h"

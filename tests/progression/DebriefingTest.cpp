@@ -1,3 +1,4 @@
+#include "progression/Debriefing.h"
 #include "content/Economy.h"
 #include "data/DataController.h"
 #include "engine/NumberText.h"
@@ -12,7 +13,6 @@
 #include "game/presentation/MatchScreenContent.h"
 #include "game/presentation/Scoreboard.h"
 #include "platform/headless/HeadlessDriver.h"
-#include "progression/Debriefing.h"
 #include "progression/PresentationContent.h"
 #include "services/analytics/LocalAttributionAnalytics.h"
 #include "tests/game/presentation/PresentationWorld.h"

@@ -1,6 +1,6 @@
+#include "services/CSVLoader.h"
 #include "data/SaveManager.h"
 #include "engine/SceneManager.h"
-#include "services/CSVLoader.h"
 #include "services/GetLocalization.h"
 #include "services/LocalizationSystem.h"
 #include "services/LocalizedString.h"

@@ -1,9 +1,9 @@
 // The scene's audio hub: one per scene, the music's opening and loop, one-shot effects.
+#include "ui/AudioController.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/audio/AudioSource.h"
-#include "ui/AudioController.h"
 #include "ui/AutoDestroy.h"
 
 #include <gtest/gtest.h>

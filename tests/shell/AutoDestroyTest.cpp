@@ -1,9 +1,9 @@
+#include "ui/AutoDestroy.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/audio/AudioSource.h"
 #include "ui/AudioController.h"
-#include "ui/AutoDestroy.h"
 
 #include <gtest/gtest.h>
 

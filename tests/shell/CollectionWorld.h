@@ -20,8 +20,8 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 // The lobby of a shell world, with its collection window to open.
 class CollectionWorld : public GameTest::ShellWorld {

@@ -29,10 +29,9 @@ TEST_F(LinkOpenerTest, LinksOpenOnlyWebAddressesTheStoresSchemeAndTheGamesOwnPag
 		bool opens;
 	};
 	const Case cases[] = {{"https://orbit-runners.example/privacy", true}, {"http://example.org", true}, {Game::LinkOpener::Get().storeLink, true},
-		{"file:///etc/passwd", false}, {"javascript:alert(1)", false}, {"https://a.example/ ; rm -rf ~", false}, {"https:evil", false},
-		{"$(reboot)", false}, {"", false}, {"intent://x#Intent;end", false}, {"https://ok.example/\nnext", false}, {"privacy.html", true},
-		{"about.html#rate", true}, {"../privacy.html", false}, {"Pages/about.html", false}, {"about.htm", false}, {".html", false},
-		{"about.html#a&b", false}};
+		{"file:///etc/passwd", false}, {"javascript:alert(1)", false}, {"https://a.example/ ; rm -rf ~", false}, {"https:evil", false}, {"$(reboot)", false}, {"", false},
+		{"intent://x#Intent;end", false}, {"https://ok.example/\nnext", false}, {"privacy.html", true}, {"about.html#rate", true}, {"../privacy.html", false},
+		{"Pages/about.html", false}, {"about.htm", false}, {".html", false}, {"about.html#a&b", false}};
 	for (const Case &c : cases) {
 		const std::size_t before = Opened().size();
 		EXPECT_EQ(Game::LinkOpener::Open(c.address), c.opens) << c.address;

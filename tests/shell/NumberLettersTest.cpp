@@ -12,4 +12,3 @@ TEST(NumberLetters, AbbreviatesByThousandsRoundingHalvesToEven)
 			 Case{999999, "1000k"}, Case{123456, "123k"}, Case{100000000, "100m"}, Case{2.5e12f, "2t"}})
 		EXPECT_EQ(Game::NumberLetters::GetLetters(c.value), c.text) << c.value;
 }
-

@@ -105,8 +105,8 @@ TEST_F(SettingsWindowTest, TuningTextThatWouldBreakAMatchIsRefusedAndLogged)
 		bool taken;
 		float value;
 	};
-	const Case speeds[] = {{" 12.5 ", true, 12.5f}, {"-3", true, -3}, {"1e1", true, 10}, {"NaN", false, 0}, {"Infinity", false, 0},
-		{"-inf", false, 0}, {"1e39", false, 0}, {"0x10", false, 0}, {"12,5", false, 0}, {"", false, 0}, {"1e", false, 0}};
+	const Case speeds[] = {{" 12.5 ", true, 12.5f}, {"-3", true, -3}, {"1e1", true, 10}, {"NaN", false, 0}, {"Infinity", false, 0}, {"-inf", false, 0},
+		{"1e39", false, 0}, {"0x10", false, 0}, {"12,5", false, 0}, {"", false, 0}, {"1e", false, 0}};
 	for (const Case &c : speeds) {
 		Data().startSpeed = 17.5f;
 		Data().acceleration = 0.05f;
@@ -142,8 +142,9 @@ TEST_F(SettingsWindowTest, TheNameKeepsNoControlCharactersAndStaysWithinTheLimit
 		std::string typed;
 		std::string stored;
 	};
-	const Case cases[] = {{"Ann\nBee", "AnnBee"}, {"Tab\tbed\r", "Tabbed"}, {"\x1b[31mRed", "[31mRed"}, {std::string(40, 'x'), std::string(static_cast<std::size_t>(limit), 'x')},
-		{"Ёжик\u2028ёж", "Ёжикёж"}, {"日本語の名前がとても長いですねえ本当に長い", "日本語の名前がとても長いですねえ本当に長い"}};
+	const Case cases[] = {{"Ann\nBee", "AnnBee"}, {"Tab\tbed\r", "Tabbed"}, {"\x1b[31mRed", "[31mRed"},
+		{std::string(40, 'x'), std::string(static_cast<std::size_t>(limit), 'x')}, {"Ёжик\u2028ёж", "Ёжикёж"},
+		{"日本語の名前がとても長いですねえ本当に長い", "日本語の名前がとても長いですねえ本当に長い"}};
 	for (const Case &c : cases) {
 		Enter(window.playerNameInputField, c.typed);
 		window.ChangePlayerName();

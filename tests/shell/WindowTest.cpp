@@ -1,3 +1,4 @@
+#include "ui/Window.h"
 #include "SoundWorld.h"
 #include "WindowWorld.h"
 #include "content/BackFader.h"
@@ -16,7 +17,6 @@
 #include "ui/NotifyManager.h"
 #include "ui/PopUpNotifyWindow.h"
 #include "ui/UiManager.h"
-#include "ui/Window.h"
 #include "ui/WindowManager.h"
 
 #include <gtest/gtest.h>

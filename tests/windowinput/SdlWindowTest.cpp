@@ -1,9 +1,9 @@
 // The window's events as the engine's input (runs on a display: ctest starts it under xvfb-run).
+#include "platform/sdl/SdlWindow.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/render/Screen.h"
-#include "platform/sdl/SdlWindow.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>

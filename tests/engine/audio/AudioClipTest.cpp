@@ -16,7 +16,6 @@
 #include <iterator>
 #include <string>
 
-
 TEST(AudioClip, LengthComesFromTheWaveHeaderOrADescription)
 {
 	const auto root = std::filesystem::temp_directory_path() / ("orbit_audio_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));

@@ -22,7 +22,6 @@
 
 using Engine::Vec3;
 
-
 TEST(Camera, WorldAndScreenPointsRoundTrip)
 {
 	Engine::World world;

@@ -22,7 +22,6 @@
 
 using Engine::Vec3;
 
-
 TEST(DrawList, ListsWorldSpritesByOrderThenLabelsThenTheInterfaceInHierarchyOrder)
 {
 	Engine::World world;

@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 
 #include "engine/CircleCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "engine/render/Camera.h"
 
 using Engine::Vec2;
 
@@ -58,7 +58,8 @@ TEST_P(EventSystemTest, OnlyElementsThatTakeHitsStopATap)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EventSystemTest,
-	::testing::Values(CoverCase{"coverTakesHits", true, true, false}, CoverCase{"coverIsNoTarget", false, true, true}, CoverCase{"groupLetsHitsThrough", true, false, true}),
+	::testing::Values(CoverCase{"coverTakesHits", true, true, false}, CoverCase{"coverIsNoTarget", false, true, true},
+		CoverCase{"groupLetsHitsThrough", true, false, true}),
 	[](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(EventSystemTest, TheTopmostElementTakesTheHitAcrossCanvases)

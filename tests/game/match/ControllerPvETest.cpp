@@ -141,11 +141,9 @@ TEST_P(ControllerPvESetup, BotsComeFromTheBandsPoolWithTypesBelowTheCeiling)
 }
 
 INSTANTIATE_TEST_SUITE_P(ControllerBands, ControllerPvESetup,
-	::testing::Values(SetupCase{0, false}, SetupCase{0, true}, SetupCase{1, false}, SetupCase{1, true}, SetupCase{2, false},
-		SetupCase{2, true}, SetupCase{3, false}, SetupCase{3, true}),
-	[](const ::testing::TestParamInfo<SetupCase> &info) {
-		return "Band" + std::to_string(info.param.band) + (info.param.dumbBots ? "DumbOn" : "DumbOff");
-	});
+	::testing::Values(SetupCase{0, false}, SetupCase{0, true}, SetupCase{1, false}, SetupCase{1, true}, SetupCase{2, false}, SetupCase{2, true}, SetupCase{3, false},
+		SetupCase{3, true}),
+	[](const ::testing::TestParamInfo<SetupCase> &info) { return "Band" + std::to_string(info.param.band) + (info.param.dumbBots ? "DumbOn" : "DumbOff"); });
 
 TEST_F(ControllerPvESetup, WearsTheSelectedSkinAndShowsTheNameLabels)
 {
@@ -308,9 +306,9 @@ TEST_P(ControllerPvEKills, PlacesBonusesWinnerAndTheLateDumbSwitch)
 }
 
 INSTANTIATE_TEST_SUITE_P(ControllerMatches, ControllerPvEKills,
-	::testing::Values(KillCase{"FiveRunnersPlayerWins", 5, {1, 2, 3, 4}, {4, 3, 2, 1}, 1},
-		KillCase{"FiveRunnersPlayerThird", 5, {3, 1, 0, 2}, {4, 3, 3, 3}, 1}, KillCase{"FiveRunnersPlayerFirst", 5, {0, 1, 2, 3}, {5, 5, 5, 5}, -1},
-		KillCase{"ThreeRunnersPlayerWins", 3, {2, 1}, {2, 1}, 0}, KillCase{"ThreeRunnersPlayerFirst", 3, {0, 2}, {3, 3}, -1}),
+	::testing::Values(KillCase{"FiveRunnersPlayerWins", 5, {1, 2, 3, 4}, {4, 3, 2, 1}, 1}, KillCase{"FiveRunnersPlayerThird", 5, {3, 1, 0, 2}, {4, 3, 3, 3}, 1},
+		KillCase{"FiveRunnersPlayerFirst", 5, {0, 1, 2, 3}, {5, 5, 5, 5}, -1}, KillCase{"ThreeRunnersPlayerWins", 3, {2, 1}, {2, 1}, 0},
+		KillCase{"ThreeRunnersPlayerFirst", 3, {0, 2}, {3, 3}, -1}),
 	[](const ::testing::TestParamInfo<KillCase> &info) { return std::string(info.param.name); });
 
 TEST_F(ControllerPvEKills, IgnoreRepeatedAndUnknownReports)
@@ -399,8 +397,8 @@ TEST_F(ControllerPvETest, ShieldsForALosingStreakComeTwoSecondsInAndAlwaysForThe
 
 TEST_F(ControllerPvETest, TipLetsTheMatchBeginWhenItsTimelineEndsAndGoesSoonAfter)
 {
-	for (const auto &[totalScore, length] : std::vector<std::pair<float, float>>{{0, Game::ControlsTipAnimator::NoviceLength},
-			 {2600, Game::ControlsTipAnimator::RegularLength}}) {
+	for (const auto &[totalScore, length] :
+		std::vector<std::pair<float, float>>{{0, Game::ControlsTipAnimator::NoviceLength}, {2600, Game::ControlsTipAnimator::RegularLength}}) {
 		Data().SetTotalScore(totalScore);
 		LoadGame();
 		const Engine::Handle<Engine::Object> tip = ControllerPvE::Instance()->informer;
@@ -454,7 +452,8 @@ TEST_P(ControllerPvEContentReach, GroundDropsMustBeJumpedMidHeightOnesDuckedOrCl
 	Engine::Object &slot = world.CreateObject("Slot");
 	slot.GetTransform().SetPosition({0, Game::GameContent::PlanetRadius, 0});
 	Engine::Object &runner = world.Instantiate(*world.GetResources().FindTemplate("Chicken"), &slot);
-	Engine::Object &hazard = world.Instantiate(*world.GetResources().FindTemplate(c.projectile), slot.GetTransform().TransformPoint({0, c.height, 0}), Engine::Quat::Identity());
+	Engine::Object &hazard =
+		world.Instantiate(*world.GetResources().FindTemplate(c.projectile), slot.GetTransform().TransformPoint({0, c.height, 0}), Engine::Quat::Identity());
 	hazard.GetTransform().SetLocalScale(Engine::Vec3::One() * Game::ProjectileController::GrownScale);
 	const auto *body = runner.GetComponent<Engine::CircleCollider>();
 	const auto *other = hazard.GetComponent<Engine::CircleCollider>();
@@ -478,9 +477,9 @@ TEST_P(ControllerPvEContentReach, GroundDropsMustBeJumpedMidHeightOnesDuckedOrCl
 
 INSTANTIATE_TEST_SUITE_P(ControllerContent, ControllerPvEContentReach,
 	::testing::Values(ReachCase{"Projectile_Egg", 0, true, false, false}, ReachCase{"Projectile_Shit", 0, true, false, false},
-		ReachCase{"Projectile_Pumpkin", 0.5f, true, false, false}, ReachCase{"Projectile_Snowball", 0, true, false, false},
-		ReachCase{"Grave", 0, true, false, false}, ReachCase{"Obstacle", 0, true, false, false}, ReachCase{"Bomb", 0, true, false, false},
-		ReachCase{"Projectile_Rocket", 2.6f, false, true, false}, ReachCase{"Projectile_Ghost", 2.0f, false, true, false},
+		ReachCase{"Projectile_Pumpkin", 0.5f, true, false, false}, ReachCase{"Projectile_Snowball", 0, true, false, false}, ReachCase{"Grave", 0, true, false, false},
+		ReachCase{"Obstacle", 0, true, false, false}, ReachCase{"Bomb", 0, true, false, false}, ReachCase{"Projectile_Rocket", 2.6f, false, true, false},
+		ReachCase{"Projectile_Ghost", 2.0f, false, true, false},
 		// A shield pick-up floats where only a jump reaches it, on the way up.
 		ReachCase{"ShieldPickUp", 3.6f, false, true, false}),
 	[](const ::testing::TestParamInfo<ReachCase> &info) { return std::string(info.param.projectile); });

@@ -404,10 +404,8 @@ INSTANTIATE_TEST_SUITE_P(Frames, PlayerControllerMovement,
 		// four frames before the continuous 0.43 s (0.37 s), the glide lands at 1.33 s, the drop at
 		// 0.25 s; at speed 2 the rise takes 9 frames. At 1 ms frames the sums meet the curves and
 		// speed 2 halves every time.
-		Figures{"fps60", 1.0f / 60, 1, 0.43, 1.30, 0.22, 0.07},
-		Figures{"fps60speed2", 1.0f / 60, 2, 0.215, 0.65, 0.11, 0.07},
-		Figures{"ms1", 0.001f, 1, 0.425, 1.30, 0.22, 0.01},
-		Figures{"ms1speed2", 0.001f, 2, 0.2125, 0.65, 0.11, 0.01}),
+		Figures{"fps60", 1.0f / 60, 1, 0.43, 1.30, 0.22, 0.07}, Figures{"fps60speed2", 1.0f / 60, 2, 0.215, 0.65, 0.11, 0.07},
+		Figures{"ms1", 0.001f, 1, 0.425, 1.30, 0.22, 0.01}, Figures{"ms1speed2", 0.001f, 2, 0.2125, 0.65, 0.11, 0.01}),
 	[](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(PlayerControllerMovement, TapsBeforeTheIntroEndsOrAfterTheMatchIsDecidedAreIgnored)
@@ -573,8 +571,7 @@ TEST_P(PlayerControllerBots, ABotJumpsAtADecisionStepWithItsTypesChance)
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, PlayerControllerBots,
-	::testing::Values(JumpChance{BotType::Jumper, 0.8}, JumpChance{BotType::Moderate, 0.3}, JumpChance{BotType::Glider, 0.4},
-		JumpChance{BotType::Dumb, 0.3}),
+	::testing::Values(JumpChance{BotType::Jumper, 0.8}, JumpChance{BotType::Moderate, 0.3}, JumpChance{BotType::Glider, 0.4}, JumpChance{BotType::Dumb, 0.3}),
 	[](const auto &info) { return TypeName(info.param.type); });
 
 TEST_F(PlayerControllerBots, TemperamentAndZonesFollowTheType)
@@ -584,8 +581,8 @@ TEST_F(PlayerControllerBots, TemperamentAndZonesFollowTheType)
 		float glide, jump;
 		bool dumbZonesOn;
 	};
-	for (const Case c : {Case{BotType::Dumb, 0.7f, 0.3f, false}, Case{BotType::Moderate, 0.3f, 0.3f, true},
-			 Case{BotType::Glider, 0.8f, 0.4f, true}, Case{BotType::Jumper, 0.4f, 0.8f, true}}) {
+	for (const Case c : {Case{BotType::Dumb, 0.7f, 0.3f, false}, Case{BotType::Moderate, 0.3f, 0.3f, true}, Case{BotType::Glider, 0.8f, 0.4f, true},
+			 Case{BotType::Jumper, 0.4f, 0.8f, true}}) {
 		PlayerController &bot = MakeZonedBot(c.type);
 		Step();
 		EXPECT_FLOAT_EQ(bot.likesToGlide, c.glide);
@@ -668,7 +665,10 @@ TEST_F(PlayerControllerBots, AZoneFlagFallsWhenTheLastHazardInsideGoes)
 	};
 	const Case cases[] = {
 		{"destroyed", [](Engine::World &w, ProjectileController &p) { w.Destroy(p.GetObject()); }},
-		{"moved away", [](Engine::World &, ProjectileController &p) { p.GetTransform().SetPosition({50, 50, 0}); }},
+		{"moved away",
+			[](Engine::World &, ProjectileController &p) {
+				p.GetTransform().SetPosition({50, 50, 0});
+			}},
 	};
 	for (const Case &c : cases) {
 		// Two hazards entering in the same frame: the flag stays up until both are gone.

@@ -153,8 +153,8 @@ TEST_F(ProjectileControllerTest, RunnersDropTheirProjectileAtItsHeightAboveTheSl
 		float height;
 	};
 	// Snowballs (as every type without a height of its own) start where the runner is: on the ground.
-	for (const Case c : {Case{ProjectileType::Egg, 0}, Case{ProjectileType::Shit, 0}, Case{ProjectileType::Pumpkin, 0.5f},
-			 Case{ProjectileType::Rocket, 2.6f}, Case{ProjectileType::Ghost, 2}, Case{ProjectileType::Snowball, 0}}) {
+	for (const Case c : {Case{ProjectileType::Egg, 0}, Case{ProjectileType::Shit, 0}, Case{ProjectileType::Pumpkin, 0.5f}, Case{ProjectileType::Rocket, 2.6f},
+			 Case{ProjectileType::Ghost, 2}, Case{ProjectileType::Snowball, 0}}) {
 		// A slot on the planet's right side: "up" for the runner is +x in the world.
 		PlayerController &runner = MakeRunner(true, -90);
 		runner.AbilityProjectile = HazardTemplate(c.type);
@@ -192,8 +192,7 @@ TEST_F(ProjectileControllerTest, TrapsRunTheirCyclesAgainstThePlanet)
 	Step();
 	const double started = world.GetTime().time - frame;
 	// Walk 3 s on the backward transform, charge 2 s on the fast one, and again.
-	const std::pair<double, Engine::Object *Centre::*> samples[] = {
-		{1, &Centre::back}, {4, &Centre::backFast}, {6, &Centre::back}, {9, &Centre::backFast}};
+	const std::pair<double, Engine::Object * Centre::*> samples[] = {{1, &Centre::back}, {4, &Centre::backFast}, {6, &Centre::back}, {9, &Centre::backFast}};
 	for (const auto &[at, expected] : samples) {
 		StepSeconds(started + at - world.GetTime().time);
 		EXPECT_EQ(ParentOf(runner), centre.*expected) << "at " << at;

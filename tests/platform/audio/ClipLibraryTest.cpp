@@ -1,5 +1,5 @@
-#include "engine/Log.h"
 #include "platform/audio/ClipLibrary.h"
+#include "engine/Log.h"
 #include "platform/audio/SoftwareMixer.h"
 #include "tests/support/TempFolder.h"
 

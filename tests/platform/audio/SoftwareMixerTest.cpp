@@ -1,6 +1,6 @@
+#include "platform/audio/SoftwareMixer.h"
 #include "engine/Log.h"
 #include "platform/audio/ClipLibrary.h"
-#include "platform/audio/SoftwareMixer.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

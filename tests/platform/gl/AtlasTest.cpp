@@ -1,5 +1,5 @@
-#include "engine/Log.h"
 #include "platform/gl/Atlas.h"
+#include "engine/Log.h"
 #include "platform/gl/ImageFile.h"
 #include "tests/support/TempFolder.h"
 

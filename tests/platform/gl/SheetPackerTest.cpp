@@ -1,7 +1,7 @@
+#include "platform/gl/SheetPacker.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "platform/gl/Atlas.h"
-#include "platform/gl/SheetPacker.h"
 #include "platform/gl/SpriteBatch.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
+#include "platform/gl/SpriteBatch.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "platform/gl/Atlas.h"
 #include "platform/gl/SheetPacker.h"
-#include "platform/gl/SpriteBatch.h"
 
 #include <gtest/gtest.h>
 
@@ -176,7 +176,8 @@ TEST(SpriteBatch, FillsShowTheirShareFromTheirOrigin)
 			item.fillOrigin = c.origin;
 			SpriteBatch batch(atlas);
 			batch.Build(list, Phone);
-			const std::string what = "method " + std::to_string(static_cast<int>(c.method)) + " origin " + std::to_string(c.origin) + " fill " + std::to_string(c.fill) + " sprite '" + sprite + "'";
+			const std::string what = "method " + std::to_string(static_cast<int>(c.method)) + " origin " + std::to_string(c.origin) + " fill " + std::to_string(c.fill) +
+				" sprite '" + sprite + "'";
 			EXPECT_NEAR(Area(batch), c.area, 1) << what;
 			const Extent e = Bounds(batch);
 			EXPECT_NEAR(e.x0, c.bounds.x0, 1e-2) << what;
@@ -224,8 +225,8 @@ TEST(SpriteBatch, SpritesWithoutArtDrawAsShapesAndInvisibleItemsNotAtAll)
 	SpriteBatch batch(atlas);
 	Engine::DrawList list;
 	Add(list, "no such sprite").kind = Engine::DrawKind::Sprite;  // a disc: one quad
-	Add(list, "no such picture");                                 // a rounded panel: nine quads
-	Add(list, "");                                                 // a plain rectangle: one quad
+	Add(list, "no such picture");  // a rounded panel: nine quads
+	Add(list, "");  // a plain rectangle: one quad
 	Add(list, "a").color.a = 0;
 	Engine::DrawItem &cut = Add(list, "a");
 	cut.clipped = true;

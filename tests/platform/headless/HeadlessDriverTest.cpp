@@ -1,10 +1,10 @@
+#include "platform/headless/HeadlessDriver.h"
 #include "engine/Clock.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
-#include "platform/headless/HeadlessDriver.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

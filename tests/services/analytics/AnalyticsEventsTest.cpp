@@ -44,8 +44,7 @@ TEST_F(AnalyticsEventsTest, EverySixEventsGoToBothServicesWithNamesAndParameters
 {
 	Record();
 	const std::vector<EventCase> cases = {
-		{"start", [] { AnalyticsEvents::SendStartLevel(); }, "af_start_level", {{"af_success", "true"}}, "start_level",
-			{S::String("success", "true")}},
+		{"start", [] { AnalyticsEvents::SendStartLevel(); }, "af_start_level", {{"af_success", "true"}}, "start_level", {S::String("success", "true")}},
 		{"end",
 			[] {
 				auto r = Report("2400", 4900);
@@ -53,21 +52,18 @@ TEST_F(AnalyticsEventsTest, EverySixEventsGoToBothServicesWithNamesAndParameters
 				AnalyticsEvents::SendEndLevel(r);
 			},
 			"af_end_level",
-			{{"af_success", "true"}, {"af_score", "2400"}, {"af_result_doubled", "True"}, {"af_total_score", "4900"},
-				{"af_place", "3"}, {"af_current_kills", "2"}},
+			{{"af_success", "true"}, {"af_score", "2400"}, {"af_result_doubled", "True"}, {"af_total_score", "4900"}, {"af_place", "3"}, {"af_current_kills", "2"}},
 			"end_level",
-			{S::String("success", "true"), S::String("score", "2400"), S::String("result_doubled", "True"),
-				S::String("total_score", "4900"), S::String("place", "3"), S::String("five_players", "True"),
-				S::String("current_kills", "2")}},
-		{"progress unlock", [] { AnalyticsEvents::SendProgressCharacterUnlocked(2, 3100, "Pumpkin"); },
-			"af_unlocked_character_2", {{"af_total_score", "3100"}, {"af_character_name", "Pumpkin"}}, "character_unlocked",
+			{S::String("success", "true"), S::String("score", "2400"), S::String("result_doubled", "True"), S::String("total_score", "4900"), S::String("place", "3"),
+				S::String("five_players", "True"), S::String("current_kills", "2")}},
+		{"progress unlock", [] { AnalyticsEvents::SendProgressCharacterUnlocked(2, 3100, "Pumpkin"); }, "af_unlocked_character_2",
+			{{"af_total_score", "3100"}, {"af_character_name", "Pumpkin"}}, "character_unlocked",
 			{S::Number("total_score", 3100), S::String("character_name", "Pumpkin"), S::Integer("character_number", 2)}},
-		{"collection unlock", [] { AnalyticsEvents::SendCharacterUnlocked("Rocket Rick"); }, "af_character_unlocked",
-			{{"af_character_name", "Rocket Rick"}}, "character_unlocked", {S::String("character_name", "Rocket Rick")}},
-		{"skin", [] { AnalyticsEvents::SendSkinUnlocked(); }, "af_skin_unlocked", {{"af_success", "true"}}, "skin_unlocked",
-			{S::String("success", "true")}},
-		{"ad", [] { AnalyticsEvents::SendWatchedAd("add_skin_coins"); }, "af_watched_ad", {{"af_success", "true"}},
-			"watched_ad", {S::String("success", "true"), S::String("placement", "add_skin_coins")}},
+		{"collection unlock", [] { AnalyticsEvents::SendCharacterUnlocked("Rocket Rick"); }, "af_character_unlocked", {{"af_character_name", "Rocket Rick"}},
+			"character_unlocked", {S::String("character_name", "Rocket Rick")}},
+		{"skin", [] { AnalyticsEvents::SendSkinUnlocked(); }, "af_skin_unlocked", {{"af_success", "true"}}, "skin_unlocked", {S::String("success", "true")}},
+		{"ad", [] { AnalyticsEvents::SendWatchedAd("add_skin_coins"); }, "af_watched_ad", {{"af_success", "true"}}, "watched_ad",
+			{S::String("success", "true"), S::String("placement", "add_skin_coins")}},
 	};
 	for (const EventCase &c : cases) {
 		SCOPED_TRACE(c.label);
@@ -92,12 +88,12 @@ TEST_F(AnalyticsEventsTest, EndLevelValueFormsAndTheFiveRunnerTest)
 		bool warns;
 	};
 	const Case cases[] = {
-		{"2400", 2500, "2500", "False", false},           // a first match: the total before it was 100
-		{"2400", 4900, "4900", "True", false},            // exactly at the threshold before the match
-		{"2400", 4899.5f, "4899.5", "False", false},      // just below it
-		{"120", 12345678, "1.234568E+07", "True", false}, // a large total in the exponent form
-		{"1.234568E+07", 12347000, "1.2347E+07", "False", false}, // a large score text still reads as a number
-		{"", 9000, "9000", "False", true},                 // no number at all: logged, sent as False
+		{"2400", 2500, "2500", "False", false},  // a first match: the total before it was 100
+		{"2400", 4900, "4900", "True", false},  // exactly at the threshold before the match
+		{"2400", 4899.5f, "4899.5", "False", false},  // just below it
+		{"120", 12345678, "1.234568E+07", "True", false},  // a large total in the exponent form
+		{"1.234568E+07", 12347000, "1.2347E+07", "False", false},  // a large score text still reads as a number
+		{"", 9000, "9000", "False", true},  // no number at all: logged, sent as False
 		{"12ab", 9000, "9000", "False", true},
 	};
 	for (const Case &c : cases) {
