@@ -7,6 +7,8 @@
 #include "engine/Template.h"
 #include "tests/data/StoreFixture.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 #include <vector>
 
