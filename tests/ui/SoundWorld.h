@@ -1,12 +1,11 @@
 #pragma once
 
-#include "tests/game/presentation/PresentationWorld.h"
+#include "tests/ui/UiWorld.h"
 
 #include "content/ContentLoader.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioVoice.h"
-#include "game/presentation/KillAnnouncer.h"
 #include "ui/AudioController.h"
 #include "ui/CoinCountSound.h"
 #include "ui/WindowManager.h"
@@ -41,8 +40,8 @@ struct Recorder : Engine::AudioOutput {
 	}
 };
 
-// A presentation world with the audio hub, recording every voice; the shell's sound names.
-struct SoundWorld : ::testing::Test, PresentationWorld {
+// An interface world with the audio hub, recording every voice; the sounds of the roles it plays.
+struct SoundWorld : ::testing::Test, UiWorld {
 	Recorder &out = world.GetAudio().AttachOutput<Recorder>();
 	const Game::ContentLoader &content = Game::ContentLoader::Of(world);
 	const std::string ticks = content.RoleSound("coinsCountUp").name;

@@ -1,4 +1,4 @@
-#include "tests/game/presentation/PresentationWorld.h"
+#include "tests/ui/UiWorld.h"
 
 #include "engine/Clock.h"
 #include "engine/Input.h"
@@ -9,9 +9,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/RectTransform.h"
-#include "shell/LobbyController.h"
-#include "shell/NumberLetters.h"
-#include "shell/SwipeInput.h"
 #include "ui/ButtonBounceEffect.h"
 #include "ui/CanvasSafeArea.h"
 #include "ui/Effects.h"
@@ -21,8 +18,8 @@
 
 namespace {
 
-// A presentation world.
-struct CanvasSafeAreaTest : ::testing::Test, PresentationWorld {};
+// An interface world.
+struct CanvasSafeAreaTest : ::testing::Test, UiWorld {};
 
 TEST_F(CanvasSafeAreaTest, SafeAreaBecomesTheAnchors)
 {

@@ -1,6 +1,6 @@
 #include "ui/Window.h"
-#include "SoundWorld.h"
-#include "WindowWorld.h"
+#include "tests/ui/SoundWorld.h"
+#include "tests/ui/WindowWorld.h"
 #include "content/BackFader.h"
 #include "content/ContentLoader.h"
 #include "engine/SceneManager.h"
@@ -9,9 +9,8 @@
 #include "engine/audio/AudioVoice.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/presentation/KillAnnouncer.h"
 #include "services/LocalizationSystem.h"
-#include "tests/game/presentation/PresentationWorld.h"
+#include "tests/ui/UiWorld.h"
 #include "ui/AudioController.h"
 #include "ui/CoinCountSound.h"
 #include "ui/NotifyManager.h"
@@ -71,13 +70,19 @@ TEST_F(WindowTest, TheBackdropFadesInEachTimeItShows)
 	}
 }
 
-}  // namespace
+// A window that plays a sound of its own instead of the opening one.
+class SilentWindow : public Game::Window {
+public:
+	SilentWindow() { openSound = false; }
+};
 
-TEST_F(WindowSounds, OpeningAWindowSoundsButAKillBannerHasOnlyItsOwn)
+TEST_F(WindowSounds, OpeningAWindowSoundsButOneWithASoundOfItsOwnDoesNot)
 {
 	Game::WindowManager &manager = Game::WindowManager::Instance();
 	ASSERT_TRUE(manager.Open(WindowOf<Game::Window>("Plain"), true, true));
 	EXPECT_EQ(out.Count(opening), 1);
-	ASSERT_TRUE(manager.Open(WindowOf<Game::KillAnnouncer>("Banner"), true, true));
+	ASSERT_TRUE(manager.Open(WindowOf<SilentWindow>("Banner"), true, true));
 	EXPECT_EQ(out.Count(opening), 1);
 }
+
+}  // namespace

@@ -1,6 +1,6 @@
-#include "WindowWorld.h"
+#include "tests/ui/WindowWorld.h"
 
-#include "tests/game/presentation/PresentationWorld.h"
+#include "tests/ui/UiWorld.h"
 
 #include "content/BackFader.h"
 #include "engine/SceneManager.h"

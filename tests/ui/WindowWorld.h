@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/game/presentation/PresentationWorld.h"
+#include "tests/ui/UiWorld.h"
 
 #include "content/BackFader.h"
 #include "engine/SceneManager.h"
@@ -36,8 +36,8 @@ inline Engine::TemplateRef MakeWindow(const std::string &name, bool unique = fal
 	});
 }
 
-// A presentation world with the window manager and three window templates: two plain, one unique.
-struct WindowWorld : ::testing::Test, PresentationWorld {
+// An interface world with the window manager and three window templates: two plain, one unique.
+struct WindowWorld : ::testing::Test, UiWorld {
 	Game::WindowManager &manager = Game::WindowManager::Instance();
 	Engine::TemplateRef first = MakeWindow("First");
 	Engine::TemplateRef second = MakeWindow("Second");

@@ -1,12 +1,11 @@
-#include "SoundWorld.h"
+#include "tests/ui/SoundWorld.h"
 
-#include "tests/game/presentation/PresentationWorld.h"
+#include "tests/ui/UiWorld.h"
 
 #include "content/ContentLoader.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioVoice.h"
-#include "game/presentation/KillAnnouncer.h"
 #include "ui/AudioController.h"
 #include "ui/CoinCountSound.h"
 #include "ui/WindowManager.h"
