@@ -1,6 +1,6 @@
 // Headless play through the shell: lobby, search, match, results, lobby; windows answered; every match
 // banked.
-#include "SessionRun.h"
+#include "tests/session/SessionRun.h"
 #include "tests/game/GameWorld.h"
 
 #include "content/Economy.h"

@@ -1,8 +1,7 @@
-// Headless play: the same seed plays the same matches.
+#include "session/GameSession.h"
 #include "tests/game/GameWorld.h"
 
 #include "platform/headless/HeadlessDriver.h"
-#include "session/GameSession.h"
 
 #include <vector>
 
@@ -24,7 +23,7 @@ GameSession::MatchResult PlayOne(const std::filesystem::path &data, std::uint64_
 	return session.PlayMatch();
 }
 
-TEST(PlayHeadless, TheSameSeedPlaysTheSameMatch)
+TEST(GameSession, TheSameSeedPlaysTheSameMatch)
 {
 	TempFolder first("first");
 	TempFolder second("second");
@@ -40,7 +39,7 @@ TEST(PlayHeadless, TheSameSeedPlaysTheSameMatch)
 	EXPECT_EQ(a.decided, b.decided);
 }
 
-TEST(PlayHeadless, TheIdlePlayerNeverJumps)
+TEST(GameSession, TheIdlePlayerNeverJumps)
 {
 	TempFolder data;
 	auto world = GameWorld::Make(data.path, 4, {}, nullptr);
@@ -58,7 +57,7 @@ TEST(PlayHeadless, TheIdlePlayerNeverJumps)
 	}
 }
 
-TEST(PlayHeadless, AnOutsideLoopTicksOneFramePerCallThroughTheResultsContinue)
+TEST(GameSession, AnOutsideLoopTicksOneFramePerCallThroughTheResultsContinue)
 {
 	TempFolder data;
 	auto world = GameWorld::Make(data.path, 3, {}, nullptr);
@@ -88,7 +87,7 @@ TEST(PlayHeadless, AnOutsideLoopTicksOneFramePerCallThroughTheResultsContinue)
 	EXPECT_EQ(world->Scenes().ActiveName(), "Lobby");
 }
 
-TEST(PlayHeadless, EveryWaitOfTheLoopEndsWithinItsFramesEvenWhenGameTimeStands)
+TEST(GameSession, EveryWaitOfTheLoopEndsWithinItsFramesEvenWhenGameTimeStands)
 {
 	TempFolder data;
 	auto world = GameWorld::Make(data.path, 2, {}, nullptr);

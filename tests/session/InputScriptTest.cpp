@@ -1,5 +1,5 @@
 // Input scripts: their lines checked, and a replayed tap that plays.
-#include "SessionRun.h"
+#include "tests/session/SessionRun.h"
 #include "tests/game/GameWorld.h"
 
 #include "content/Economy.h"
