@@ -1,7 +1,7 @@
 // Headless play through the shell: lobby, search, match, results, lobby; windows answered; every match
 // banked.
-#include "tests/session/SessionRun.h"
 #include "tests/game/GameWorld.h"
+#include "tests/session/SessionRun.h"
 
 #include "content/Economy.h"
 #include "engine/ui/RectTransform.h"

@@ -7,9 +7,9 @@
 
 namespace {
 
-using Sim::GameSession;
 using GameTest::GameWorld;
 using GameTest::TempFolder;
+using Sim::GameSession;
 
 GameSession::MatchResult PlayOne(const std::filesystem::path &data, std::uint64_t seed, GameSession::Player player)
 {

@@ -1,6 +1,6 @@
 // Input scripts: their lines checked, and a replayed tap that plays.
-#include "tests/session/SessionRun.h"
 #include "tests/game/GameWorld.h"
+#include "tests/session/SessionRun.h"
 
 #include "content/Economy.h"
 #include "engine/ui/RectTransform.h"
