@@ -1,29 +1,25 @@
-#include "RatePromptWorld.h"
-
-#include "tests/shell/ShellWorld.h"
-
-#include "data/DataController.h"
-#include "data/SaveManagerSafe.h"
-#include "engine/AddressOpener.h"
-#include "engine/Clock.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/FixedTextMetrics.h"
-#include "engine/ui/PointerEvent.h"
-#include "engine/ui/Text.h"
 #include "services/LinkOpener.h"
-#include "shell/RateAppWindow.h"
-#include "shell/RateManager.h"
-#include "ui/Hyperlinks.h"
-#include "ui/SceneLoader.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestWorld.h"
 
-#include <functional>
+#include "engine/AddressOpener.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
-using LinkOpenerTest = RatePromptWorld;
-
-TEST_F(LinkOpenerTest, LinksOpenOnlyWebAddressesTheStoresSchemeAndTheGamesOwnPages)
+TEST(LinkOpener, LinksOpenOnlyWebAddressesTheStoresSchemeAndTheGamesOwnPages)
 {
+	TestSupport::TempFolder data;
+	Engine::World world(TestSupport::AssetsWorld(data.path));
+	world.GetLog().SetEcho(false);
+	world.GetLog().SetCapture(true);
+	const std::vector<std::string> &opened = Engine::AddressOpener::Of(world).Opened();
 	struct Case {
 		std::string address;
 		bool opens;
@@ -33,11 +29,11 @@ TEST_F(LinkOpenerTest, LinksOpenOnlyWebAddressesTheStoresSchemeAndTheGamesOwnPag
 		{"intent://x#Intent;end", false}, {"https://ok.example/\nnext", false}, {"privacy.html", true}, {"about.html#rate", true}, {"../privacy.html", false},
 		{"Pages/about.html", false}, {"about.htm", false}, {".html", false}, {"about.html#a&b", false}};
 	for (const Case &c : cases) {
-		const std::size_t before = Opened().size();
+		const std::size_t before = opened.size();
 		EXPECT_EQ(Game::LinkOpener::Open(c.address), c.opens) << c.address;
-		EXPECT_EQ(Opened().size(), before + (c.opens ? 1 : 0)) << c.address;
+		EXPECT_EQ(opened.size(), before + (c.opens ? 1 : 0)) << c.address;
 	}
-	EXPECT_EQ(Logged("Refused to open the address"), 13);
+	EXPECT_EQ(world.GetLog().Count("Refused to open the address"), 13);
 }
 
 }  // namespace
