@@ -2,7 +2,8 @@
 # game.data.js), adds the page, the game's own pages, the web app manifest with the icons, and the
 # service worker whose cache is named after a hash of every other file. Files are rewritten only when they change.
 # In: SITE (the folder, holding game.js and game.wasm), PAGE (the page sources), ASSETS (the staged
-# assets), PYTHON, PACKAGER (emscripten's file_packager.py), RSVG (rsvg-convert, for the fallback icon).
+# assets), PYTHON, PACKAGER (emscripten's file_packager.py), RSVG (rsvg-convert, for the fallback icon),
+# GZIP and BROTLI (for the precompressed copies).
 
 function(write_if_changed path content)
   if(EXISTS "${path}")
@@ -17,15 +18,40 @@ endfunction()
 set(work "${SITE}-work")
 file(MAKE_DIRECTORY "${work}" "${SITE}/icons")
 
-# The assets, as the game reads them under /assets. Sources of generated art stay behind.
-execute_process(
-  COMMAND "${PYTHON}" "${PACKAGER}" "${work}/game.data" --preload "${ASSETS}@/assets" --exclude "*.svg" --exclude "Icons/*" --exclude "Pages/*"
-          --js-output=${work}/game.data.js
-  WORKING_DIRECTORY "${work}" RESULT_VARIABLE failed OUTPUT_QUIET)
-if(failed)
-  message(FATAL_ERROR "Packing the assets for the browser failed")
-endif()
-foreach(file game.data game.data.js)
+# The assets, as the game reads them under /assets, in two packages: game.data with what the lobby
+# shows, loaded before the game starts, and game-later.data (listed in game-later.json) with the rest,
+# which the page fetches once the lobby is up: the match's art page, the sounds other than the lobby's
+# music, and the notes. Sources of generated art, the icons and the pages are files of the site instead.
+file(GLOB_RECURSE staged RELATIVE "${ASSETS}" "${ASSETS}/*")
+list(SORT staged)
+set(first "")
+set(later "")
+foreach(file IN LISTS staged)
+  if(file MATCHES "\\.svg$" OR file MATCHES "^(Icons|Pages)/")
+    continue()
+  elseif(file MATCHES "^Atlas/Match\\." OR (file MATCHES "^Audio/" AND NOT file STREQUAL "Audio/LobbyMusic.ogg")
+         OR file MATCHES "\\.md$" OR file STREQUAL "Fonts/LICENSE")
+    list(APPEND later --preload "${ASSETS}/${file}@/assets/${file}")
+  else()
+    list(APPEND first --preload "${ASSETS}/${file}@/assets/${file}")
+  endif()
+endforeach()
+foreach(package game game-later)
+  if(package STREQUAL "game")
+    set(files ${first})
+  else()
+    set(files ${later} --separate-metadata)
+  endif()
+  execute_process(
+    COMMAND "${PYTHON}" "${PACKAGER}" "${work}/${package}.data" ${files} --js-output=${work}/${package}.data.js
+    WORKING_DIRECTORY "${work}" RESULT_VARIABLE failed OUTPUT_QUIET)
+  if(failed)
+    message(FATAL_ERROR "Packing the assets for the browser failed (${package}.data)")
+  endif()
+endforeach()
+# The later package's loader is the page's own (runtime.js); it reads the packager's listing.
+execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different "${work}/game-later.data.js.metadata" "${work}/game-later.json")
+foreach(file game.data game.data.js game-later.data game-later.json)
   execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different "${work}/${file}" "${SITE}/${file}")
 endforeach()
 
@@ -79,7 +105,7 @@ string(REPLACE "@ICON@" "${pageIcon}" html "${html}")
 write_if_changed("${SITE}/index.html" "${html}")
 
 # The service worker: the build's files and a version that changes with any of them.
-set(files index.html manifest.webmanifest game.js game.wasm game.data game.data.js)
+set(files index.html manifest.webmanifest game.js game.wasm game.data game.data.js game-later.data game-later.json)
 list(APPEND files ${pages})
 file(GLOB staged RELATIVE "${SITE}" "${SITE}/icons/*.png")
 list(SORT staged)
@@ -98,3 +124,27 @@ string(REPLACE "@VERSION@" "${version}" worker "${worker}")
 string(REPLACE "@FILES@" "'./', ${list}" worker "${worker}")
 write_if_changed("${SITE}/sw.js" "${worker}")
 write_if_changed("${SITE}/version.txt" "${version}\n")
+
+# Precompressed copies for a static host to send as they are (Content-Encoding gzip or br), remade when
+# their file changes. Not for images, which are compressed already.
+file(GLOB_RECURSE served RELATIVE "${SITE}" "${SITE}/*")
+foreach(file IN LISTS served)
+  if(file MATCHES "\\.(gz|br|png)$")
+    continue()
+  endif()
+  if(NOT EXISTS "${SITE}/${file}.gz" OR "${SITE}/${file}" IS_NEWER_THAN "${SITE}/${file}.gz")
+    execute_process(COMMAND "${GZIP}" -9 -n -k -f "${SITE}/${file}" RESULT_VARIABLE failed)
+    if(failed)
+      message(FATAL_ERROR "Compressing ${file} with gzip failed")
+    endif()
+    # gzip gives its output the file's own time: newer, so the file is not compressed again.
+    file(TOUCH "${SITE}/${file}.gz")
+  endif()
+  if(NOT EXISTS "${SITE}/${file}.br" OR "${SITE}/${file}" IS_NEWER_THAN "${SITE}/${file}.br")
+    execute_process(COMMAND "${BROTLI}" -q 11 -k -f "${SITE}/${file}" RESULT_VARIABLE failed)
+    if(failed)
+      message(FATAL_ERROR "Compressing ${file} with brotli failed (Debian package brotli)")
+    endif()
+    file(TOUCH "${SITE}/${file}.br")
+  endif()
+endforeach()

@@ -41,9 +41,10 @@ BUILD_PACKAGES+=(librsvg2-bin python3-pil pngquant)
 # What the desktop window needs: SDL2 and GL ES 2 (with EGL); the window tests run on a virtual display.
 WINDOW_PACKAGES=(pkg-config libsdl2-dev libgles-dev libegl-dev)
 BUILD_PACKAGES+=("${WINDOW_PACKAGES[@]}" xvfb xauth)
-# What the browser build needs: emscripten builds it, node serves it, and the browser test drives
-# Debian's chromium through the npm package playwright-core (npm comes with some nodejs builds).
-WEB_PACKAGES=(emscripten nodejs)
+# What the browser build needs: emscripten builds it, brotli precompresses its files, node serves it,
+# and the browser test drives Debian's chromium through the npm package playwright-core (npm comes with
+# some nodejs builds).
+WEB_PACKAGES=(emscripten nodejs brotli)
 BUILD_PACKAGES+=("${WEB_PACKAGES[@]}" chromium)
 # The other two browser engines: WebKitGTK with its WebDriver, and Firefox (driven through WebDriver BiDi).
 BUILD_PACKAGES+=(webkit2gtk-driver firefox-esr)

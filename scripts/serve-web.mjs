@@ -1,7 +1,8 @@
 #!/usr/bin/env node
-// Serves a folder of static files on 127.0.0.1, gzip-compressed as a web server would send them.
-// Usage: node scripts/serve-web.mjs FOLDER [PORT]   (none: 8080, or a free one when that is taken;
-// 0: a free one). Prints the address.
+// Serves a folder of static files on 127.0.0.1, compressed as a web server would send them: a file's
+// precompressed copy beside it (FILE.br for Brotli, FILE.gz for gzip) when the browser accepts that
+// encoding, else gzip made here. Usage: node scripts/serve-web.mjs FOLDER [PORT]   (none: 8080, or a
+// free one when that is taken; 0: a free one). Prints the address.
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
@@ -15,6 +16,26 @@ const TYPES = {
 };
 // Already compressed formats go as they are.
 const STORED = new Set(['.png']);
+
+// The encodings a request's Accept-Encoding allows ("br;q=0" refuses Brotli).
+function accepted(header) {
+  const allowed = new Set();
+  for (const part of (header || '').split(',')) {
+    const [name, ...params] = part.trim().toLowerCase().split(';');
+    const q = params.map((p) => p.trim()).find((p) => p.startsWith('q='));
+    if (name && !(q && Number(q.slice(2)) === 0)) allowed.add(name);
+  }
+  return allowed;
+}
+// The precompressed copy of a file for an encoding, or null (also when it is older than the file).
+async function precompressed(file, suffix, original) {
+  try {
+    const info = await stat(file + suffix);
+    return info.isFile() && info.mtimeMs >= original.mtimeMs ? await readFile(file + suffix) : null;
+  } catch {
+    return null;
+  }
+}
 
 // Starts the server; resolves to { server, address }.
 export function serve(folder, port = 0) {
@@ -30,12 +51,21 @@ export function serve(folder, port = 0) {
       const type = extname(file);
       let body = await readFile(file);
       const headers = { 'Content-Type': TYPES[type] || 'application/octet-stream', 'Cache-Control': 'no-cache' };
-      if (!STORED.has(type) && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
-        const key = file + ':' + info.mtimeMs + ':' + info.size;
-        if (!zipped.has(key)) zipped.set(key, gzipSync(body, { level: 9 }));
-        body = zipped.get(key);
-        headers['Content-Encoding'] = 'gzip';
+      if (!STORED.has(type)) {
+        // What is sent depends on the request's Accept-Encoding, so caches must keep them apart.
         headers['Vary'] = 'Accept-Encoding';
+        const allowed = accepted(request.headers['accept-encoding']);
+        const br = allowed.has('br') ? await precompressed(file, '.br', info) : null;
+        const gz = !br && allowed.has('gzip') ? await precompressed(file, '.gz', info) : null;
+        if (br || gz) {
+          body = br || gz;
+          headers['Content-Encoding'] = br ? 'br' : 'gzip';
+        } else if (allowed.has('gzip')) {
+          const key = file + ':' + info.mtimeMs + ':' + info.size;
+          if (!zipped.has(key)) zipped.set(key, gzipSync(body, { level: 9 }));
+          body = zipped.get(key);
+          headers['Content-Encoding'] = 'gzip';
+        }
       }
       headers['Content-Length'] = body.length;
       response.writeHead(200, headers);

@@ -1,5 +1,6 @@
 #include "ui/SceneLoader.h"
 
+#include "engine/AssetDownload.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
@@ -132,10 +133,21 @@ Engine::Routine SceneLoader::Search()
 {
 	if (LoadingScreen *screen = LoadingScreen::Instance())
 		screen->StartDotsAnimation(3, 10);
+	std::string shown;
 	for (int i = 0; i < 3 && !funTextArray.empty(); ++i) {
-		const int index = GetWorld().GetRandom().Range(0, static_cast<int>(funTextArray.size()));
-		ShowText(funTextArray[static_cast<std::size_t>(index)]);
-		funTextArray.erase(funTextArray.begin() + index);
+		shown = ShowFunText();
+		co_await Engine::WaitSeconds(searchingTime / 3);
+	}
+	// A match never starts on missing art: while part of the assets is still downloading, the search
+	// goes on with more of its texts (never the same one twice in a row).
+	if (!Engine::AssetDownload::Of(GetWorld()).Ready())
+		GetWorld().GetLog().Info("The search waits for the rest of the download");
+	while (!Engine::AssetDownload::Of(GetWorld()).Ready()) {
+		if (funTextArray.empty()) {
+			SetFunText();
+			std::erase(funTextArray, shown);
+		}
+		shown = ShowFunText();
 		co_await Engine::WaitSeconds(searchingTime / 3);
 	}
 	SetFunText();
@@ -144,6 +156,15 @@ Engine::Routine SceneLoader::Search()
 		screen->StopDotsAnimation();
 	co_await Engine::WaitSeconds(1);
 	Release();
+}
+
+std::string SceneLoader::ShowFunText()
+{
+	const int index = GetWorld().GetRandom().Range(0, static_cast<int>(funTextArray.size()));
+	std::string key = funTextArray[static_cast<std::size_t>(index)];
+	ShowText(key);
+	funTextArray.erase(funTextArray.begin() + index);
+	return key;
 }
 
 Engine::Routine SceneLoader::LobbyReturn()

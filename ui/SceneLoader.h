@@ -43,7 +43,8 @@ public:
 	static SceneLoader &Instance();
 	// Whether a load request runs and its sequence has not yet let the scene activate.
 	static bool IsLoading();
-	// Loads a scene behind the search screen (three search texts, then "players_found").
+	// Loads a scene behind the search screen (three search texts, more while part of the assets is
+	// still downloading, then "players_found").
 	static void LoadSceneWithLoadScreen(const std::string &sceneName);
 	// Loads a scene behind the "lobby_quit" screen.
 	static void QuitWithLoadScreen(const std::string &sceneName);
@@ -62,6 +63,8 @@ protected:
 private:
 	Engine::Routine Search();
 	Engine::Routine LobbyReturn();
+	// Shows a search text drawn from those not yet shown and takes it off the list; returns its key.
+	std::string ShowFunText();
 	// Lets the held scene activate and ends the load.
 	void Release();
 	bool registered = false;

@@ -8,6 +8,7 @@
 #include "data/DataController.h"
 #include "data/SaveManager.h"
 #include "engine/AddressOpener.h"
+#include "engine/AssetDownload.h"
 #include "engine/Log.h"
 #include "engine/NumberFormat.h"
 #include "engine/Resources.h"
@@ -63,8 +64,17 @@ constexpr const char *TestControls[] = {"ModeNext", "SettingsButton", "Collectio
 
 // Hands the start to the page: it waits until this tab may run the game and the data folder is loaded.
 EM_JS(void, orbit_web_boot, (const char *dataFolder), { Module.orbitBoot(UTF8ToString(dataFolder)); });
-// Marks the first frame of the lobby on the page's timeline ("orbit-lobby-frame").
-EM_JS(void, orbit_web_mark_lobby, (), { performance.mark('orbit-lobby-frame'); });
+// Marks the first frame of the lobby on the page's timeline ("orbit-lobby-frame"), and starts the
+// download of the rest of the assets.
+EM_JS(void, orbit_web_mark_lobby, (), {
+	performance.mark('orbit-lobby-frame');
+	if (Module.orbitLater)
+		Module.orbitLater.start();
+});
+// Whether part of the assets is still to be downloaded (the page fetches it once the lobby is up).
+EM_JS(int, orbit_web_assets_pending, (), { return Module.orbitLater && Module.orbitLater.pending() ? 1 : 0; });
+// Marks the arrival of the rest of the assets on the page's timeline ("orbit-assets-ready").
+EM_JS(void, orbit_web_mark_assets_ready, (), { performance.mark('orbit-assets-ready'); });
 // The player quit: the progress goes out to the browser's storage at once, then the page goes back to
 // where the player came from (or, opened on its own, says that the tab may be closed).
 EM_JS(void, orbit_web_quit, (), {
@@ -164,6 +174,9 @@ public:
 		if (const int separator = orbit_web_decimal_separator(); separator > 0 && separator < 128)
 			Engine::NumberFormat::Of(world).SetDecimalSeparator(std::string(1, static_cast<char>(separator)));
 
+		// The match's art and the sounds come after the lobby is up; the search before a match waits for them.
+		if (orbit_web_assets_pending())
+			Engine::AssetDownload::Of(world).SetPending();
 		Game::Install(world);
 		world.Scenes().Load(Game::LobbyScene::sceneName);
 	}
@@ -212,6 +225,20 @@ public:
 		}
 	}
 
+	// The rest of the assets is in the file system now: its art pages go onto the sheets, the sounds
+	// that were missing are looked for again, and a search may end.
+	void AssetsArrived()
+	{
+		Engine::AssetDownload &download = Engine::AssetDownload::Of(world);
+		if (download.Ready())
+			return;
+		const int pages = renderer->AddPages(std::filesystem::path(AssetsFolder) / "Atlas", world.GetLog());
+		sound->ForgetMissingClips();
+		download.SetReady();
+		world.GetLog().Info("The rest of the assets arrived (" + std::to_string(pages) + " art pages)");
+		orbit_web_mark_assets_ready();
+	}
+
 	// Starts the walk through every screen (a test hook; the walk acts as a player would).
 	void StartTour()
 	{
@@ -234,6 +261,7 @@ public:
 		state["frames"] = world.GetTime().frameCount;
 		state["scene"] = world.Scenes().ActiveName();
 		state["loading"] = Game::SceneLoader::IsLoading();
+		state["assetsReady"] = Engine::AssetDownload::Of(world).Ready();
 		state["matches"] = matches;
 		state["jumps"] = jumps;
 		state["width"] = driver.Width();
@@ -443,6 +471,13 @@ EMSCRIPTEN_KEEPALIVE void orbit_set_hidden(int hidden)
 {
 	if (game)
 		game->Driver().SetHidden(hidden != 0);
+}
+
+// Called by the page once the rest of the assets is in the file system.
+EMSCRIPTEN_KEEPALIVE void orbit_assets_ready()
+{
+	if (game)
+		game->AssetsArrived();
 }
 
 // Runs this many world steps per animation frame (a test hook that fast-forwards a match).

@@ -43,4 +43,9 @@ std::shared_ptr<const PcmClip> ClipLibrary::Get(const std::string &clip)
 	return decoded;
 }
 
+void ClipLibrary::ForgetMissing()
+{
+	std::erase_if(clips, [](const auto &entry) { return entry.second == nullptr; });
+}
+
 }  // namespace Platform

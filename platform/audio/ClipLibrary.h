@@ -21,6 +21,8 @@ public:
 
 	// The decoded clip, or null when there is none to play.
 	std::shared_ptr<const PcmClip> Get(const std::string &clip);
+	// Looks again for the clips that were missing (their files arrived since: a later download).
+	void ForgetMissing();
 	// Decodes an Ogg Vorbis file; null when it cannot.
 	static std::shared_ptr<const PcmClip> Decode(const std::filesystem::path &file);
 

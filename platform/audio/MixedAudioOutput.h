@@ -28,6 +28,8 @@ public:
 	void SetVolume(std::uint64_t voiceId, float volume) final;
 	void SetGroupLevel(Engine::AudioGroup group, float db) final;
 
+	// Looks again for the clips that were missing, once their files have arrived.
+	void ForgetMissingClips() { clips.ForgetMissing(); }
 	// The loudest sample mixed since the last call, and in the whole run (test hooks).
 	float TakePeak();
 	float MaxPeak();

@@ -89,7 +89,7 @@ GLuint Texture(int width, int height, GLenum format, const void *pixels)
 
 }  // namespace
 
-GlRenderer::GlRenderer(Atlas source) : atlas(std::move(source)), batch(atlas)
+GlRenderer::GlRenderer(Atlas source) : atlas(std::move(source)), batch(atlas), packer(LargestSheet)
 {
 	const GLuint vs = Compile(GL_VERTEX_SHADER, VertexShader);
 	const GLuint fs = Compile(GL_FRAGMENT_SHADER, FragmentShader);
@@ -119,16 +119,15 @@ GlRenderer::GlRenderer(Atlas source) : atlas(std::move(source)), batch(atlas)
 	atlas.AddShapes();
 	GLint largest = 0;
 	glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
-	SheetPacker packer(std::min(LargestSheet, std::max(1024, static_cast<int>(largest))));
+	packer = SheetPacker(std::min(LargestSheet, std::max(1024, static_cast<int>(largest))));
 	const auto &pages = atlas.Pages();
 	std::vector<std::size_t> order(pages.size());
 	for (std::size_t i = 0; i < order.size(); ++i)
 		order[i] = i;
 	std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return pages[a].height > pages[b].height; });
-	std::vector<SpriteBatch::Placement> placements(pages.size());
+	placements.resize(pages.size());
 	for (const std::size_t i : order)
 		placements[i] = packer.Add(pages[i].width, pages[i].height);
-	SpriteBatch::Placement glyphs;
 	glyphSize = 0;
 	for (const int size : GlyphSizes)
 		if (packer.TryAdd(size, size, glyphs)) {
@@ -139,19 +138,61 @@ GlRenderer::GlRenderer(Atlas source) : atlas(std::move(source)), batch(atlas)
 		glyphSize = GlyphSizes[0];
 		glyphs = packer.Add(glyphSize, glyphSize);
 	}
-	for (std::size_t sheet = 0; sheet < packer.Sheets().size(); ++sheet) {
-		const auto [w, h] = packer.Sheets()[sheet];
-		const std::vector<std::uint8_t> clear(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0);
-		sheetTextures.push_back(Texture(w, h, GL_RGBA, clear.data()));
-		for (std::size_t p = 0; p < placements.size(); ++p)
-			if (placements[p].sheet == static_cast<int>(sheet))
-				glTexSubImage2D(GL_TEXTURE_2D, 0, placements[p].x, placements[p].y, pages[p].width, pages[p].height, GL_RGBA, GL_UNSIGNED_BYTE, pages[p].rgba.data());
-	}
-	batch.SetPlacements(std::move(placements), glyphs);
+	for (std::size_t p = 0; p < placements.size(); ++p)
+		Upload(p);
+	// A sheet that holds only the glyph page.
+	if (static_cast<std::size_t>(glyphs.sheet) >= sheetTextures.size())
+		Upload(placements.size());
+	batch.SetPlacements(placements, glyphs);
 	const std::uint8_t white[4] = {255, 255, 255, 255};
 	blankTexture = Texture(1, 1, GL_RGBA, white);
 	glGenBuffers(1, &vertexBuffer);
 	glGenBuffers(1, &indexBuffer);
+}
+
+void GlRenderer::Upload(std::size_t page)
+{
+	const SpriteBatch::Placement &on = page < placements.size() ? placements[page] : glyphs;
+	while (sheetTextures.size() <= static_cast<std::size_t>(on.sheet)) {
+		const auto [w, h] = packer.Sheets()[sheetTextures.size()];
+#ifdef __EMSCRIPTEN__
+		// WebGL gives a new texture cleared to transparent black: no cleared copy to send.
+		sheetTextures.push_back(Texture(w, h, GL_RGBA, nullptr));
+#else
+		const std::vector<std::uint8_t> clear(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0);
+		sheetTextures.push_back(Texture(w, h, GL_RGBA, clear.data()));
+#endif
+	}
+	if (page >= placements.size())
+		return;
+	const Atlas::Page &pixels = atlas.Pages()[page];
+	glBindTexture(GL_TEXTURE_2D, sheetTextures[static_cast<std::size_t>(on.sheet)]);
+	glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+	glTexSubImage2D(GL_TEXTURE_2D, 0, on.x, on.y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+}
+
+int GlRenderer::AddPages(const std::filesystem::path &folder, Engine::Log &log)
+{
+	std::error_code error;
+	std::vector<std::filesystem::path> descriptions;
+	for (const auto &entry : std::filesystem::directory_iterator(folder, error))
+		if (entry.path().extension() == ".json")
+			descriptions.push_back(entry.path());
+	std::sort(descriptions.begin(), descriptions.end());
+	int added = 0;
+	for (const auto &json : descriptions) {
+		const std::string name = json.stem().string();
+		const auto &pages = atlas.Pages();
+		if (std::any_of(pages.begin(), pages.end(), [&](const Atlas::Page &page) { return page.name == name; }) || !atlas.AddPage(json, log))
+			continue;
+		const Atlas::Page &page = atlas.Pages().back();
+		placements.push_back(packer.Add(page.width, page.height));
+		Upload(placements.size() - 1);
+		++added;
+	}
+	if (added > 0)
+		batch.SetPlacements(placements, glyphs);
+	return added;
 }
 
 GlRenderer::~GlRenderer()

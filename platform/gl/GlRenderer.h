@@ -3,10 +3,16 @@
 #include "engine/Math.h"
 #include "engine/render/Renderer.h"
 #include "platform/gl/Atlas.h"
+#include "platform/gl/SheetPacker.h"
 #include "platform/gl/SpriteBatch.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <vector>
+
+namespace Engine {
+class Log;
+}
 
 namespace Platform {
 
@@ -35,6 +41,10 @@ public:
 	// Draws texts through a painter (null: no texts).
 	void SetTextPainter(TextPainter *painter);
 
+	// Adds the pages of a folder that are not in the atlas yet (they arrived after the start: a later
+	// download), on the sheets' free room or a new sheet; returns how many were added.
+	int AddPages(const std::filesystem::path &folder, Engine::Log &log);
+
 	const Atlas &GetAtlas() const { return atlas; }
 	// The size of the square glyph page the sheets hold: the text painter's font atlas must be this size.
 	int GlyphPageSize() const { return glyphSize; }
@@ -48,9 +58,14 @@ public:
 
 private:
 	void UploadGlyphs();
+	// Makes the texture of the packer's sheet when it has none yet, and uploads a page to its place.
+	void Upload(std::size_t page);
 
 	Atlas atlas;
 	SpriteBatch batch;
+	SheetPacker packer;
+	std::vector<SpriteBatch::Placement> placements;
+	SpriteBatch::Placement glyphs;
 	TextPainter *painter = nullptr;
 	std::vector<unsigned> sheetTextures;
 	unsigned blankTexture = 0;

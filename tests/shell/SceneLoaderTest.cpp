@@ -2,6 +2,7 @@
 
 #include "data/DataController.h"
 #include "data/SaveManagerSafe.h"
+#include "engine/AssetDownload.h"
 #include "engine/Resources.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
@@ -20,6 +21,8 @@
 #include "ui/Window.h"
 
 #include <set>
+#include <string>
+#include <vector>
 
 using Game::SceneLoader;
 
@@ -282,6 +285,47 @@ TEST_F(SceneLoaderTest, EveryPictureOfAControlOnTheMatchScreenDoesSomething)
 		ASSERT_NE(Find("RetryButton"), nullptr);
 		EXPECT_EQ(Find("RetryButton")->GetComponent<Engine::Image>()->sprite, "Button_leave");
 	}
+}
+
+// With part of the assets still downloading, the search goes on with its texts (none twice in a row,
+// none shown as a key) and lets the match start only once they are in, after "players_found".
+TEST_F(SceneLoaderTest, TheSearchWaitsWithItsTextsUntilTheAssetsAreIn)
+{
+	LoadLobby();
+	Engine::AssetDownload::Of(world).SetPending();
+	SceneLoader::LoadSceneWithLoadScreen("Game");
+	world.Step(Frame);
+	// The load screen's text at the middle of each second.
+	std::vector<std::string> texts;
+	for (int second = 0; second < 12; ++second) {
+		Run(0.5);
+		texts.push_back(ScreenText());
+		Run(0.5);
+	}
+	const std::string found = Game::LocalizationSystem::Localize("players_found");
+	for (std::size_t i = 0; i < texts.size(); ++i) {
+		EXPECT_NE(texts[i], found) << "second " << i;
+		EXPECT_EQ(texts[i].rfind("search_fun_text_0", 0), std::string::npos) << "shown as a key: " << texts[i];
+		if (i > 0) {
+			EXPECT_NE(texts[i], texts[i - 1]) << "second " << i;
+		}
+	}
+	EXPECT_TRUE(SceneLoader::IsLoading());
+	EXPECT_EQ(world.Scenes().ActiveName(), "Lobby");
+	EXPECT_EQ(Logged("The search waits for the rest of the download"), 1);
+
+	Engine::AssetDownload::Of(world).SetReady();
+	Run(1.0);
+	EXPECT_EQ(ScreenText(), found);
+	const double ready = world.GetTime().time;
+	while (SceneLoader::IsLoading() && world.GetTime().time - ready < 5)
+		world.Step(Frame);
+	EXPECT_FALSE(SceneLoader::IsLoading());
+	EXPECT_NEAR(world.GetTime().time - ready, 1.0, 1.0 + 2 * Frame);
+	world.Step(Frame);
+	EXPECT_EQ(world.Scenes().ActiveName(), "Game");
+	// The next search draws from all five texts again.
+	EXPECT_EQ(SceneLoader::Instance().funTextArray.size(), 5u);
 }
 
 }  // namespace

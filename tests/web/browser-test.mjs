@@ -3,7 +3,7 @@
 // Checks: the lobby draws without console errors (and a second tab is told the game runs elsewhere);
 // the lobby's music plays on without a gap at 10 frames a second; play goes through the search into a match; taps make the runner jump; the match ends on the results
 // and continue returns to the lobby; a reload keeps the score and coins; an offline reload starts the
-// game; the frame times over ten seconds of a match; then the checks of dead-ends.mjs, and every
+// game and plays into a match; the frame times over ten seconds of a match; then the checks of dead-ends.mjs, and every
 // screen on five phone viewports (phone-fit.mjs).
 import { chromium, devices } from 'playwright-core';
 import { accessSync, constants, mkdirSync, readdirSync, readFileSync, statSync } from 'node:fs';
@@ -82,11 +82,12 @@ async function shot(page, name) {
 }
 const percentile = (sorted, share) => sorted[Math.min(sorted.length - 1, Math.max(0, Math.ceil(share * sorted.length) - 1))];
 
+// Every file of the folder compressed, leaving out its precompressed copies.
 function gzipTotal(folder) {
   let total = 0;
   for (const entry of readdirSync(folder, { recursive: true })) {
     const file = join(folder, String(entry));
-    if (statSync(file).isFile()) total += gzipSync(readFileSync(file), { level: 9 }).length;
+    if (statSync(file).isFile() && !/\.(gz|br)$/.test(file)) total += gzipSync(readFileSync(file), { level: 9 }).length;
   }
   return total;
 }
@@ -177,7 +178,7 @@ try {
       throw new Error(`before ${before.totalScore} points ${before.coins} coins, after ${after.totalScore} points ${after.coins} coins`);
   });
 
-  await check('an offline reload still starts the game', async () => {
+  await check('an offline reload still starts the game and plays into a match', async () => {
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 10000 });
     await context.setOffline(true);
@@ -185,6 +186,13 @@ try {
     await waitState(page, (s) => s.scene === 'Lobby' && s.frames > 5, 'the lobby offline');
     const n = await shot(page, '6-offline');
     if (n < 20) throw new Error(`the offline lobby shows ${n} colours`);
+    // The later part of the download comes from the offline copy too: the search ends in a match.
+    await tapUntil(page, (s) => [s.playX, s.playY], (s) => s.loading, 'the search screen offline');
+    const s = await waitState(page, (s) => s.scene === 'Game' && !s.loading, 'the match offline', 15);
+    if (!s.assetsReady) throw new Error('the match started without all its assets');
+    await shot(page, '6-offline-match');
+    await page.reload();
+    await waitState(page, (s) => s.scene === 'Lobby' && s.frames > 5, 'the lobby offline again');
     await context.setOffline(false);
   });
 
@@ -206,6 +214,7 @@ try {
   await (await import('./storage-checks.mjs')).default({ browser, address, devices, check, state, waitState, tapUntil, shot });
   if (errors.length) failures.push('console errors: ' + errors.join(' | '));
   await (await import('./dead-ends.mjs')).default({ browser, address, check, state, waitState, tapScreen, tapUntil, shot });
+  await (await import('./first-visit.mjs')).firstVisit({ browser, address, devices, check, figures });
   await phoneFit({ browser, address, shots, check, figures, waitState });
   await browser.close();
   await otherEngines(address, shots, check, figures);

@@ -418,6 +418,74 @@ Module.orbitSingleGame = (function () {
   });
 })();
 
+// The rest of the assets (game-later.data, listed in game-later.json): fetched once the lobby is up, so
+// that a first visit downloads first only what the lobby shows; then written into the file system and
+// the game told (the search before a match waits for them). A download that fails is tried again, at
+// once when the browser comes back online; once everything is in, the service worker keeps the game
+// for offline play.
+Module.orbitLater = (function () {
+  const Listing = 'game-later.json';
+  const Package = 'game-later.data';
+  const LongestRetryMs = 30000;
+  let started = false;
+  let done = false;
+  let retryMs = 0;
+  let timer = null;
+  function get(file, json) {
+    return fetch(file).then(function (response) {
+      if (!response.ok) throw new Error(file + ': HTTP ' + response.status);
+      return json ? response.json() : response.arrayBuffer();
+    });
+  }
+  // Checks the listing against the package before anything is written.
+  function unpack(listing, data) {
+    const bytes = new Uint8Array(data);
+    if (!listing || !Array.isArray(listing.files)) throw new Error(Listing + ' lists no files');
+    if (listing.remote_package_size !== bytes.length)
+      throw new Error(Package + ' has ' + bytes.length + ' bytes where ' + Listing + ' says ' + listing.remote_package_size);
+    listing.files.forEach(function (f) {
+      const name = f && f.filename;
+      if (typeof name !== 'string' || !name.startsWith('/assets/') || PATH.normalize(name) !== name ||
+          !(Number.isInteger(f.start) && Number.isInteger(f.end) && f.start >= 0 && f.start <= f.end && f.end <= bytes.length))
+        throw new Error(Listing + ' has an entry outside the assets or the package: ' + JSON.stringify(f));
+    });
+    listing.files.forEach(function (f) {
+      FS.mkdirTree(PATH.dirname(f.filename));
+      FS.writeFile(f.filename, bytes.subarray(f.start, f.end));
+    });
+    return listing.files.length;
+  }
+  function attempt() {
+    timer = null;
+    Promise.all([get(Listing, true), get(Package, false)]).then(function (parts) {
+      const count = unpack(parts[0], parts[1]);
+      done = true;
+      if (retryMs) console.warn('The rest of the game arrived (' + count + ' files)');
+      Module._orbit_assets_ready();
+      if (Module.orbitOffline) Module.orbitOffline();
+    }).catch(function (error) {
+      retryMs = Math.min(retryMs ? retryMs * 2 : 1000, LongestRetryMs);
+      console.warn('Could not download the rest of the game (' + error + '); trying again in ' + retryMs / 1000 + ' s');
+      timer = setTimeout(attempt, retryMs);
+    });
+  }
+  window.addEventListener('online', function () {
+    if (timer === null) return;
+    clearTimeout(timer);
+    attempt();
+  });
+  return {
+    // Starts the download (once).
+    start: function () {
+      if (started) return;
+      started = true;
+      attempt();
+    },
+    // Whether part of the assets is still to come.
+    pending: function () { return !done; },
+  };
+})();
+
 // The game's start: once this tab may run the game and its saved data is loaded.
 Module.orbitBoot = function (path) {
   Module.orbitSingleGame.run(function () {
