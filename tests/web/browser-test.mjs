@@ -214,7 +214,7 @@ try {
   await (await import('./storage-checks.mjs')).default({ browser, address, devices, check, state, waitState, tapUntil, shot });
   if (errors.length) failures.push('console errors: ' + errors.join(' | '));
   await (await import('./dead-ends.mjs')).default({ browser, address, check, state, waitState, tapScreen, tapUntil, shot });
-  await (await import('./first-visit.mjs')).firstVisit({ browser, address, devices, check, figures });
+  await (await import('./first-visit.mjs')).firstVisit({ browser, address, site, devices, check, figures, state, waitState, tapUntil });
   await phoneFit({ browser, address, shots, check, figures, waitState });
   await browser.close();
   await otherEngines(address, shots, check, figures);

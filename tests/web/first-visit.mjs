@@ -5,8 +5,9 @@
 // is that the lobby comes before the rest of the download is even asked for, that the rest then
 // arrives, and that the game's files come compressed (Brotli, as the browser accepts it).
 // Alone: node first-visit.mjs SITE_FOLDER (prints the figures and where the time went).
+import { readFileSync } from 'node:fs';
 import { get } from 'node:http';
-import { resolve } from 'node:path';
+import { join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 export const SlowPhone = {
@@ -79,9 +80,36 @@ async function encodings(address, check) {
   });
 }
 
+// With the rest of the download held back, the search before a match goes on with its texts and the
+// match starts only once the rest is in.
+async function searchWaits({ browser, address, devices, check, state, waitState, tapUntil }) {
+  await check('the search waits with its texts for the rest of the download', async () => {
+    const context = await browser.newContext({ ...devices['Pixel 7'] });
+    try {
+      let release;
+      const held = new Promise((done) => { release = done; });
+      await context.route('**/game-later.data', async (route) => { await held; await route.continue(); });
+      const page = await context.newPage();
+      await page.goto(address);
+      await waitState(page, (s) => s.scene === 'Lobby' && s.frames > 10 && s.playX !== undefined, 'the lobby');
+      await tapUntil(page, (s) => [s.playX, s.playY], (s) => s.loading, 'the search screen');
+      await page.waitForTimeout(6000);
+      const waiting = await state(page);
+      if (waiting.scene !== 'Lobby' || !waiting.loading || waiting.assetsReady)
+        throw new Error(`6 s into the search without the rest: scene ${waiting.scene}, loading ${waiting.loading}, assets ready ${waiting.assetsReady}`);
+      release();
+      const s = await waitState(page, (s) => s.scene === 'Game' && !s.loading, 'the match once the rest is in', 20);
+      if (!s.assetsReady) throw new Error('the match started without the rest of the assets');
+    } finally {
+      await context.close();
+    }
+  });
+}
+
 // The checks of the browser test: add firstVisit to the figures.
-export async function firstVisit({ browser, address, devices, check, figures }) {
+export async function firstVisit({ browser, address, site, devices, check, figures, state, waitState, tapUntil }) {
   await encodings(address, check);
+  await searchWaits({ browser, address, devices, check, state, waitState, tapUntil });
   await check('a first visit shows the lobby first, then fetches the rest, compressed', async () => {
     const fast = await visit(browser, address, devices, false);
     const slow = await visit(browser, address, devices, true);
@@ -90,6 +118,9 @@ export async function firstVisit({ browser, address, devices, check, figures }) 
       slow4gLobbyMs: slow.firstLobbyFrameMs, slow4gAllAssetsMs: slow.allAssetsMs, bytesBeforeLobby: slow.bytesBeforeLobby,
     };
     const wrong = [];
+    // The icons and the game's pages are files of the site, not in the package the lobby waits for.
+    const packed = readFileSync(join(site, 'game.data.js'), 'utf8').match(/\/assets\/(Icons|Pages)\/[^"]*/g);
+    if (packed) wrong.push(`game.data holds ${packed.join(', ')}`);
     for (const v of [fast, slow]) {
       const early = v.files.filter((f) => f.file.startsWith('game-later') && f.startMs < v.firstLobbyFrameMs);
       if (early.length) wrong.push(`${early.map((f) => f.file).join(', ')} asked for before the lobby`);
