@@ -11,6 +11,7 @@
 #include "game/presentation/KillAnnouncer.h"
 #include "game/presentation/Scoreboard.h"
 #include "progression/Debriefing.h"
+#include "services/ads/AdVideoScreen.h"
 #include "shell/Install.h"
 #include "shell/LobbyScene.h"
 
@@ -149,6 +150,12 @@ TEST_F(Art, EverySpriteTheContentNamesHasAFrame)
 		if (auto templ = world.GetResources().FindTemplate(name))
 			world.Instantiate(*templ);
 	NameWorldSprites();
+	// The rewarded video stand-in's close control, built on demand.
+	const Game::AdVideoScreen &video = Game::AdVideoScreen::Show(world, 1, [](bool) {});
+	ASSERT_TRUE(video.closeControl);
+	const auto *cross = video.closeControl->GetComponent<Engine::Image>();
+	ASSERT_TRUE(cross);
+	Name(cross->sprite);
 	Data().UpdateMilestones();
 	ASSERT_TRUE(Data().milestones);
 	for (const auto *list : {&Data().milestones->characters, &Data().milestones->mysteryCharacters})

@@ -5,7 +5,11 @@ Every sprite is an SVG document made by one of the art modules; rsvg-convert ras
 frames are packed into pages (PNG, straight alpha, reduced to a palette by pngquant when it is
 installed) and each page gets its frame table (JSON). The application icons are written beside.
 
-    build_atlas.py OUT_DIR [--icons DIR] [--work DIR] [--sheet FILE.png] [--only NAME,...]
+Nothing drawn may be cut by its frame (edges.py), and the runners' parts must sit where the
+content places them (assets/Content/Characters.json): the build stops on either. --check runs both
+checks over atlases drawn before, in OUT_DIR.
+
+    build_atlas.py OUT_DIR [--icons DIR] [--work DIR] [--sheet FILE.png] [--check]
 """
 
 import argparse
@@ -22,6 +26,7 @@ sys.dont_write_bytecode = True  # the build leaves the source folder as it was
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import characters  # noqa: E402
+import edges  # noqa: E402
 import flags  # noqa: E402
 import items  # noqa: E402
 import ui  # noqa: E402
@@ -29,6 +34,7 @@ import ui  # noqa: E402
 PAGE_WIDTH = 2048
 PAGE_MAX_HEIGHT = 2048
 PAD = 2  # pixels around every frame; its edge is repeated into it so filtering never reads a neighbour
+CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Content", "Characters.json")
 
 
 def collect():
@@ -48,6 +54,47 @@ def collect():
     return pages, aliases
 
 
+def declared_open_edges():
+    """The edges each art module lets its frames' drawing run on at: name -> edges."""
+    out = dict(characters.open_edges())
+    out.update(items.open_edges())
+    return out
+
+
+def problems(frames):
+    """What stops the build: frames cut by their edges ((name, page, border, image) each), and
+    runner parts that the content places elsewhere than the art draws them."""
+    declared = declared_open_edges()
+    found = [f"cut by its frame: {c}" for c in edges.cuts(
+        (n, img, edges.open_edges(page, border, declared.get(n, ()))) for n, page, border, img in frames)]
+    with open(CONTENT, encoding="utf-8") as f:
+        found += [f"{CONTENT}: {m}" for m in characters.content_mismatches(json.load(f))]
+    return found
+
+
+def drawn_frames(out_dir, aliases):
+    """The frames of atlases drawn before: (name, page, border, image) each; an alias is checked as
+    its frame."""
+    frames = []
+    for file in sorted(os.listdir(out_dir)):
+        if not file.endswith(".json"):
+            continue
+        with open(os.path.join(out_dir, file), encoding="utf-8") as f:
+            page = json.load(f)
+        sheet = Image.open(os.path.join(out_dir, page["image"])).convert("RGBA")
+        for n, fr in page["frames"].items():
+            if n in aliases and aliases[n] in page["frames"]:
+                continue
+            image = sheet.crop((fr["x"], fr["y"], fr["x"] + fr["w"], fr["y"] + fr["h"]))
+            frames.append((n, file[:-len(".json")], fr.get("border"), image))
+    return frames
+
+
+def fail_on(found):
+    if found:
+        raise SystemExit("Art to mend (give the drawing room in its view, or move the part):\n  " + "\n  ".join(found))
+
+
 def rasterise(job):
     name, svg, w, h, work = job
     src = os.path.join(work, name + ".svg")
@@ -59,17 +106,42 @@ def rasterise(job):
 
 
 def pack(sizes, width):
-    """Shelf packing, tallest first: name -> (x, y), and the height used."""
+    """Skyline packing, tallest first: each frame goes to the lowest spot of the page's top edge
+    where it fits (the leftmost of equals). name -> (x, y), and the height used."""
     order = sorted(sizes, key=lambda n: (-sizes[n][1], -sizes[n][0], n))
-    placed, x, y, shelf = {}, 0, 0, 0
+    skyline = [(0, 0, width)]  # spans of what is placed: (x, top, width), left to right
+    placed, used = {}, 0
     for n in order:
         w, h = sizes[n][0] + 2 * PAD, sizes[n][1] + 2 * PAD
-        if x + w > width:
-            x, y, shelf = 0, y + shelf, 0
+        best = None
+        for i, (x, _, _) in enumerate(skyline):
+            if x + min(w, width) > width:
+                break
+            top, j = 0, i
+            while j < len(skyline) and skyline[j][0] < x + w:
+                top = max(top, skyline[j][1])
+                j += 1
+            if best is None or top < best[1]:
+                best = (x, top)
+        x, y = best
         placed[n] = (x + PAD, y + PAD)
-        x += w
-        shelf = max(shelf, h)
-    return placed, y + shelf
+        used = max(used, y + h)
+        # The new span covers [x, x + w); the spans it overlaps keep only what sticks out.
+        right = x + w
+        spans = [(sx, sy, sw) for sx, sy, sw in skyline if sx + sw <= x]
+        spans.append((x, y + h, min(w, width - x)))
+        for sx, sy, sw in skyline:
+            if sx < right < sx + sw:
+                spans.append((right, sy, sx + sw - right))
+            elif sx >= right:
+                spans.append((sx, sy, sw))
+        skyline = []
+        for span in spans:
+            if skyline and skyline[-1][1] == span[1]:
+                skyline[-1] = (skyline[-1][0], span[1], skyline[-1][2] + span[2])
+            else:
+                skyline.append(span)
+    return placed, used
 
 
 def extrude(page, img, x, y):
@@ -155,7 +227,15 @@ def main():
     ap.add_argument("--work")
     ap.add_argument("--sheet")
     ap.add_argument("--jobs", type=int, default=max(1, min(4, os.cpu_count() or 1)))
+    ap.add_argument("--check", action="store_true", help="only check the atlases in OUT_DIR")
     args = ap.parse_args()
+    if args.check:
+        frames = drawn_frames(args.out, collect()[1])
+        if not frames:
+            raise SystemExit(f"No atlas pages in {args.out}")
+        fail_on(problems(frames))
+        print(f"{len(frames)} frames clear of their edges")
+        return
     work = args.work or os.path.join(args.out, "..", "art-work")
     os.makedirs(work, exist_ok=True)
     os.makedirs(args.out, exist_ok=True)
@@ -172,6 +252,7 @@ def main():
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
         for n, png in pool.map(rasterise, jobs):
             images[n] = Image.open(png).convert("RGBA")
+    fail_on(problems((n, page, s[3], images[n]) for page, sprites in pages.items() for n, s in sprites.items()))
 
     for page, sprites in pages.items():
         frames, png, w, h = build_page(page, sprites, images, args.out)

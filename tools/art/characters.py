@@ -6,15 +6,21 @@ Every part shows the same whole drawing through its own window, so the parts mee
 
 from svg import OUTLINE, WHITE, circle, doc, ellipse, flat, line, mix, path, rrect, shaded, text, uid
 
-# Part windows (x, y, w, h) in character space: where the game places each part on the runner.
+# Part windows (x, y, w, h) in character space: where the game places each part on the runner
+# (the content's body parts give each the same size, and its middle, in world units). Every window
+# holds all of its part's drawing with room to spare, beaks, wattles, hats and tails included; only
+# the seam where the upper body overlaps the lower (the lower's top, the upper's bottom) cuts the
+# drawing. Sides that are multiples of 2.5 make whole pixels.
 PARTS = {
-    "tail": (-65, -65, 30, 30),
-    "bodyDown": (-50, -60, 100, 60),
-    "bodyTop": (-45, -115, 90, 60),
-    "hair": (-25, -132.5, 50, 25),
-    "eyes": (-12.5, -97.5, 45, 15),
-    "nose": (25, -86, 20, 12),
+    "tail": (-67.5, -67.5, 35, 35),
+    "bodyDown": (-50, -62.5, 100, 65),
+    "bodyTop": (-47.5, -117.5, 95, 62.5),
+    "hair": (-28.75, -136.25, 57.5, 32.5),
+    "eyes": (-12.5, -100, 45, 20),
+    "nose": (22.5, -87.5, 25, 22.5),
 }
+# The edges of a part's frame that meet another part: drawing may run up to them.
+SEAMS = {"bodyDown": {"top"}, "bodyTop": {"bottom"}}
 ORDER = ["tail", "bodyDown", "bodyTop", "hair", "eyes", "nose"]
 PX_PER_UNIT = 1.6  # pixels per character-space unit: 160 per world unit
 
@@ -246,11 +252,42 @@ def composite(drawing, view, size, badge=None, overlay=""):
     body = "".join(clipped(p, drawing[p]) for p in ORDER) + overlay
     if badge:
         x, y, w, _ = view
-        cx, cy, r = x + w / 2, y + w / 2, w / 2 - 3
+        # The ring's outer edge stays 2 units inside the square.
+        cx, cy, r = x + w / 2, y + w / 2, w / 2 - 4.5
         cid = uid("b")
         body = (circle(cx, cy, r, badge, 0, light=False) + f'<clipPath id="{cid}"><circle cx="{cx}" cy="{cy}" r="{r}"/></clipPath>'
                 + f'<g clip-path="url(#{cid})">{body}</g>' + f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="none" stroke="{OUTLINE}" stroke-width="5"/>')
     return doc(size, size, view, body)
+
+
+def look_name(slot):
+    """The name of a look in its sprites' names: "Mystery", "Skin1" to "Skin5"."""
+    return "Mystery" if slot == 0 else f"Skin{slot}"
+
+
+def open_edges():
+    """Frames whose drawing runs on at an edge, the parts' seams: name -> edges."""
+    return {f"{c}_{look_name(slot)}_{part}": edges for c in CHARACTERS for slot in range(6) for part, edges in SEAMS.items()}
+
+
+def content_mismatches(content):
+    """Where the content's runner parts (the "body" list of Characters.json, sizes and positions
+    in world units, y up, positions from the parent's middle) differ from the part windows."""
+    def middle(part):
+        x, y, w, h = PARTS[part]
+        return (x + w / 2) / 100, -(y + h / 2) / 100
+    name_to_part = {b["name"]: b["part"] for b in content["body"]}
+    found = []
+    for b in content["body"]:
+        part = b["part"]
+        _, _, w, h = PARTS[part]
+        if any(abs(a - e) > 1e-6 for a, e in zip(b["size"], (w / 100, h / 100))):
+            found.append(f'{b["name"]} has size {b["size"]}, its frame {w / 100:g} x {h / 100:g}')
+        cx, cy = middle(part)
+        px, py = middle(name_to_part[b["parent"]]) if b.get("parent") else (0, 0)
+        if any(abs(a - e) > 1e-6 for a, e in zip(b["pos"][:2], (cx - px, cy - py))):
+            found.append(f'{b["name"]} sits at {b["pos"][:2]}, its frame at [{cx - px:g}, {cy - py:g}] from {b.get("parent") or "the feet"}')
+    return found
 
 
 def sprites():
@@ -259,7 +296,7 @@ def sprites():
     for c in CHARACTERS:
         for slot in range(6):
             drawing = look(c, slot)
-            prefix = f"{c}_{'Mystery' if slot == 0 else 'Skin' + str(slot)}"
+            prefix = f"{c}_{look_name(slot)}"
             for part in ORDER:
                 x, y, w, h = PARTS[part]
                 if not drawing[part]:
@@ -279,7 +316,8 @@ def sprites():
     # The padlock over a mystery look.
     lock = (line("M-10 -4 L-10 -14 C-10 -28 10 -28 10 -14 L10 -4", OUTLINE, 10) + line("M-10 -4 L-10 -14 C-10 -28 10 -28 10 -14 L10 -4", "#c9ced8", 5)
             + rrect(-18, -6, 36, 28, 6, "#ffc83a", 4) + circle(0, 5, 4, OUTLINE, 0) + flat('<rect x="-1.6" y="6" width="3.2" height="8"/>', OUTLINE))
-    out["Mystery_lock"] = (doc(96, 96, (-30, -30, 60, 60), lock), 96, 96)
+    # Moved down so that the shackle's top clears the frame as the body's bottom does.
+    out["Mystery_lock"] = (doc(96, 96, (-30, -30, 60, 60), f'<g transform="translate(0 4.5)">{lock}</g>'), 96, 96)
     return out
 
 

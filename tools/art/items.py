@@ -76,7 +76,7 @@ def snowball():
 
 
 def grave():
-    return (ellipse(0, 40, 40, 9, "#5fae4a", 4, light=False)
+    return (ellipse(0, 39.5, 40, 7.5, "#5fae4a", 4, light=False)
             + path("M-26 40 L-26 -18 Q-26 -44 0 -44 Q26 -44 26 -18 L26 40 Z", "#a8adbd", 5, bbox=(-26, -44, 52, 84))
             + line("M0 -30 L0 2 M-11 -18 L11 -18", "#5c6070", 6)
             + line("M-14 20 L14 20 M-10 29 L10 29", "#7c8294", 3)
@@ -152,10 +152,11 @@ def shield_break():
 
 
 def crown():
-    return (path("M-44 26 L-48 -18 L-24 2 L0 -30 L24 2 L48 -18 L44 26 Z", "#ffcb2f", 5, bbox=(-48, -30, 96, 56))
+    # The jewels on its points reach past the sprite's view: drawn a little smaller.
+    return '<g transform="scale(0.88)">' + (path("M-44 26 L-48 -18 L-24 2 L0 -30 L24 2 L48 -18 L44 26 Z", "#ffcb2f", 5, bbox=(-48, -30, 96, 56))
             + rrect(-44, 18, 88, 12, 4, "#f2a81d", 4, light=False)
             + circle(0, 4, 7, "#e8452c", 3) + circle(-26, 10, 5, "#2f8fff", 3) + circle(26, 10, 5, "#38c172", 3)
-            + "".join(circle(x, y, 4.5, "#fff2a8", 3, light=False) for x, y in ((-48, -18), (0, -30), (48, -18))))
+            + "".join(circle(x, y, 4.5, "#fff2a8", 3, light=False) for x, y in ((-48, -18), (0, -30), (48, -18)))) + "</g>"
 
 
 def wind():
@@ -169,7 +170,7 @@ def match_sprites():
         world("Rocket", rocket(), 0.9), world("Ghost_bullet", ghost_bullet(), 1.0), world("Snowball", snowball(), 0.8),
         world("Grave", grave(), 0.9), world("Obstacle_rock", rock(), 1.0), world("Shield_pickup", shield_pickup(), 1.1),
         world("Bomb", bomb(), 0.9), world("Trap_Runner_body", trap_runner(), 0.9), world("Trap_Jumper_body", trap_jumper(), 0.9),
-        world("Fx_Death_burst", death_burst(), 1.6, px=110), world("Fx_Hit_burst", burst(["#ffd23f", "#fff2a8", WHITE]), 0.9),
+        world("Fx_Death_burst", death_burst(), 1.6, px=110), world("Fx_Hit_burst", f'<g transform="scale(0.95)">{burst(["#ffd23f", "#fff2a8", WHITE])}</g>', 0.9),
         world("Fx_ShieldBreak_burst", shield_break(), 1.8, px=110), world("Crown", crown(), 0.7, 0.5),
         world("Shield_bubble", bubble(0.3), 1.6, px=120), world("Wind_streaks", wind(), 1.2, 0.5),
     ])
@@ -236,6 +237,11 @@ def landmark(kind):
     return (rrect(-5, 30, 10, 30, 3, "#8a5a32", 3)
             + path("M0 -56 L26 4 L14 4 L32 40 L-32 40 L-14 4 L-26 4 Z", "#3f8f7a", 4, bbox=(-32, -56, 64, 96))
             + path("M0 -56 L12 -28 L4 -30 L0 -24 L-4 -30 L-12 -28 Z", WHITE, 2.6) + path("M-18 26 L18 26 L26 40 L-26 40 Z", "#f4fbff", 2.6))
+
+
+def open_edges():
+    """Frames whose drawing runs on at an edge: name -> edges (the landmarks' roots, in the ground)."""
+    return {f"Planet_{i}_landmark": {"bottom"} for i in range(len(PLANETS))}
 
 
 def planet_sprites():

@@ -34,7 +34,9 @@ def button(fill):
 
 
 def round_button(fill, glyph):
-    return (circle(0, 4, 44, mix(fill, "#1b1226", 0.4), 5, light=False) + circle(0, 0, 44, fill, 5, light=False)
+    """A round button of the icon's 100 x 100 view with its shadow below: its outline stays 1.5
+    units inside the view, clear of the frame at every size an icon is drawn."""
+    return (circle(0, 3, 43, mix(fill, "#1b1226", 0.4), 5, light=False) + circle(0, 0, 43, fill, 5, light=False)
             + flat('<ellipse cx="-8" cy="-26" rx="22" ry="9"/>', WHITE, opacity=0.3) + glyph)
 
 
@@ -44,6 +46,10 @@ def glyph_line(d, w=9):
 
 def glyph_fill(shape):
     return flat(shape, WHITE, 5)
+
+
+def close_cross():
+    return glyph_line("M-16 -16 L16 16 M16 -16 L-16 16", 10)
 
 
 def speaker(off):
@@ -87,7 +93,8 @@ def place_badge(n):
            + circle(0, -8, 36, medal, 5) + circle(0, -8, 26, mix(medal, "#ffffff", 0.25), 3, light=False))
     if n == 1:
         out += star(0, -40, 10, "#fff2a8", 3)
-    return out + text(str(n), 0, -22, 30, WHITE)
+    # The ribbon's tails and the winner's star reach past the 100 x 100 view: drawn a little smaller.
+    return f'<g transform="translate(0 -1.5) scale(0.9)">{out + text(str(n), 0, -22, 30, WHITE)}</g>'
 
 
 def kill_badge(n):
@@ -215,7 +222,7 @@ def sprites():
         "loading_dot": icon(64, circle(0, 0, 40, YELLOW, 8, light=False) + flat('<ellipse cx="-12" cy="-16" rx="12" ry="7"/>', WHITE, opacity=0.6)),
         "loading_planet": icon(420, loading_planet()),
         "rate_stars": (doc(640, 130, (-320, -65, 640, 130), stars_row()), 640, 130, None),
-        "swipe_hint": icon(128, glyph_line("M-40 -30 L-26 -30 M26 -30 L40 -30", 5) + glyph_line("M-34 -40 L-44 -30 L-34 -20 M34 -40 L44 -30 L34 -20", 5)
+        "swipe_hint": icon(128, glyph_line("M-40 -30 L-26 -30 M26 -30 L40 -30", 5) + glyph_line("M-32 -40 L-42 -30 L-32 -20 M32 -40 L42 -30 L32 -20", 5)
                              + f'<g transform="translate(0 8) scale(0.9)">{hand(0.3)}</g>'),
         "lobby_podium": (doc(520, 140, (0, 100, 800, 216), stage()), 520, 140, None),
         "chest": (doc(256, 224, (-50, -48, 100, 92), chest("#c98a10", star(0, -26, 9, WHITE, 3))), 256, 224, None),
@@ -229,10 +236,15 @@ def sprites():
         "Icon_collection": icon(128, round_button("#b06cff", grid())),
         "Icon_back": icon(128, round_button(BLUE, glyph_line("M16 0 L-18 0 M-4 -16 L-20 0 L-4 16", 10))),
         "Icon_play": icon(128, round_button(GREEN, glyph_fill('<path d="M-12 -22 L24 0 L-12 22 Z"/>'))),
-        "Icon_close": icon(128, round_button(RED, glyph_line("M-16 -16 L16 16 M16 -16 L-16 16", 10))),
+        "Icon_close": icon(128, round_button(RED, close_cross())),
+        # The rewarded video's close control: 140 units of the reference canvas, up to 167 pixels on
+        # a 3x phone (430 points wide).
+        "ad_close": icon(176, round_button(RED, close_cross())),
         "Icon_gift": icon(128, round_button("#ff5fa0", rrect(-24, -8, 48, 34, 4, YELLOW, 4, light=False) + rrect(-28, -18, 56, 12, 3, YELLOW, 4, light=False)
                                             + flat('<rect x="-5" y="-18" width="10" height="44"/>', RED, 3) + path("M0 -18 Q-20 -38 -14 -18 Z M0 -18 Q20 -38 14 -18 Z", RED, 3.4))),
-        "Icon_star": icon(128, round_button(YELLOW, star(0, 2, 30, WHITE, 5))),
+        # The star badge behind the free gift's and the reveal's chest: 160 units grown five times,
+        # 800 on the reference canvas and up to 956 pixels on a 3x phone (430 points wide).
+        "Star_badge": icon(960, round_button(YELLOW, star(0, 2, 30, WHITE, 5))),
         "Icon_video": icon(128, round_button(GREEN, rrect(-28, -18, 40, 36, 8, WHITE, 5, light=False) + glyph_fill('<path d="M12 -6 L28 -16 L28 16 L12 6 Z"/>'))),
         "Icon_lock": icon(96, line("M-12 -4 L-12 -16 C-12 -34 12 -34 12 -16 L12 -4", OUTLINE, 12) + line("M-12 -4 L-12 -16 C-12 -34 12 -34 12 -16 L12 -4", "#c9ced8", 6)
                           + rrect(-22, -8, 44, 36, 8, YELLOW, 5) + flat('<rect x="-3" y="4" width="6" height="12" rx="3"/>', OUTLINE)),
