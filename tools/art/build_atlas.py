@@ -42,7 +42,9 @@ def collect():
     pages = {
         "Characters": {n: (s, w, h, None) for n, (s, w, h) in characters.sprites().items()},
         "Match": items.match_sprites(),
-        "Planets": items.planet_sprites(),
+        # A planet-sized picture fills the room that the third planet leaves beside it; on the
+        # interface's page it would make the pages too tall to share one texture with the glyphs.
+        "Planets": {**items.planet_sprites(), **ui.large_sprites()},
         "Backgrounds": items.background_sprites(),
         "Interface": ui.sprites(),
         "Flags": flags.sprites(),
@@ -106,6 +108,28 @@ def rasterise(job):
 
 
 def pack(sizes, width):
+    """Frames packed on a page of a width: name -> (x, y), and the height used. Shelves come first:
+    rows of frames of like heights make the smallest PNG; a page that they cannot fit in its
+    height takes a skyline, which leaves less room unused."""
+    placed, used = shelf(sizes, width)
+    return (placed, used) if used <= PAGE_MAX_HEIGHT else skyline(sizes, width)
+
+
+def shelf(sizes, width):
+    """Shelf packing, tallest first: name -> (x, y), and the height used."""
+    order = sorted(sizes, key=lambda n: (-sizes[n][1], -sizes[n][0], n))
+    placed, x, y, height = {}, 0, 0, 0
+    for n in order:
+        w, h = sizes[n][0] + 2 * PAD, sizes[n][1] + 2 * PAD
+        if x + w > width:
+            x, y, height = 0, y + height, 0
+        placed[n] = (x + PAD, y + PAD)
+        x += w
+        height = max(height, h)
+    return placed, y + height
+
+
+def skyline(sizes, width):
     """Skyline packing, tallest first: each frame goes to the lowest spot of the page's top edge
     where it fits (the leftmost of equals). name -> (x, y), and the height used."""
     order = sorted(sizes, key=lambda n: (-sizes[n][1], -sizes[n][0], n))

@@ -242,9 +242,6 @@ def sprites():
         "ad_close": icon(176, round_button(RED, close_cross())),
         "Icon_gift": icon(128, round_button("#ff5fa0", rrect(-24, -8, 48, 34, 4, YELLOW, 4, light=False) + rrect(-28, -18, 56, 12, 3, YELLOW, 4, light=False)
                                             + flat('<rect x="-5" y="-18" width="10" height="44"/>', RED, 3) + path("M0 -18 Q-20 -38 -14 -18 Z M0 -18 Q20 -38 14 -18 Z", RED, 3.4))),
-        # The star badge behind the free gift's and the reveal's chest: 160 units grown five times,
-        # 800 on the reference canvas and up to 956 pixels on a 3x phone (430 points wide).
-        "Star_badge": icon(960, round_button(YELLOW, star(0, 2, 30, WHITE, 5))),
         "Icon_video": icon(128, round_button(GREEN, rrect(-28, -18, 40, 36, 8, WHITE, 5, light=False) + glyph_fill('<path d="M12 -6 L28 -16 L28 16 L12 6 Z"/>'))),
         "Icon_lock": icon(96, line("M-12 -4 L-12 -16 C-12 -34 12 -34 12 -16 L12 -4", OUTLINE, 12) + line("M-12 -4 L-12 -16 C-12 -34 12 -34 12 -16 L12 -4", "#c9ced8", 6)
                           + rrect(-22, -8, 44, 36, 8, YELLOW, 5) + flat('<rect x="-3" y="4" width="6" height="12" rx="3"/>', OUTLINE)),
@@ -275,6 +272,13 @@ def sprites():
         mark = text("?", 0, -34, 22, "#ffe45c") if c == "Mystery" else star(0, -26, 9, WHITE, 3)
         s[f"Chest_{c}"] = (doc(256, 224, (-50, -48, 100, 92), chest(col, mark)), 256, 224, None)
     return s
+
+
+def large_sprites():
+    """Interface sprites as large as a planet: name -> (svg, w, h, border). The star badge behind
+    the free gift's and the reveal's chest is 160 units grown five times, 800 on the reference
+    canvas and up to 956 pixels on a 3x phone (430 points wide)."""
+    return {"Star_badge": icon(960, round_button(YELLOW, star(0, 2, 30, WHITE, 5)))}
 
 
 def aliases():
