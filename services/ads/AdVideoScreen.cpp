@@ -15,7 +15,8 @@ namespace Game {
 namespace {
 // Drawn over every window of the game.
 constexpr int TopmostOrder = 1000;
-const Engine::Color Screen{0.05f, 0.06f, 0.12f, 1};
+// The night sky dimmed, so that the countdown and the close control stand out on it.
+const Engine::Color Screen{0.7f, 0.72f, 0.85f, 1};
 const Engine::Color Gold{1.0f, 0.82f, 0.25f, 1};
 
 Engine::Object &Rect(Engine::World &world, Engine::Object &parent, const std::string &name, Engine::Vec2 pos, Engine::Vec2 size)

@@ -281,8 +281,9 @@ def background_sprites():
 
 
 def aliases():
-    """The lobby's world pictures drawn once for the match."""
-    return {"lobby_background": "Lobby_background", "lobby_planet": "Planet_0"}
+    """Names the screens use for the backgrounds drawn once."""
+    # The rewarded video's stand-in plays over the night sky of the load screen.
+    return {"lobby_background": "Lobby_background", "lobby_planet": "Planet_0", "ad_video_screen": "loading_background"}
 
 
 def icon_art(maskable):
