@@ -38,64 +38,116 @@ double ThreadSeconds()
 	return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-void BM_FiveRunnerMatch(benchmark::State &state)
-{
-	const Bench::BenchFolder folder("match");
+// One five-runner match from its second frame to its end, played in a world of its own.
+struct MatchRun {
 	double gameSeconds = 0;
 	double wallSeconds = 0;
-	double busiest = 0;
-	std::vector<double> busiestPerMatch;
+	double threadSeconds = 0;
 	std::uint64_t frames = 0;
 	std::uint64_t allocations = 0;
+	// Only when the frames are timed one by one: the busiest frame and the game time it began at.
+	double busiest = 0;
+	double busiestAt = 0;
+	bool decided = false;
+};
+
+// Plays a match of the seed with the saved data in the folder; only the untimed run's frames count in
+// the benchmark's own time. With timeFrames, each frame is timed
+// on its own (two clock reads a frame, which cost about as much as a tenth of a frame: such a run is
+// not the one whose speed is reported).
+MatchRun PlayMatch(benchmark::State &state, std::uint64_t seed, const std::filesystem::path &folder, bool timeFrames)
+{
+	state.PauseTiming();
+	Engine::World world(Bench::WorldOptions(seed, folder));
+	world.GetLog().SetEcho(false);
+	Platform::HeadlessDriver driver(world);
+	Sim::GameSession session(world, driver, {});
+	// With the argument 1, the match screen as the game shows it: scoreboard, kill banners and the
+	// results window (opened while the match goes on behind it); with 0 the game scene built bare.
+	if (state.range(0) == 0)
+		world.Scenes().Register(Game::GameScene::sceneName, &Game::GameScene::Build);
+	// A player past the five-runner threshold.
+	Game::DataController::Instance().SetTotalScore(2600);
+	session.BeginMatch();
+	if (!timeFrames)
+		state.ResumeTiming();
+
+	MatchRun run;
+	const std::uint64_t allocationsBefore = Bench::AllocationCount();
+	const std::uint64_t framesBefore = world.GetTime().frameCount;
+	const double threadBefore = ThreadSeconds();
+	const auto start = std::chrono::steady_clock::now();
+	const double begin = world.GetTime().time;
+	// The first frame builds the scene: it counts in the match's time, but is no frame of play.
+	session.StepFrame();
+	while (!session.MatchOver() && world.GetTime().time - begin < 600) {
+		if (!timeFrames) {
+			session.StepFrame();
+			continue;
+		}
+		const double at = world.GetTime().time - begin;
+		const double before = ThreadSeconds();
+		session.StepFrame();
+		if (const double spent = ThreadSeconds() - before; spent > run.busiest) {
+			run.busiest = spent;
+			run.busiestAt = at;
+		}
+	}
+	run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+	run.threadSeconds = ThreadSeconds() - threadBefore;
+	run.frames = world.GetTime().frameCount - framesBefore;
+	run.allocations = Bench::AllocationCount() - allocationsBefore;
+
+	if (!timeFrames)
+		state.PauseTiming();
+	const Sim::GameSession::MatchResult result = session.CurrentResult();
+	run.gameSeconds = world.GetTime().time - begin;
+	run.decided = result.decided && result.runners == 5;
+	state.ResumeTiming();
+	return run;
+}
+
+void BM_FiveRunnerMatch(benchmark::State &state)
+{
+	// Each seed is played twice, in two folders that see the same matches in the same order and so
+	// hold the same saved data: once as fast as it goes, once with every frame timed.
+	const Bench::BenchFolder folder("match");
+	const Bench::BenchFolder timedFolder("match-timed");
+	MatchRun total;
+	double busiestAt = 0;
+	std::vector<double> busiestPerMatch;
 	std::uint64_t seed = 1;
 	int decided = 0;
 	for (auto _ : state) {
-		state.PauseTiming();
-		Engine::World world(Bench::WorldOptions(seed++, folder.Path()));
-		world.GetLog().SetEcho(false);
-		Platform::HeadlessDriver driver(world);
-		Sim::GameSession session(world, driver, {});
-		// With the argument 1, the match screen as the game shows it: scoreboard, kill banners and the
-		// results window (opened while the match goes on behind it); with 0 the game scene built bare.
-		if (state.range(0) == 0)
-			world.Scenes().Register(Game::GameScene::sceneName, &Game::GameScene::Build);
-		// A player past the five-runner threshold.
-		Game::DataController::Instance().SetTotalScore(2600);
-		session.BeginMatch();
-		state.ResumeTiming();
+		const MatchRun run = PlayMatch(state, seed, folder.Path(), false);
+		total.gameSeconds += run.gameSeconds;
+		total.wallSeconds += run.wallSeconds;
+		total.threadSeconds += run.threadSeconds;
+		total.frames += run.frames;
+		total.allocations += run.allocations;
+		decided += run.decided;
 
-		const std::uint64_t allocationsBefore = Bench::AllocationCount();
-		const std::uint64_t framesBefore = world.GetTime().frameCount;
-		const double begin = world.GetTime().time;
-		const auto start = std::chrono::steady_clock::now();
-		session.StepFrame();
-		double matchBusiest = 0;
-		while (!session.MatchOver() && world.GetTime().time - begin < 600) {
-			const double before = ThreadSeconds();
-			session.StepFrame();
-			matchBusiest = std::max(matchBusiest, ThreadSeconds() - before);
+		const MatchRun timed = PlayMatch(state, seed++, timedFolder.Path(), true);
+		if (timed.busiest > total.busiest) {
+			total.busiest = timed.busiest;
+			busiestAt = timed.busiestAt;
 		}
-		busiest = std::max(busiest, matchBusiest);
-		busiestPerMatch.push_back(matchBusiest);
-		wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-		frames += world.GetTime().frameCount - framesBefore;
-		allocations += Bench::AllocationCount() - allocationsBefore;
-
-		state.PauseTiming();
-		const Sim::GameSession::MatchResult result = session.CurrentResult();
-		gameSeconds += world.GetTime().time - begin;
-		decided += result.decided && result.runners == 5;
-		state.ResumeTiming();
+		busiestPerMatch.push_back(timed.busiest);
 	}
-	state.counters["realtime_x"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
-	state.counters["game_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kAvgIterations);
-	// The busiest frame of all the matches, and the median of each match's busiest frame; frames are
-	// timed in processor time of this thread, so that other work on the machine does not count.
-	state.counters["busiest_frame_us"] = busiest * 1e6;
+	// Game time over wall time, and over this thread's processor time (what one core does when the
+	// machine is shared).
+	state.counters["realtime_x"] = total.wallSeconds > 0 ? total.gameSeconds / total.wallSeconds : 0;
+	state.counters["realtime_x_cpu"] = total.threadSeconds > 0 ? total.gameSeconds / total.threadSeconds : 0;
+	state.counters["game_s"] = benchmark::Counter(total.gameSeconds, benchmark::Counter::kAvgIterations);
+	// The busiest frame of all the matches (and the game seconds into its match at which it came), and
+	// the median of each match's busiest frame; frames are timed in processor time of this thread, so
+	// that other work on the machine does not count.
+	state.counters["busiest_frame_us"] = total.busiest * 1e6;
+	state.counters["busiest_at_s"] = busiestAt;
 	std::sort(busiestPerMatch.begin(), busiestPerMatch.end());
 	state.counters["busiest_median_us"] = busiestPerMatch.empty() ? 0 : busiestPerMatch[busiestPerMatch.size() / 2] * 1e6;
-	state.counters["frame_us"] = frames > 0 ? wallSeconds / static_cast<double>(frames) * 1e6 : 0;
-	state.counters["allocs/frame"] = frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+	state.counters["frame_us"] = total.frames > 0 ? total.threadSeconds / static_cast<double>(total.frames) * 1e6 : 0;
+	state.counters["allocs/frame"] = total.frames > 0 ? static_cast<double>(total.allocations) / static_cast<double>(total.frames) : 0;
 	state.counters["decided_5"] = benchmark::Counter(decided, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FiveRunnerMatch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
