@@ -230,6 +230,10 @@ ContentLoader::ContentLoader(Engine::World &world) : world(world)
 			record["name"].Fail("a layout's root is named after its file (\"" + file.stem().string() + "\")");
 		layouts.emplace(file.stem().string(), std::move(layout));
 	}
+	// Every sound is found and measured now, so that a kill or a window in the middle of a match
+	// reads no file.
+	for (const std::string &name : SoundNames())
+		Sound(name);
 }
 
 Engine::AnimationClipRef ContentLoader::Clip(const std::string &name) const
@@ -244,7 +248,7 @@ const std::map<std::string, std::string> *ContentLoader::HubClips(const std::str
 	return it == hubClips.end() ? nullptr : &it->second;
 }
 
-Engine::AudioClip ContentLoader::RoleSound(const std::string &role) const
+const Engine::AudioClip &ContentLoader::RoleSound(const std::string &role) const
 {
 	const auto it = roleSounds.find(role);
 	if (it == roleSounds.end()) {
@@ -255,11 +259,12 @@ Engine::AudioClip ContentLoader::RoleSound(const std::string &role) const
 	return Sound(it->second);
 }
 
-Engine::AudioClip ContentLoader::Sound(const std::string &name) const
+const Engine::AudioClip &ContentLoader::Sound(const std::string &name) const
 {
-	if (auto clip = Engine::AudioClip::Load(world.GetResources(), world.GetLog(), "Audio/" + name))
-		return *clip;
-	return {name, {}, 0};
+	if (const auto known = sounds.find(name); known != sounds.end())
+		return known->second;
+	std::optional<Engine::AudioClip> clip = Engine::AudioClip::Load(world.GetResources(), world.GetLog(), "Audio/" + name);
+	return sounds.emplace(name, clip ? std::move(*clip) : Engine::AudioClip{name, {}, 0}).first->second;
 }
 
 const Engine::Layout &ContentLoader::Layout(const std::string &name) const

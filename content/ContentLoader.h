@@ -147,10 +147,10 @@ public:
 	const std::map<std::string, std::string> *HubClips(const std::string &scene) const;
 	// The sound of a role ("carouselStep", "coinsCountUp", ...) of the audio record; throws a
 	// ContentError when the record has no such role.
-	Engine::AudioClip RoleSound(const std::string &role) const;
+	const Engine::AudioClip &RoleSound(const std::string &role) const;
 	// A sound by clip name from the assets' Audio folder, with its length; a missing file is logged
-	// and gives a clip of that name without a file.
-	Engine::AudioClip Sound(const std::string &name) const;
+	// and gives a clip of that name without a file. Each name is looked up on disk once per world.
+	const Engine::AudioClip &Sound(const std::string &name) const;
 
 	// The layout of a name ("Debriefing" is assets/Layouts/Debriefing.json); throws when there is none.
 	const Engine::Layout &Layout(const std::string &name) const;
@@ -192,6 +192,8 @@ private:
 	std::map<std::string, std::map<std::string, std::string>, std::less<>> hubClips;
 	std::map<std::string, std::string, std::less<>> roleSounds;
 	std::map<std::string, Engine::Layout, std::less<>> layouts;
+	// Sounds already looked up by name: a kill or a window opening mid-match reads no file.
+	mutable std::map<std::string, Engine::AudioClip, std::less<>> sounds;
 };
 
 }  // namespace Game
