@@ -74,8 +74,9 @@ void ContactSystem::Step()
 	std::size_t p = 0;
 	auto flushBefore = [&](std::uint64_t sa, std::uint64_t sb) {
 		while (p < contacts.size() && PairLess(contacts[p].serialA, contacts[p].serialB, sa, sb)) {
+			// The old list is dropped after this step: its handles move on.
 			if (!contacts[p].ended && contacts[p].begun)
-				events.push_back({Event::Exit, contacts[p].ha, contacts[p].hb, 0});
+				events.push_back({Event::Exit, std::move(contacts[p].ha), std::move(contacts[p].hb), 0});
 			++p;
 		}
 	};
@@ -84,14 +85,18 @@ void ContactSystem::Step()
 	circles.clear();
 	for (const CircleCollider *c : colliders) {
 		const Vec2 centre = c->WorldCenter();
-		circles.push_back({centre.x, centre.y, c->WorldRadius(), c->GetObject().Layer()});
+		const int layer = c->GetObject().Layer();
+		const bool inTable = layer >= 0 && layer < LayerCount;
+		circles.push_back({centre.x, centre.y, c->WorldRadius(), inTable ? 1u << layer : 0u, inTable ? touchMask[layer] : 0u});
 	}
 	for (std::size_t i = 0; i < n; ++i) {
-		CircleCollider *a = colliders[i];
 		const Circle ca = circles[i];
+		if (ca.touches == 0)
+			continue;
+		CircleCollider *a = colliders[i];
 		for (std::size_t j = i + 1; j < n; ++j) {
 			const Circle &cb = circles[j];
-			if (!LayersTouch(ca.layer, cb.layer))
+			if (!(ca.touches & cb.bit))
 				continue;
 			const float dx = ca.x - cb.x, dy = ca.y - cb.y, r = ca.r + cb.r;
 			if (dx * dx + dy * dy >= r * r)
@@ -100,9 +105,14 @@ void ContactSystem::Step()
 			flushBefore(a->serial, b->serial);
 			const bool known = p < contacts.size() && contacts[p].a == a && contacts[p].b == b && !contacts[p].ended
 				&& contacts[p].serialA == a->serial && contacts[p].serialB == b->serial;
-			if (p < contacts.size() && contacts[p].serialA == a->serial && contacts[p].serialB == b->serial)
+			if (known) {
+				next.push_back({a, b, std::move(contacts[p].ha), std::move(contacts[p].hb), a->serial, b->serial, true, false});
 				++p;
-			next.push_back({a, b, Handle<CircleCollider>(a), Handle<CircleCollider>(b), a->serial, b->serial, known, false});
+			} else {
+				if (p < contacts.size() && contacts[p].serialA == a->serial && contacts[p].serialB == b->serial)
+					++p;
+				next.push_back({a, b, Handle<CircleCollider>(a), Handle<CircleCollider>(b), a->serial, b->serial, false, false});
+			}
 			events.push_back({known ? Event::Stay : Event::Enter, {}, {}, next.size() - 1});
 		}
 	}

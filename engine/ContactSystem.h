@@ -48,10 +48,12 @@ private:
 		std::size_t contact;
 	};
 
-	// A collider's circle in world space, found once per step.
+	// A collider's circle in world space, found once per step, with its layer's bit and the bits of
+	// the layers it touches (both 0 for a layer outside the table).
 	struct Circle {
 		float x, y, r;
-		int layer;
+		std::uint32_t bit;
+		std::uint32_t touches;
 	};
 
 	static void Deliver(Event::Kind kind, CircleCollider &self, CircleCollider &other);

@@ -15,25 +15,6 @@ Quat Quat::Euler(float xDeg, float yDeg, float zDeg)
 	return about(yDeg, {0, 1, 0}) * about(xDeg, {1, 0, 0}) * about(zDeg, {0, 0, 1});
 }
 
-Quat Quat::operator*(Quat o) const
-{
-	return {
-		w * o.x + x * o.w + y * o.z - z * o.y,
-		w * o.y - x * o.z + y * o.w + z * o.x,
-		w * o.z + x * o.y - y * o.x + z * o.w,
-		w * o.w - x * o.x - y * o.y - z * o.z,
-	};
-}
-
-Vec3 Quat::Rotate(Vec3 v) const
-{
-	// v' = v + 2w (q x v) + 2 q x (q x v)
-	const Vec3 q{x, y, z};
-	auto cross = [](Vec3 a, Vec3 b) { return Vec3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; };
-	const Vec3 t = cross(q, v) * 2.0f;
-	return v + t * w + cross(q, t);
-}
-
 Vec3 Quat::EulerAngles() const
 {
 	auto wrap = [](float deg) {

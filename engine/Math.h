@@ -46,9 +46,24 @@ struct Quat {
 	static Quat AboutZ(float deg) { return Euler(0, 0, deg); }
 	static constexpr Quat Identity() { return {}; }
 
-	Quat operator*(Quat o) const;
-	// This rotation applied to a vector.
-	Vec3 Rotate(Vec3 v) const;
+	// The rotation o, then this one (inline: every transform walk turns through it).
+	constexpr Quat operator*(Quat o) const
+	{
+		return {
+			w * o.x + x * o.w + y * o.z - z * o.y,
+			w * o.y - x * o.z + y * o.w + z * o.x,
+			w * o.z + x * o.y - y * o.x + z * o.w,
+			w * o.w - x * o.x - y * o.y - z * o.z,
+		};
+	}
+	// This rotation applied to a vector: v + 2w (q x v) + 2 q x (q x v).
+	constexpr Vec3 Rotate(Vec3 v) const
+	{
+		const Vec3 q{x, y, z};
+		auto cross = [](Vec3 a, Vec3 b) { return Vec3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; };
+		const Vec3 t = cross(q, v) * 2.0f;
+		return v + t * w + cross(q, t);
+	}
 	// The inverse rotation.
 	constexpr Quat Inverse() const { return {-x, -y, -z, w}; }
 	// Euler angles in degrees, each in [0, 360).
