@@ -21,6 +21,7 @@
 #include "engine/ui/UiLayout.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 namespace Engine {
@@ -84,6 +85,12 @@ World &World::Current()
 bool World::HasCurrent()
 {
 	return current != nullptr;
+}
+
+std::size_t World::NextTypeSlot()
+{
+	static std::atomic<std::size_t> count{0};
+	return count.fetch_add(1);
 }
 
 Object &World::CreateObject(std::string name, Object *parent)

@@ -9,8 +9,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -98,14 +96,17 @@ public:
 	template <class T>
 	T *GetInstance() const
 	{
-		auto it = instances.find(typeid(T));
-		return it == instances.end() ? nullptr : static_cast<T *>(it->second.Get());
+		const std::size_t slot = TypeSlot<T>();
+		return slot < instances.size() ? static_cast<T *>(instances[slot].Get()) : nullptr;
 	}
 	// Registers (or clears, with null) the class-wide instance of T.
 	template <class T>
 	void SetInstance(T *instance)
 	{
-		instances[typeid(T)] = Handle<Component>(instance);
+		const std::size_t slot = TypeSlot<T>();
+		if (slot >= instances.size())
+			instances.resize(slot + 1);
+		instances[slot] = Handle<Component>(instance);
 	}
 
 	// Delivers the application pause (true) or resume (false) to every live component.
@@ -156,7 +157,10 @@ public:
 	template <class T>
 	T &GetState()
 	{
-		std::shared_ptr<void> &slot = states[typeid(T)];
+		const std::size_t index = TypeSlot<T>();
+		if (index >= states.size())
+			states.resize(index + 1);
+		std::shared_ptr<void> &slot = states[index];
 		if (!slot)
 			slot = std::make_shared<T>();
 		return *static_cast<T *>(slot.get());
@@ -168,6 +172,16 @@ public:
 private:
 	friend class Object;
 	friend class Component;
+
+	// A small number of its own for each type asked about, the same in every world: instances and
+	// states are found by it in a frame's many lookups without hashing the type's name.
+	static std::size_t NextTypeSlot();
+	template <class T>
+	static std::size_t TypeSlot()
+	{
+		static const std::size_t slot = NextTypeSlot();
+		return slot;
+	}
 
 	void Register(Component &component);
 	void ActivateComponent(Component &component);
@@ -184,7 +198,8 @@ private:
 
 	Time time;
 	std::filesystem::path dataDir;
-	std::unordered_map<std::type_index, std::shared_ptr<void>> states;
+	// By type slot.
+	std::vector<std::shared_ptr<void>> states;
 	std::unique_ptr<Log> log;
 	std::unique_ptr<Random> random;
 	std::unique_ptr<Clock> clock;
@@ -215,7 +230,8 @@ private:
 	};
 	std::vector<TimedDestroy> timedDestroys;
 	std::vector<Handle<Component>> pendingRemovals;
-	std::unordered_map<std::type_index, Handle<Component>> instances;
+	// By type slot.
+	std::vector<Handle<Component>> instances;
 	std::uint64_t nextSerial = 1;
 	int buildDepth = 0;
 	bool needsCompact = false;
