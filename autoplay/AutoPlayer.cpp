@@ -180,7 +180,15 @@ void AutoPlayer::Look(const PlayerController &runner, const BaseController &matc
 				AddDanger(k, angle, s.radius, s.reach);
 		}
 	}
-	std::stable_sort(dangers.begin(), dangers.end(), [](const Danger &a, const Danger &b) { return a.frame < b.frame; });
+	// In frame order, keeping the order of equal frames: an insertion sort, in place (a stable sort's
+	// buffer would be an allocation every frame), over a list made of runs already in order.
+	for (std::size_t i = 1; i < dangers.size(); ++i) {
+		const Danger danger = dangers[i];
+		std::size_t j = i;
+		for (; j > 0 && dangers[j - 1].frame > danger.frame; --j)
+			dangers[j] = dangers[j - 1];
+		dangers[j] = danger;
+	}
 }
 
 void AutoPlayer::AddDanger(int frame, float angle, float radius, float reach)
