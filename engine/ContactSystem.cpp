@@ -4,6 +4,7 @@
 #include "engine/Object.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace Engine {
 
@@ -83,38 +84,56 @@ void ContactSystem::Step()
 
 	const std::size_t n = colliders.size();
 	circles.clear();
-	for (const CircleCollider *c : colliders) {
+	for (std::uint32_t layers = usedLayers; layers != 0; layers &= layers - 1)
+		byLayer[std::countr_zero(layers)].clear();
+	usedLayers = 0;
+	for (std::size_t i = 0; i < n; ++i) {
+		const CircleCollider *c = colliders[i];
 		const Vec2 centre = c->WorldCenter();
 		const int layer = c->GetObject().Layer();
 		const bool inTable = layer >= 0 && layer < LayerCount;
 		circles.push_back({centre.x, centre.y, c->WorldRadius(), inTable ? 1u << layer : 0u, inTable ? touchMask[layer] : 0u});
-	}
-	for (std::size_t i = 0; i < n; ++i) {
-		const Circle ca = circles[i];
-		if (ca.touches == 0)
-			continue;
-		CircleCollider *a = colliders[i];
-		for (std::size_t j = i + 1; j < n; ++j) {
-			const Circle &cb = circles[j];
-			if (!(ca.touches & cb.bit))
-				continue;
-			const float dx = ca.x - cb.x, dy = ca.y - cb.y, r = ca.r + cb.r;
-			if (dx * dx + dy * dy >= r * r)
-				continue;
-			CircleCollider *b = colliders[j];
-			flushBefore(a->serial, b->serial);
-			const bool known = p < contacts.size() && contacts[p].a == a && contacts[p].b == b && !contacts[p].ended
-				&& contacts[p].serialA == a->serial && contacts[p].serialB == b->serial;
-			if (known) {
-				next.push_back({a, b, std::move(contacts[p].ha), std::move(contacts[p].hb), a->serial, b->serial, true, false});
-				++p;
-			} else {
-				if (p < contacts.size() && contacts[p].serialA == a->serial && contacts[p].serialB == b->serial)
-					++p;
-				next.push_back({a, b, Handle<CircleCollider>(a), Handle<CircleCollider>(b), a->serial, b->serial, false, false});
-			}
-			events.push_back({known ? Event::Stay : Event::Enter, {}, {}, next.size() - 1});
+		if (inTable) {
+			byLayer[layer].push_back(static_cast<std::uint32_t>(i));
+			usedLayers |= 1u << layer;
 		}
+	}
+	// Pairs (i, j), i before j, in that order: the order in which contacts begin and are delivered.
+	auto consider = [&](std::size_t i, std::size_t j) {
+		const Circle &ca = circles[i];
+		const Circle &cb = circles[j];
+		const float dx = ca.x - cb.x, dy = ca.y - cb.y, r = ca.r + cb.r;
+		if (dx * dx + dy * dy >= r * r)
+			return;
+		CircleCollider *a = colliders[i];
+		CircleCollider *b = colliders[j];
+		flushBefore(a->serial, b->serial);
+		const bool known = p < contacts.size() && contacts[p].a == a && contacts[p].b == b && !contacts[p].ended
+			&& contacts[p].serialA == a->serial && contacts[p].serialB == b->serial;
+		if (known) {
+			next.push_back({a, b, std::move(contacts[p].ha), std::move(contacts[p].hb), a->serial, b->serial, true, false});
+			++p;
+		} else {
+			if (p < contacts.size() && contacts[p].serialA == a->serial && contacts[p].serialB == b->serial)
+				++p;
+			next.push_back({a, b, Handle<CircleCollider>(a), Handle<CircleCollider>(b), a->serial, b->serial, false, false});
+		}
+		events.push_back({known ? Event::Stay : Event::Enter, {}, {}, next.size() - 1});
+	};
+	for (std::size_t i = 0; i < n; ++i) {
+		const std::uint32_t touches = circles[i].touches & usedLayers;
+		if (touches == 0)
+			continue;
+		if (std::has_single_bit(touches)) {
+			// One layer to look at: only its colliders after this one.
+			const std::vector<std::uint32_t> &others = byLayer[std::countr_zero(touches)];
+			for (auto at = std::upper_bound(others.begin(), others.end(), static_cast<std::uint32_t>(i)); at != others.end(); ++at)
+				consider(i, *at);
+			continue;
+		}
+		for (std::size_t j = i + 1; j < n; ++j)
+			if (touches & circles[j].bit)
+				consider(i, j);
 	}
 	flushBefore(~0ull, ~0ull);
 	contacts.swap(next);

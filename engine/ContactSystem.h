@@ -62,6 +62,9 @@ private:
 	// Enabled colliders in creation order.
 	std::vector<CircleCollider *> colliders;
 	std::vector<Circle> circles;
+	// This step's colliders (indexes into colliders, in order) by layer, and the layers that have any.
+	std::array<std::vector<std::uint32_t>, LayerCount> byLayer;
+	std::uint32_t usedLayers = 0;
 	std::vector<Contact> contacts;
 	std::vector<Contact> next;
 	std::vector<Event> events;

@@ -55,9 +55,11 @@ Vec3 Transform::LossyScale() const
 
 Vec3 Transform::TransformPoint(Vec3 local) const
 {
-	const Vec3 inParent = localPosition + localRotation.Rotate(localScale.Scaled(local));
-	const Transform *parent = Parent();
-	return parent ? parent->TransformPoint(inParent) : inParent;
+	// Into each parent's space in turn, up to the root.
+	Vec3 point = local;
+	for (const Transform *t = this; t; t = t->Parent())
+		point = t->localPosition + t->localRotation.Rotate(t->localScale.Scaled(point));
+	return point;
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const
