@@ -99,17 +99,16 @@ void ContactSystem::Step()
 		}
 	}
 	// Pairs (i, j), i before j, in that order: the order in which contacts begin and are delivered.
-	auto consider = [&](std::size_t i, std::size_t j) {
-		const Circle &ca = circles[i];
-		const Circle &cb = circles[j];
+	auto overlap = [](const Circle &ca, const Circle &cb) {
 		const float dx = ca.x - cb.x, dy = ca.y - cb.y, r = ca.r + cb.r;
-		if (dx * dx + dy * dy >= r * r)
-			return;
+		return dx * dx + dy * dy < r * r;
+	};
+	auto record = [&](std::size_t i, std::size_t j) {
 		CircleCollider *a = colliders[i];
 		CircleCollider *b = colliders[j];
 		flushBefore(a->serial, b->serial);
-		const bool known = p < contacts.size() && contacts[p].a == a && contacts[p].b == b && !contacts[p].ended
-			&& contacts[p].serialA == a->serial && contacts[p].serialB == b->serial;
+		const bool known =
+			p < contacts.size() && contacts[p].a == a && contacts[p].b == b && !contacts[p].ended && contacts[p].serialA == a->serial && contacts[p].serialB == b->serial;
 		if (known) {
 			next.push_back({a, b, std::move(contacts[p].ha), std::move(contacts[p].hb), a->serial, b->serial, true, false});
 			++p;
@@ -121,19 +120,21 @@ void ContactSystem::Step()
 		events.push_back({known ? Event::Stay : Event::Enter, {}, {}, next.size() - 1});
 	};
 	for (std::size_t i = 0; i < n; ++i) {
-		const std::uint32_t touches = circles[i].touches & usedLayers;
+		const Circle ca = circles[i];
+		const std::uint32_t touches = ca.touches & usedLayers;
 		if (touches == 0)
 			continue;
-		if (std::has_single_bit(touches)) {
+		if ((touches & (touches - 1)) == 0) {
 			// One layer to look at: only its colliders after this one.
 			const std::vector<std::uint32_t> &others = byLayer[std::countr_zero(touches)];
 			for (auto at = std::upper_bound(others.begin(), others.end(), static_cast<std::uint32_t>(i)); at != others.end(); ++at)
-				consider(i, *at);
+				if (overlap(ca, circles[*at]))
+					record(i, *at);
 			continue;
 		}
 		for (std::size_t j = i + 1; j < n; ++j)
-			if (touches & circles[j].bit)
-				consider(i, j);
+			if ((touches & circles[j].bit) && overlap(ca, circles[j]))
+				record(i, j);
 	}
 	flushBefore(~0ull, ~0ull);
 	contacts.swap(next);
