@@ -19,12 +19,24 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
-#include <sstream>
 #include <utility>
 
 namespace Engine {
 
 namespace {
+
+// The part of a "/"-separated path that starts at next, into part, and next moved past it; false when
+// the path is used up (as std::getline splits: "a//b" has an empty part, a trailing "/" none).
+bool NextPart(const std::string &path, std::size_t &next, std::string &part)
+{
+	if (next >= path.size())
+		return false;
+	const std::size_t slash = path.find('/', next);
+	const std::size_t end = slash == std::string::npos ? path.size() : slash;
+	part.assign(path, next, end - next);
+	next = slash == std::string::npos ? path.size() : slash + 1;
+	return true;
+}
 
 constexpr std::array<std::pair<const char *, TextAlignment>, 9> Alignments{{
 	{"UpperLeft", TextAlignment::UpperLeft},
@@ -393,9 +405,8 @@ Object &Layout::Build(World &world, Object *parent, const LayoutHooks &hooks) co
 Object &Layout::Find(Object &from, const std::string &path) const
 {
 	Object *at = &from;
-	std::istringstream parts(path);
 	std::string part;
-	while (at && std::getline(parts, part, '/'))
+	for (std::size_t offset = 0; at && NextPart(path, offset, part);)
 		at = at->FindChild(part);
 	if (!at)
 		Missing(path, "is not in the layout");
@@ -405,9 +416,8 @@ Object &Layout::Find(Object &from, const std::string &path) const
 const Layout::Node &Layout::NodeAt(const std::string &path) const
 {
 	const Node *at = &root;
-	std::istringstream parts(path);
 	std::string part;
-	while (at && std::getline(parts, part, '/')) {
+	for (std::size_t offset = 0; at && NextPart(path, offset, part);) {
 		const Node *next = nullptr;
 		for (const Node &child : at->children)
 			if (child.name == part)
