@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,8 +47,8 @@ public:
 	int PersistentListenerCount() const
 	{
 		int n = 0;
-		for (const Entry &e : entries)
-			n += e.persistent && !e.removed;
+		for (const auto &e : entries)
+			n += e->persistent && !e->removed;
 		return n;
 	}
 	// Calls every listener, persistent ones and run-time ones in the order they were added.
@@ -57,12 +58,13 @@ public:
 		++depth;
 		const std::size_t count = entries.size();
 		for (std::size_t i = 0; i < count; ++i) {
-			if (entries[i].removed)
+			// Each entry stays where it is while the event is raised (added ones are appended, removed
+			// ones only marked), so its function runs in place, even when it removes itself.
+			const Entry &entry = *entries[i];
+			if (entry.removed)
 				continue;
 			try {
-				// A copy: the listener may remove itself (and so reset its own function) while running.
-				Listener fn = entries[i].fn;
-				fn(args...);
+				entry.fn(args...);
 			} catch (const std::exception &e) {
 				ReportListenerFailure(e.what());
 			} catch (...) {
@@ -70,7 +72,7 @@ public:
 			}
 		}
 		if (--depth == 0 && dropped) {
-			std::erase_if(entries, [](const Entry &e) { return e.removed; });
+			std::erase_if(entries, [](const auto &e) { return e->removed; });
 			dropped = false;
 		}
 	}
@@ -87,27 +89,28 @@ private:
 	{
 		if (!listener)
 			return {};
-		entries.push_back({++nextId, std::move(listener), persistent});
+		entries.push_back(std::make_unique<Entry>(Entry{++nextId, std::move(listener), persistent}));
 		++live;
 		return {nextId};
 	}
 	template <class Pred>
 	void Remove(Pred pred)
 	{
-		for (Entry &e : entries)
-			if (!e.removed && pred(e)) {
-				e.removed = true;
+		for (auto &e : entries)
+			if (!e->removed && pred(*e)) {
+				e->removed = true;
 				--live;
 				dropped = true;
 			}
 		// While raised, entries only get marked; the raise compacts them when it ends.
 		if (depth == 0 && dropped) {
-			std::erase_if(entries, [](const Entry &e) { return e.removed; });
+			std::erase_if(entries, [](const auto &e) { return e->removed; });
 			dropped = false;
 		}
 	}
 
-	std::vector<Entry> entries;
+	// Owned one by one, so that adding a listener while the event is raised moves no function.
+	std::vector<std::unique_ptr<Entry>> entries;
 	std::uint64_t nextId = 0;
 	int live = 0;
 	int depth = 0;
