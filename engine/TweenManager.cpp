@@ -35,8 +35,11 @@ void TweenManager::Update(float deltaTime)
 		if (!node || node->Done() || node->parent)
 			continue;
 		node->Tick(node->unscaled ? time.unscaledDeltaTime : deltaTime);
+		// Only a tween that ended leaves the running list; adopting one into a sequence and the
+		// manager's kills mark the list themselves.
+		if (node->Done())
+			untidy = true;
 	}
-	untidy = true;
 }
 
 void TweenManager::KillAll()
