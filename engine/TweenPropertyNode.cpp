@@ -65,8 +65,11 @@ float TweenPropertyNode::Fraction(double u) const
 		if (n > 0 && u + Slack >= length * n) {
 			index = n - 1;
 		} else {
-			index = static_cast<std::int64_t>(std::floor(u / length));
-			fraction = std::clamp((u - static_cast<double>(index) * length) / length, 0.0, 1.0);
+			// u is never negative, so the quotient's whole part is its floor; in the first loop the
+			// fraction is that quotient itself (u - 0 * length is u), one division fewer.
+			const double loopsDone = u / length;
+			index = static_cast<std::int64_t>(loopsDone);
+			fraction = std::clamp(index == 0 ? loopsDone : (u - static_cast<double>(index) * length) / length, 0.0, 1.0);
 		}
 	}
 	const bool forwardLoop = loopType == LoopType::Restart || index % 2 == 0;
