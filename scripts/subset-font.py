@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Makes the game's font: one file cut down to what the game shows.
 
-Latin and Cyrillic come in full (players type their own names) from the Latin face; every other
-character of the localization table and of the mock player names (Japanese, Korean, symbols) comes
-from the CJK face. The CJK outlines are turned into quadratic ones so that both merge into one file.
+Latin and Cyrillic come in full (players type their own names) from the Latin face, and kana and the
+full-width forms in full from the CJK face; every other character of the localization table and of the
+mock player names (kanji, Hangul, symbols) comes from the CJK face. The CJK outlines are turned into
+quadratic ones so that both merge into one file.
 Usage: subset-font.py --latin NotoSans-Bold.ttf --cjk NotoSansCJK-Bold.ttc [--cjk-face N]
                       --table Localization.csv --names A.json [B.json...] --output GameFont.otf
                       [--licences COPYRIGHT... --licence-output LICENSE]
@@ -22,9 +23,14 @@ from fontTools.pens.ttGlyphPen import TTGlyphPen
 from fontTools.ttLib import newTable
 
 # Latin (basic, supplement, extended A and B, IPA, spacing and combining marks, extended additional),
-# Cyrillic and its supplement, general punctuation, currency and letter-like symbols, replacement character.
+# Cyrillic and its supplement, general punctuation, currency and letter-like symbols, replacement character;
+# for names typed with a Japanese or Korean keyboard: CJK punctuation, hiragana, katakana and its
+# extension, Hangul compatibility jamo (what a Korean input method shows while it composes) and the
+# full- and half-width forms (about 35 KB compressed). Kanji and Hangul syllables come only as the game's
+# texts use them: all of them would make the first download megabytes larger.
 FULL_RANGES = [(0x20, 0x7E), (0xA0, 0x36F), (0x400, 0x52F), (0x1E00, 0x1EFF), (0x2000, 0x206F), (0x20A0, 0x20CF),
-               (0x2100, 0x214F), (0xFFFD, 0xFFFD)]
+               (0x2100, 0x214F), (0x3000, 0x30FF), (0x3131, 0x318E), (0x31F0, 0x31FF), (0xFF01, 0xFF9F),
+               (0xFFFD, 0xFFFD)]
 # The copyright, licence and font names stay with the file.
 KEPT_NAMES = [0, 1, 2, 3, 4, 5, 6, 13, 14]
 

@@ -252,8 +252,30 @@ void SettingsWindow::Start()
 	const std::string name = data.playerName.empty() ? std::string(DefaultName) : data.playerName;
 	if (Engine::Text *text = playerNameInput.Get())
 		text->text = name;
-	if (Engine::InputField *field = playerNameInputField.Get())
+	if (Engine::InputField *field = playerNameInputField.Get()) {
 		field->SetTextWithoutNotify(name);
+		// The game's font draws the game's own texts plus Latin, Cyrillic and kana in full; a name
+		// shows in the field, on the runner's name plate and in the results, all in that font, so the
+		// field takes only what it draws and the hint says why a character did not come.
+		const Engine::Handle<SettingsWindow> self(this);
+		field->onRefused.AddListener([self](const std::string &) {
+			if (SettingsWindow *window = self.Get())
+				window->ShowNameHint(true);
+		});
+		field->onValueChanged.AddListener([self](const std::string &) {
+			if (SettingsWindow *window = self.Get())
+				window->ShowNameHint(false);
+		});
+	}
+	ComputeHeight();
+}
+
+void SettingsWindow::ShowNameHint(bool shown)
+{
+	Engine::Object *hint = playerNameHint.Get();
+	if (!hint || hint->ActiveSelf() == shown)
+		return;
+	hint->SetActive(shown);
 	ComputeHeight();
 }
 

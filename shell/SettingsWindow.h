@@ -39,6 +39,8 @@ public:
 	// The name field's text and the editable field.
 	Engine::Handle<Engine::Text> playerNameInput;
 	Engine::Handle<Engine::InputField> playerNameInputField;
+	// The row under the name field that says a typed character was refused (shown while it applies).
+	Engine::Handle<Engine::Object> playerNameHint;
 	Engine::Handle<Engine::Image> soundButtonImage;
 	Engine::Handle<Engine::Image> musicButtonImage;
 	// One flag cell (with a FlagButton) and the grid the cells go into.
@@ -76,6 +78,8 @@ public:
 	void StartChangePlayerName();
 	// The name field's end of edit: stores the name without control characters, within the field's limit.
 	void ChangePlayerName();
+	// Shows or hides the hint under the name field (the field refused a character the game cannot draw).
+	void ShowNameHint(bool shown);
 	// The tuning fields' end of edit: text that is not a finite number in range leaves the value, logged.
 	void ChangeSpeed();
 	void ChangeAcceleration();

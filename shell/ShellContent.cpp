@@ -130,6 +130,7 @@ Object &BuildSettings(World &world)
 	window.musicButtonImage = SwitchImage(layout, root, "Row_music");
 	window.playerNameInputField = FieldOf(layout, root, "Row_name");
 	window.playerNameInput = layout.Get<Engine::Text>(root, std::string(SettingsBody) + "/Row_name/Field/Text");
+	window.playerNameHint = layout.Find(root, std::string(SettingsBody) + "/Row_name_hint");
 	window.chosenFlag = layout.Get<Engine::Image>(root, std::string(SettingsBody) + "/Row_flag/ChosenFlag");
 	window.startSpeedInput = FieldOf(layout, root, "Row_start_speed");
 	window.accelerationInput = FieldOf(layout, root, "Row_acceleration");

@@ -8,6 +8,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextInput.h"
 #include "engine/ui/UiLayout.h"
 
 namespace Engine {
@@ -93,10 +95,63 @@ void EventSystem::SetFocused(InputField *field)
 	if (old == field)
 		return;
 	focused = Handle<InputField>(field);
+	pendingComposition.clear();
+	compositionDue = false;
 	if (field)
 		field->focused = true;
 	if (old && old->focused)
 		old->EndEdit();
+	const std::shared_ptr<TextInput> entry = textInput.lock();
+	if (field) {
+		field->Show();
+		entryRect = RectTransform::Of(field->GetObject()).ScreenRect();
+		entryText = field->GetText();
+		entryOpen = entry != nullptr;
+		if (entry)
+			entry->Open(entryRect, entryText,
+				field->contentType == InputField::ContentType::Standard ? TextInput::Kind::Text : TextInput::Kind::Number);
+	} else if (entryOpen) {
+		entryOpen = false;
+		if (entry)
+			entry->Close();
+	}
+}
+
+bool EventSystem::FocusesField(Vec2 screenPoint)
+{
+	const auto *field = dynamic_cast<InputField *>(FindHandler(Raycast(screenPoint), false));
+	return field && field->IsInteractable();
+}
+
+void EventSystem::SetTextInput(std::weak_ptr<TextInput> entry)
+{
+	textInput = std::move(entry);
+}
+
+void EventSystem::QueueComposition(std::string composing)
+{
+	pendingComposition = std::move(composing);
+	compositionDue = true;
+}
+
+void EventSystem::FollowFocused()
+{
+	InputField *field = focused.Get();
+	const std::shared_ptr<TextInput> entry = textInput.lock();
+	// A field destroyed while it had the focus takes the entry with it.
+	if (!field && entryOpen) {
+		entryOpen = false;
+		if (entry)
+			entry->Close();
+	}
+	if (!field || !entry)
+		return;
+	const Rect rect = RectTransform::Of(field->GetObject()).ScreenRect();
+	if (rect != entryRect || field->GetText() != entryText) {
+		entryRect = rect;
+		entryText = field->GetText();
+		entry->Follow(entryRect, entryText);
+	}
 }
 
 void EventSystem::Process()
@@ -113,6 +168,9 @@ void EventSystem::Process()
 		else if (!input.Typed().empty())
 			field->ReceiveTyped(input.Typed());
 	}
+	if (InputField *field = focused.Get(); field && compositionDue)
+		field->SetComposition(pendingComposition);
+	compositionDue = false;
 	const Vec2 position = input.PointerPosition();
 	if (input.PointerDown()) {
 		if (pressed)
@@ -123,6 +181,7 @@ void EventSystem::Process()
 	}
 	if (input.PointerUp() && pressed)
 		PointerWentUp(position);
+	FollowFocused();
 }
 
 void EventSystem::PointerWentDown(Vec2 position)

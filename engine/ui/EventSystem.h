@@ -3,8 +3,11 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "engine/render/Rect.h"
 #include "engine/ui/PointerEvent.h"
 
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -12,6 +15,7 @@ namespace Engine {
 class InputField;
 class Object;
 class PointerHandler;
+class TextInput;
 class World;
 
 // Sends the primary pointer to the interface each frame, right after the input step: presses, releases
@@ -53,8 +57,18 @@ public:
 
 	// The input field with the focus, or null.
 	InputField *Focused() const { return focused.Get(); }
-	// Gives an input field the focus (null: nobody), ending the edit of the one that had it.
+	// Gives an input field the focus (null: nobody), ending the edit of the one that had it. The
+	// platform's text entry opens for the field, or closes.
 	void SetFocused(InputField *field);
+	// Whether a press and release at a screen point would give an input field the focus (a backend
+	// that may open its keyboard only inside the player's own touch asks this then).
+	bool FocusesField(Vec2 screenPoint);
+
+	// The platform's text entry (a backend keeps it and hands it in; it is dropped when it dies).
+	void SetTextInput(std::weak_ptr<TextInput> entry);
+	// What the platform's input method is composing now (empty: nothing), shown by the focused field
+	// from the next frame; the composed text arrives as typed text when it is committed.
+	void QueueComposition(std::string composing);
 
 private:
 	// The nearest component at or above the object that handles presses (or drags), or null.
@@ -63,8 +77,16 @@ private:
 	void PointerWentDown(Vec2 position);
 	void PointerMoved(Vec2 position);
 	void PointerWentUp(Vec2 position);
+	// Keeps the open text entry over the focused field and its text.
+	void FollowFocused();
 
 	World &world;
+	std::weak_ptr<TextInput> textInput;
+	Rect entryRect;
+	std::string entryText;
+	std::string pendingComposition;
+	bool compositionDue = false;
+	bool entryOpen = false;
 	Handle<Object> pressObject;
 	Handle<Component> pressComponent;
 	Handle<Component> dragComponent;

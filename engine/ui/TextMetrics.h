@@ -20,6 +20,8 @@ public:
 	virtual float Descent(float fontSize) const = 0;
 	// The distance from one baseline to the next.
 	virtual float LineHeight(float fontSize) const = 0;
+	// Whether the font draws the code point (not as its "missing" box); metrics without a font draw all.
+	virtual bool Draws(std::uint32_t) const { return true; }
 };
 
 }  // namespace Engine

@@ -29,6 +29,7 @@ public:
 	float Ascent(float fontSize) const override;
 	float Descent(float fontSize) const override;
 	float LineHeight(float fontSize) const override;
+	bool Draws(std::uint32_t codePoint) const override { return Has(codePoint); }
 
 	// The glyph that draws a code point; 0 (the font's "missing" box) when the font has none.
 	int GlyphIndex(std::uint32_t codePoint) const;

@@ -3,6 +3,8 @@
 #include "engine/Input.h"
 #include "engine/World.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
+#include "platform/sdl/SdlTextInput.h"
 
 #include <SDL2/SDL.h>
 
@@ -56,7 +58,10 @@ SdlWindow::SdlWindow(const Options &opts) : options(opts)
 	SDL_GL_MakeCurrent(window, context);
 	// Wait for the display's refresh where there is one.
 	SDL_GL_SetSwapInterval(1);
-	SDL_StartTextInput();
+	// Text input runs only while a field is being edited; an input method may send long compositions whole.
+	SDL_SetHint("SDL_IME_SUPPORT_EXTENDED_TEXT", "1");
+	SDL_StopTextInput();
+	textInput = std::make_shared<SdlTextInput>([this](const Engine::Rect &r) { return ToWindow(r); });
 	SDL_GL_GetDrawableSize(window, &drawableWidth, &drawableHeight);
 	SDL_GetWindowSize(window, &windowWidth, &windowHeight);
 	// Space taps the middle of the screen until the mouse moves.
@@ -103,6 +108,18 @@ Engine::Vec2 SdlWindow::ToScreen(float windowX, float windowY) const
 	const float sx = static_cast<float>(drawableWidth) / static_cast<float>(std::max(1, windowWidth));
 	const float sy = static_cast<float>(drawableHeight) / static_cast<float>(std::max(1, windowHeight));
 	return {windowX * sx, (static_cast<float>(windowHeight) - windowY) * sy};
+}
+
+Engine::Rect SdlWindow::ToWindow(const Engine::Rect &screen) const
+{
+	const float sx = static_cast<float>(std::max(1, windowWidth)) / static_cast<float>(std::max(1, drawableWidth));
+	const float sy = static_cast<float>(std::max(1, windowHeight)) / static_cast<float>(std::max(1, drawableHeight));
+	return {screen.x * sx, static_cast<float>(windowHeight) - screen.YMax() * sy, screen.width * sx, screen.height * sy};
+}
+
+void SdlWindow::ConnectTextInput(Engine::World &world)
+{
+	world.GetEventSystem().SetTextInput(textInput);
 }
 
 int SdlWindow::FingerFor(std::int64_t touchFinger, bool create)
@@ -185,8 +202,8 @@ void SdlWindow::OnEvent(const SDL_Event &event, Engine::World &world)
 			break;
 		switch (event.key.keysym.sym) {
 		case SDLK_SPACE:
-			// The tap where the pointer is; held, it glides.
-			if (!mouseHeld && !spaceHeld) {
+			// The tap where the pointer is; held, it glides. While a field is edited it types a space.
+			if (!mouseHeld && !spaceHeld && !textInput->IsOpen()) {
 				spaceHeld = true;
 				input.QueuePress(mouse, 0);
 			}
@@ -211,7 +228,18 @@ void SdlWindow::OnEvent(const SDL_Event &event, Engine::World &world)
 			input.QueueRelease(mouse, 0);
 		}
 		break;
-	case SDL_TEXTINPUT: input.QueueText(event.text.text); break;
+	case SDL_TEXTINPUT:
+		// The committed text replaces what was being composed.
+		world.GetEventSystem().QueueComposition({});
+		input.QueueText(event.text.text);
+		break;
+	case SDL_TEXTEDITING: world.GetEventSystem().QueueComposition(event.edit.text); break;
+#if SDL_VERSION_ATLEAST(2, 0, 22)
+	case SDL_TEXTEDITING_EXT:
+		world.GetEventSystem().QueueComposition(event.editExt.text ? event.editExt.text : "");
+		SDL_free(event.editExt.text);
+		break;
+#endif
 	default: break;
 	}
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -17,9 +18,12 @@ class World;
 
 namespace Platform {
 
+class SdlTextInput;
+
 // A desktop window with an OpenGL ES 2 context, feeding the engine: mouse as finger 0, touches as
-// fingers, Space as a tap held while the key is, Escape as the back key, typed text to the focused
-// field, and its size (in real pixels, high-density aware) as the engine's screen.
+// fingers, Space as a tap held while the key is (while no field is being edited), Escape as the back key,
+// typed text and the input method's composition to the focused field (SDL's text input runs while a
+// field has the focus, SdlTextInput), and its size (in real pixels, high-density aware) as the engine's screen.
 class SdlWindow {
 public:
 	struct Options {
@@ -42,6 +46,8 @@ public:
 
 	// Handles pending events: input is queued on the world, size changes set its screen.
 	void PumpEvents(Engine::World &world);
+	// Hands the window's text entry to the world's event system (it opens when a field takes the focus).
+	void ConnectTextInput(Engine::World &world);
 	// Sets the world's screen to the window's drawable size, density and safe area.
 	void UpdateScreen(Engine::World &world);
 	// Whether the window was closed (the phone's quit).
@@ -62,6 +68,8 @@ public:
 private:
 	void OnEvent(const SDL_Event &event, Engine::World &world);
 	Engine::Vec2 ToScreen(float windowX, float windowY) const;
+	// A rectangle in screen pixels (from the bottom left) in window points (from the top left).
+	Engine::Rect ToWindow(const Engine::Rect &screen) const;
 	int FingerFor(std::int64_t touchFinger, bool create);
 
 	SDL_Window *window = nullptr;
@@ -76,6 +84,7 @@ private:
 	Engine::Vec2 mouse;
 	// Touch fingers of the device mapped to the engine's small finger numbers (0 is taken by the mouse).
 	std::unordered_map<std::int64_t, int> fingers;
+	std::shared_ptr<SdlTextInput> textInput;
 };
 
 }  // namespace Platform

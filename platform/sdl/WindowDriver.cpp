@@ -16,6 +16,7 @@ WindowDriver::WindowDriver(Engine::World &world, SdlWindow &window, GlRenderer &
 	: DirectInputDriver(world), window(window), renderer(renderer), frameTime(frameTime > 0 ? frameTime : 1.0f / 60.0f)
 {
 	window.UpdateScreen(world);
+	window.ConnectTextInput(world);
 	renderer.SetViewport(window.DrawableWidth(), window.DrawableHeight());
 }
 

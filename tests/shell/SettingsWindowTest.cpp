@@ -6,9 +6,12 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/FixedTextMetrics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextInput.h"
 #include "services/LinkOpener.h"
 #include "services/LocalizationSystem.h"
 #include "shell/FlagButton.h"
@@ -18,11 +21,28 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
+#include <string>
 #include <vector>
 
 using Game::SettingsWindow;
 
 namespace {
+
+// A font like the game's: Latin, Cyrillic and kana, no kanji.
+class GameLikeFont : public Engine::FixedTextMetrics {
+public:
+	bool Draws(std::uint32_t cp) const override { return cp < 0x530 || cp == 0x2026 || (cp >= 0x3000 && cp <= 0x30FF); }
+};
+
+// Whether the platform's text entry is open.
+class Entry : public Engine::TextInput {
+public:
+	bool open = false;
+	void Open(const Engine::Rect &, const std::string &, Kind) override { open = true; }
+	void Follow(const Engine::Rect &, const std::string &) override {}
+	void Close() override { open = false; }
+};
 
 class SettingsWindowTest : public GameTest::ShellWorld {
 protected:
@@ -258,6 +278,59 @@ TEST_F(SettingsWindowTest, ThePrivacyAndSiteLinksOpenThePagesShippedWithTheGame)
 		for (const char *language : {"en", "ru", "fr", "de", "ja", "ko", "pt"})
 			EXPECT_NE(text.find(std::string("<section lang=\"") + language + "\">"), std::string::npos) << c.page << " " << language;
 	}
+}
+
+TEST_F(SettingsWindowTest, TappingTheNameFieldOpensTheKeyboardAndEnterStoresTheTypedName)
+{
+	const auto entry = std::make_shared<Entry>();
+	world.SetTextMetrics(std::make_shared<GameLikeFont>());
+	world.GetEventSystem().SetTextInput(entry);
+	const auto type = [this](const std::string &text) {
+		world.GetInput().QueueText(text);
+		world.Step(Frame);
+	};
+	SettingsWindow &window = Open();
+	Engine::InputField &field = *window.playerNameInputField;
+	Tap("Field");
+	ASSERT_TRUE(field.IsFocused());
+	EXPECT_TRUE(entry->open);
+	type(std::string(11, '\b') + "Aiko ");
+	world.GetEventSystem().QueueComposition("さくら");
+	world.Step(Frame);
+	EXPECT_EQ(window.playerNameInput->text, "Aiko さくら");
+	world.GetEventSystem().QueueComposition("");
+	type("さくら\n");
+	EXPECT_FALSE(field.IsFocused());
+	EXPECT_FALSE(entry->open);
+	EXPECT_EQ(Data().playerName, "Aiko さくら");
+	EXPECT_EQ(Game::SaveManagerSafe::GetValue<std::string>("player_name", ""), "Aiko さくら");
+}
+
+TEST_F(SettingsWindowTest, ARefusedCharacterShowsTheHintUnderTheNameUntilTheNextOneIsTaken)
+{
+	world.SetTextMetrics(std::make_shared<GameLikeFont>());
+	const auto type = [this](const std::string &text) {
+		world.GetInput().QueueText(text);
+		world.Step(Frame);
+	};
+	SettingsWindow &window = Open();
+	ASSERT_NE(window.playerNameHint.Get(), nullptr);
+	EXPECT_FALSE(window.playerNameHint->ActiveInHierarchy());
+	const float height = window.windowRectTransform->Height();
+	Tap("Field");
+	type(std::string(11, '\b') + "桜");
+	EXPECT_EQ(window.playerNameInputField->GetText(), "");
+	EXPECT_TRUE(window.playerNameHint->ActiveInHierarchy());
+	EXPECT_GT(window.windowRectTransform->Height(), height);
+	// The hint says why, in the player's language.
+	const auto *hint = window.playerNameHint->GetComponentInChildren<Engine::Text>(true);
+	ASSERT_NE(hint, nullptr);
+	EXPECT_NE(hint->text.find("kana"), std::string::npos);
+	type("さ");
+	EXPECT_FALSE(window.playerNameHint->ActiveInHierarchy());
+	EXPECT_FLOAT_EQ(window.windowRectTransform->Height(), height);
+	type("\n");
+	EXPECT_EQ(Data().playerName, "さ");
 }
 
 }  // namespace
