@@ -18,6 +18,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FitCheck.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/match/EndlessController.h"
@@ -35,6 +36,7 @@
 #include "services/ads/LocalAdService.h"
 #include "shell/Install.h"
 #include "shell/LobbyScene.h"
+#include "shell/SettingsWindow.h"
 #include "ui/LoadingScreen.h"
 #include "ui/PopUpNotifyWindow.h"
 #include "ui/SceneLoader.h"
@@ -291,6 +293,18 @@ public:
 				state["noticeText"] = label->text;
 		}
 		state["mode"] = data.currentMode;
+		state["playerName"] = data.playerName;
+		// The settings window's name field: where it is (screen pixels), what it holds and shows.
+		if (const Game::SettingsWindow *settings = Game::SettingsWindow::Instance())
+			if (const Engine::InputField *field = settings->playerNameInputField.Get()) {
+				const Engine::Rect at = Engine::RectTransform::Of(field->GetObject()).ScreenRect();
+				state["nameField"] = {at.x, at.y, at.width, at.height};
+				state["nameText"] = field->GetText();
+				state["nameFocused"] = field->IsFocused();
+				if (const Engine::Text *shown = field->textComponent.Get())
+					state["nameShown"] = shown->text;
+				state["nameHint"] = settings->playerNameHint && settings->playerNameHint->ActiveInHierarchy();
+			}
 		if (const Game::EndlessController *endless = Game::EndlessController::Instance()) {
 			state["endlessOver"] = endless->IsOver();
 			state["endlessSeconds"] = endless->SurvivedSeconds();

@@ -97,6 +97,7 @@ void EventSystem::SetFocused(InputField *field)
 	focused = Handle<InputField>(field);
 	pendingComposition.clear();
 	compositionDue = false;
+	entryFollowDue = false;
 	if (field)
 		field->focused = true;
 	if (old && old->focused)
@@ -147,7 +148,8 @@ void EventSystem::FollowFocused()
 	if (!field || !entry)
 		return;
 	const Rect rect = RectTransform::Of(field->GetObject()).ScreenRect();
-	if (rect != entryRect || field->GetText() != entryText) {
+	if (entryFollowDue || rect != entryRect || field->GetText() != entryText) {
+		entryFollowDue = false;
 		entryRect = rect;
 		entryText = field->GetText();
 		entry->Follow(entryRect, entryText);
@@ -165,8 +167,11 @@ void EventSystem::Process()
 	if (InputField *field = focused.Get()) {
 		if (!field->IsActiveAndEnabled())
 			SetFocused(nullptr);
-		else if (!input.Typed().empty())
+		else if (!input.Typed().empty()) {
 			field->ReceiveTyped(input.Typed());
+			// The entry hears what the field kept, also when it refused all of it.
+			entryFollowDue = true;
+		}
 	}
 	if (InputField *field = focused.Get(); field && compositionDue)
 		field->SetComposition(pendingComposition);

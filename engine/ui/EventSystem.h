@@ -87,6 +87,7 @@ private:
 	std::string pendingComposition;
 	bool compositionDue = false;
 	bool entryOpen = false;
+	bool entryFollowDue = false;
 	Handle<Object> pressObject;
 	Handle<Component> pressComponent;
 	Handle<Component> dragComponent;

@@ -3,7 +3,9 @@
 #include "engine/Input.h"
 #include "engine/World.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Utf8.h"
+#include "platform/web/WebTextInput.h"
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -59,6 +61,8 @@ WebDriver::WebDriver(Engine::World &world, std::string canvasSelector) : DirectI
 	emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, OnKey);
 	emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, OnResize);
 	Layout();
+	textInput = std::make_shared<WebTextInput>([this](const Engine::Rect &r) { return ToPage(r); });
+	world.GetEventSystem().SetTextInput(textInput);
 }
 
 WebDriver::~WebDriver()
@@ -116,6 +120,18 @@ Engine::Vec2 WebDriver::ToScreen(double clientX, double clientY) const
 	return {static_cast<float>(x), static_cast<float>(y)};
 }
 
+Engine::Rect WebDriver::ToPage(const Engine::Rect &screen) const
+{
+	const double x = left + screen.x / ratio, y = top + cssHeight - screen.YMax() / ratio;
+	return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(screen.width / ratio), static_cast<float>(screen.height / ratio)};
+}
+
+void WebDriver::FocusFieldAt(Engine::Vec2 screenPoint)
+{
+	if (world.GetEventSystem().FocusesField(screenPoint))
+		textInput->FocusNow(screenPoint);
+}
+
 int WebDriver::Finger(long identifier, bool down)
 {
 	if (auto it = fingers.find(identifier); it != fingers.end())
@@ -148,6 +164,8 @@ int WebDriver::OnTouch(int type, const EmscriptenTouchEvent *event, void *self)
 		else {
 			input.QueueRelease(at, finger);
 			driver.fingers.erase(t.identifier);
+			if (finger == 0 && type == EMSCRIPTEN_EVENT_TOUCHEND)
+				driver.FocusFieldAt(at);
 		}
 	}
 	// Taken: no scrolling, zooming, long-press menu or emulated mouse events.
@@ -173,6 +191,7 @@ int WebDriver::OnMouse(int type, const EmscriptenMouseEvent *event, void *self)
 	else if (type == EMSCRIPTEN_EVENT_MOUSEUP && event->button == 0) {
 		driver.mouseDown = false;
 		input.QueueRelease(at);
+		driver.FocusFieldAt(at);
 	}
 	return false;
 }
@@ -181,6 +200,9 @@ int WebDriver::OnKey(int, const EmscriptenKeyboardEvent *event, void *self)
 {
 	auto &driver = *static_cast<WebDriver *>(self);
 	const std::string key = event->key;
+	// While a field is edited, the page's input takes the keys (and its input method composes with them).
+	if (driver.textInput->IsOpen() && key != "Escape")
+		return false;
 	if (key == "Escape")
 		driver.BackKey();
 	else if (key == "Backspace")
@@ -217,12 +239,19 @@ void WebDriver::Step()
 	lastFrame = now;
 	seconds = std::clamp(seconds, 0.001, LongestFrame);
 	resized = false;
-	if (layoutDue)
+	// A phone's keyboard opening over an edited field resizes the window: the game's screen stays as it
+	// is until the edit ends.
+	if (layoutDue && !textInput->IsOpen())
 		Layout();
 	for (int n = orbit_web_take_back_presses(); n > 0; --n)
 		BackKey();
+	if (const std::string typed = textInput->TakeTyped(); !typed.empty())
+		Type(typed);
+	if (std::string composing; textInput->TakeComposition(composing))
+		world.GetEventSystem().QueueComposition(std::move(composing));
 	for (int i = 0; i < stepsPerFrame; ++i)
 		world.Step(static_cast<float>(seconds));
+	textInput->SettleFocus();
 	// The last few minutes are enough for the figures.
 	if (stepMillis.size() >= 2 * KeptSteps)
 		stepMillis.erase(stepMillis.begin(), stepMillis.begin() + KeptSteps);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,11 +20,15 @@ struct EmscriptenUiEvent;
 
 namespace Platform {
 
+class WebTextInput;
+
 // Runs a world's frames in a browser page, one per animation frame: it keeps the canvas portrait at the
 // device's pixel ratio (letterboxed beyond 3:4) with the CSS safe area as the screen's safe area,
 // feeds touches (the first finger down is finger 0, the pointer), the mouse, Escape and the browser's
 // back button to the world's input, and steps the world by the real time since the last frame. The page
-// tells it when it is hidden, which pauses the world; a long gap counts as one short frame.
+// tells it when it is hidden, which pauses the world; a long gap counts as one short frame. While a
+// text field is edited the page's own input takes the keys (WebTextInput), and the canvas keeps its
+// size when a phone's keyboard opens over it.
 class WebDriver : public Engine::DirectInputDriver {
 public:
 	// The canvas is the page's element matching the CSS selector.
@@ -61,6 +66,10 @@ private:
 
 	// Places the canvas in the window and sizes its drawing buffer and the world's screen.
 	void Layout();
+	// A rectangle in screen pixels as CSS pixels from the window's top left.
+	Engine::Rect ToPage(const Engine::Rect &screen) const;
+	// Inside a touch or a click that ends on a text field: the page's input takes the focus at once.
+	void FocusFieldAt(Engine::Vec2 screenPoint);
 	// A point in CSS pixels from the window's top left as screen pixels from the canvas's bottom left.
 	Engine::Vec2 ToScreen(double clientX, double clientY) const;
 	// The finger number of a touch: the lowest free one when it goes down.
@@ -79,6 +88,7 @@ private:
 	double lastFrame = 0;
 	std::map<long, int> fingers;
 	std::vector<float> stepMillis;
+	std::shared_ptr<WebTextInput> textInput;
 };
 
 }  // namespace Platform

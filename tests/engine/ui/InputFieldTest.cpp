@@ -159,6 +159,13 @@ TEST_F(InputFieldTest, RefusesCharactersItsFontCannotDrawAndSaysWhich)
 	driver.RunFrames(1);
 	EXPECT_EQ(field->GetText(), "Abカ");
 	EXPECT_EQ(refused, (std::vector<std::string>{"漢한"}));
+	// The platform's entry, which holds what was typed into it, hears what the field kept.
+	const std::size_t calls = entry->calls.size();
+	driver.Type("字");
+	driver.RunFrames(1);
+	ASSERT_EQ(entry->calls.size(), calls + 1);
+	EXPECT_EQ(entry->Last().what, "follow");
+	EXPECT_EQ(entry->Last().text, "Abカ");
 	// While composing, what the font cannot draw is left out of the shown composition.
 	world.GetEventSystem().QueueComposition("か漢");
 	driver.RunFrames(1);
@@ -171,7 +178,7 @@ TEST_F(InputFieldTest, RefusesCharactersItsFontCannotDrawAndSaysWhich)
 	driver.Type("1x2");
 	driver.RunFrames(1);
 	EXPECT_EQ(field->GetText(), "12");
-	EXPECT_EQ(refused.size(), 1u);
+	EXPECT_EQ(refused.size(), 2u);
 }
 
 TEST_F(InputFieldTest, TheLimitCountsCharactersAndNeverCutsOne)
