@@ -109,8 +109,7 @@ void EventSystem::SetFocused(InputField *field)
 		entryText = field->GetText();
 		entryOpen = entry != nullptr;
 		if (entry)
-			entry->Open(entryRect, entryText,
-				field->contentType == InputField::ContentType::Standard ? TextInput::Kind::Text : TextInput::Kind::Number);
+			entry->Open(entryRect, entryText, field->contentType == InputField::ContentType::Standard ? TextInput::Kind::Text : TextInput::Kind::Number);
 	} else if (entryOpen) {
 		entryOpen = false;
 		if (entry)

@@ -2,9 +2,10 @@
 
 #include <emscripten.h>
 
-
 namespace {
 
+// The page's side is JavaScript, which the C++ formatter would take apart.
+// clang-format off
 EM_JS(void, orbit_text_open, (double left, double top, double width, double height, const char *text, int numeric), {
 	Module.orbitTextEntry.open(left, top, width, height, UTF8ToString(text), numeric !== 0);
 });
@@ -27,6 +28,7 @@ EM_JS(int, orbit_text_take, (int composition, char *out, int size), {
 		return -1;
 	return stringToUTF8(text, out, size);
 });
+// clang-format on
 
 // Takes a string from the page.
 bool TakeString(int composition, std::string &out)
