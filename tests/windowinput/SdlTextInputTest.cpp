@@ -34,7 +34,7 @@ SDL_Event Committed(const char *text)
 
 }  // namespace
 
-TEST(SdlTextInputTest, RunsWhileAFieldIsEditedAndBringsItsCompositionAndText)
+TEST(SdlTextInput, RunsWhileAFieldIsEditedAndBringsItsCompositionAndText)
 {
 	Platform::SdlWindow::Options options;
 	options.hidden = true;

@@ -181,6 +181,21 @@ TEST_F(InputFieldTest, RefusesCharactersItsFontCannotDrawAndSaysWhich)
 	EXPECT_EQ(refused.size(), 2u);
 }
 
+TEST_F(InputFieldTest, ShowsWhatWasTypedAsItStandsOnOneLine)
+{
+	// A text's markup and its breaks at spaces are not a typed name's: it shows literally, on one line.
+	shown->richText = true;
+	shown->wrap = true;
+	Focus();
+	field->characterLimit = 0;
+	driver.Type("<b>Ann</b> <color=red>Lee");
+	driver.RunFrames(1);
+	const Engine::DrawItem *text = Drawn("Shown");
+	ASSERT_NE(text, nullptr);
+	EXPECT_EQ(text->text, "<b>Ann</b> <color=red>Lee");
+	EXPECT_EQ(shown->Fitted().layout.Lines(), 1);
+}
+
 TEST_F(InputFieldTest, TheLimitCountsCharactersAndNeverCutsOne)
 {
 	const struct {
