@@ -1,6 +1,7 @@
 #include "app/PlayOptions.h"
 
 #include "app/GameIdentity.h"
+#include "autoplay/Skill.h"
 #include "services/LocalizationSystem.h"
 
 #include <charconv>
@@ -119,9 +120,12 @@ std::optional<PlayOptions> PlayOptions::Parse(const std::vector<std::string> &ar
 				return fail("--mode takes pve or endless");
 			options.mode = *mode;
 		} else if (arg == "--player") {
-			if (!value(v) || (v != "auto" && v != "idle"))
-				return fail("--player takes auto or idle");
-			options.autoPlayer = v == "auto";
+			const std::optional<Sim::Skill> skill = value(v) ? Sim::Skill::Preset(v) : std::nullopt;
+			if (!skill && v != "idle")
+				return fail("--player takes auto, idle or a skill: perfect, expert, regular, novice");
+			options.autoPlayer = v != "idle";
+			if (skill)
+				options.skill = skill->name;
 			options.playerGiven = true;
 		} else if (arg == "--screenshot-dir") {
 			if (!value(options.screenshotDir) || options.screenshotDir.empty())
@@ -188,7 +192,9 @@ std::string PlayOptions::Usage()
 		   "  --matches N         matches to play one after the other (default 1 headless; a window plays until closed)\n"
 		   "  --mode MODE         pve (against bots, the default) or endless\n"
 		   "  --player WHO        auto (the automatic player) or idle (nobody touches the screen); headless the\n"
-		   "                      default is auto, in a window the person at the keyboard plays unless this is given\n"
+		   "                      default is auto, in a window the person at the keyboard plays unless this is given;\n"
+		   "                      a skill plays as the automatic player of that skill: perfect (the same as auto),\n"
+		   "                      expert, regular or novice (later to notice, looser of hand, overlooks more)\n"
 		   "  --script FILE       replay timed input from FILE instead of any player (one event a line:\n"
 		   "                      SECONDS tap|press|move|release X Y, SECONDS back, SECONDS type TEXT)\n"
 		   "  --seed S            seed of the random source, 0 to 2^64-1 (default 1)\n"

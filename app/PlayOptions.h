@@ -34,6 +34,8 @@ struct PlayOptions {
 	// Whether the automatic player plays (false: nobody touches the screen). In a window the person
 	// plays unless --player was given.
 	bool autoPlayer = true;
+	// The automatic player's skill preset ("perfect", "expert", "regular", "novice"; --player auto is perfect).
+	std::string skill = "perfect";
 	// How the stand-in ad service behaves: "available", "none", "capped" or "fail".
 	std::string ads = "available";
 	bool playerGiven = false;

@@ -7,6 +7,7 @@
 #include "app/ScreenTour.h"
 #include "app/WindowFrontend.h"
 #include "autoplay/AutoShopper.h"
+#include "autoplay/Skill.h"
 #include "content/ContentLoader.h"
 #include "data/DataController.h"
 #include "data/DataFolderLock.h"
@@ -17,6 +18,7 @@
 #include "engine/SceneManager.h"
 #include "engine/content/ContentError.h"
 #include "engine/ui/FitCheck.h"
+#include "game/match/RunnerDeath.h"
 #include "game/ContentCheck.h"
 #include "platform/font/Font.h"
 #include "platform/headless/HeadlessDriver.h"
@@ -205,6 +207,10 @@ int Run(int argc, char **argv, std::filesystem::path &assets)
 	Sim::GameSession::Options sessionOptions;
 	sessionOptions.mode = options->mode;
 	sessionOptions.player = autoPlays ? Sim::GameSession::Player::Auto : Sim::GameSession::Player::Idle;
+	sessionOptions.skill = Sim::Skill::Preset(options->skill).value_or(Sim::Skill{});
+	sessionOptions.seed = options->seed;
+	// Who played, as the match lines name it.
+	const std::string playedBy = script ? "script" : autoPlays ? options->skill : windowed && !options->playerGiven ? "person" : "idle";
 	sessionOptions.maxMatchFrames = static_cast<std::uint64_t>(options->frames);
 	if ((windowed && !autoPlays) || script) {
 		sessionOptions.pressContinue = false;
@@ -314,6 +320,16 @@ int Run(int argc, char **argv, std::filesystem::path &assets)
 		line["adsWatched"] = session->Shopper() ? session->Shopper()->AdsWatched() : 0;
 		line["bonusText"] = result.resultsShown ? nlohmann::ordered_json(result.bonusText) : nlohmann::ordered_json(nullptr);
 		line["scoreText"] = result.resultsShown ? nlohmann::ordered_json(result.scoreText) : nlohmann::ordered_json(nullptr);
+		line["player"] = playedBy;
+		nlohmann::ordered_json deaths = nlohmann::ordered_json::array();
+		for (const Game::RunnerDeath &death : result.deaths)
+			deaths.push_back({{"runner", death.runner}, {"cause", Game::RunnerDeath::Name(death.cause)},
+				{"speedFactor", Millis(death.speedFactor)}, {"seconds", Millis(death.seconds)}});
+		line["deaths"] = deaths;
+		line["bots"] = result.bots;
+		line["winnerRunner"] = result.winnerRunner;
+		line["freeGift"] = data.haveFreeGift;
+		line["skinsTotal"] = Sim::AutoShopper::SkinsTotal();
 		PrintLine(line);
 		// Banked in full: twice the final score went into the total, and the place's coins were paid.
 		if (result.resultsShown && std::abs(scoreBanked - 2 * result.finalScore) <= 0.5f + 1e-6f * std::abs(scoreBanked) && coins > 0)

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace Sim {
 
@@ -49,11 +50,27 @@ float DistanceXY(Engine::Vec3 a, Engine::Vec3 b)
 {
 	return (a - b).XY().Length();
 }
+
+// Mixed into the run's seed for a skill's own stream.
+constexpr std::uint64_t OwnStreamSalt = 0x9e3779b97f4a7c15ull;
 }  // namespace
 
 AutoPlayer::AutoPlayer(Engine::World &world, float frameTime) : AutoPlayer(world, frameTime, Settings{}) {}
 
-AutoPlayer::AutoPlayer(Engine::World &world, float frameTime, Settings settings) : world(world), frameTime(frameTime > 0 ? frameTime : 1.0f / 60.0f), settings(settings) {}
+AutoPlayer::AutoPlayer(Engine::World &world, float frameTime, Settings settings, std::uint64_t seed)
+	: world(world), frameTime(frameTime > 0 ? frameTime : 1.0f / 60.0f), settings(std::move(settings))
+{
+	// A stream apart from the match's: the same seed gives other numbers than the world's source.
+	if (this->settings.ownStream)
+		ownRandom = std::make_unique<Engine::Random>(seed ^ OwnStreamSalt);
+}
+
+AutoPlayer::~AutoPlayer() = default;
+
+Engine::Random &AutoPlayer::Draws()
+{
+	return ownRandom ? *ownRandom : world.GetRandom();
+}
 
 void AutoPlayer::Reset()
 {
@@ -107,13 +124,16 @@ void AutoPlayer::Look(const PlayerController &runner, const BaseController &matc
 			if (!data.enableOwnDamage && hazard->owner.Get() == runnerObject.Get())
 				continue;
 			const std::uint64_t parent = object->Parent() ? object->Parent()->Serial() : 0;
-			Known &memory = known.try_emplace(object->Serial(), Known{now, parent, now, frame}).first->second;
+			const auto [entry, fresh] = known.try_emplace(object->Serial(), Known{now, parent, now, frame, false});
+			Known &memory = entry->second;
+			if (fresh && settings.missChance > 0)
+				memory.overlooked = Draws().Value() < settings.missChance;
 			memory.lastFrame = frame;
 			if (memory.parent != parent) {
 				memory.parent = parent;
 				memory.parentSince = now;
 			}
-			if (now - memory.firstSeen < settings.perceptionDelay)
+			if (memory.overlooked || now - memory.firstSeen < settings.perceptionDelay)
 				continue;
 			const Engine::CircleCollider *collider = hazard->collider.Get();
 			const Engine::Vec2 offset = collider ? collider->offset : Engine::Vec2{};
@@ -233,7 +253,7 @@ int AutoPlayer::FirstTouch() const
 
 int AutoPlayer::HandFrames()
 {
-	const float jitter = settings.timingJitter > 0 ? world.GetRandom().Range(-settings.timingJitter, settings.timingJitter) : 0.0f;
+	const float jitter = settings.timingJitter > 0 ? Draws().Range(-settings.timingJitter, settings.timingJitter) : 0.0f;
 	return std::max(1, static_cast<int>(std::lround((settings.motorDelay + jitter) / frameTime)));
 }
 

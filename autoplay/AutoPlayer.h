@@ -1,17 +1,20 @@
 #pragma once
 
 #include "autoplay/FlightTable.h"
+#include "autoplay/Skill.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
 namespace Engine {
 class Object;
+class Random;
 class Transform;
 class World;
 }
@@ -31,18 +34,7 @@ namespace Sim {
 class AutoPlayer {
 public:
 	// How the player perceives and acts.
-	struct Settings {
-		// Seconds before a newly appeared hazard is noticed.
-		float perceptionDelay = 0.2f;
-		// Seconds between deciding to press or release and the hand doing it.
-		float motorDelay = 0.1f;
-		// Largest error of the hand's timing, in seconds either way.
-		float timingJitter = 0.02f;
-		// How far ahead the player looks, in seconds.
-		float horizon = 2.2f;
-		// Extra room the player keeps from every hazard, in world units.
-		float margin = 0.1f;
-	};
+	using Settings = Skill;
 
 	// Frames beyond the hand's delay within which a coming touch makes the player think about a jump.
 	static constexpr int PlanAhead = 12;
@@ -52,7 +44,11 @@ public:
 	static constexpr Engine::Vec2 TouchPoint{540, 700};
 
 	AutoPlayer(Engine::World &world, float frameTime);
-	AutoPlayer(Engine::World &world, float frameTime, Settings settings);
+	// A player of a skill; one that draws from its own stream seeds it from seed (the run's seed).
+	AutoPlayer(Engine::World &world, float frameTime, Settings settings, std::uint64_t seed = 1);
+	~AutoPlayer();
+	AutoPlayer(const AutoPlayer &) = delete;
+	AutoPlayer &operator=(const AutoPlayer &) = delete;
 
 	// Looks at the match and queues this frame's presses and releases; call before each frame.
 	void BeforeFrame();
@@ -89,6 +85,8 @@ private:
 		std::uint64_t parent;
 		double parentSince;
 		std::uint64_t lastFrame;
+		// A lapse: the player never notices this one.
+		bool overlooked;
 	};
 	struct Action {
 		std::uint64_t frame;
@@ -110,10 +108,14 @@ private:
 	// Frames from now at which the hand does something decided now.
 	int HandFrames();
 	void Schedule(std::uint64_t frame, bool press);
+	// Where the player's own draws come from: its stream, else the world's source.
+	Engine::Random &Draws();
 
 	Engine::World &world;
 	float frameTime;
 	Settings settings;
+	// The skill's own random stream (null: the world's source).
+	std::unique_ptr<Engine::Random> ownRandom;
 	// How the runner flies, known once its match has begun.
 	std::optional<FlightTable> motion;
 	std::vector<Seen> seen;

@@ -50,6 +50,14 @@ int AutoShopper::SkinsOwned()
 	return owned;
 }
 
+int AutoShopper::SkinsTotal()
+{
+	int total = 0;
+	for (const auto &slots : DataController::Instance().unlocksList)
+		total += static_cast<int>(slots.size());
+	return total;
+}
+
 void AutoShopper::Visit()
 {
 	TakeFreeGift();

@@ -30,6 +30,8 @@ public:
 	int SkinsBought() const { return skinsBought; }
 	// Skin slots the player owns, over every character.
 	static int SkinsOwned();
+	// Skin slots there are, over every character.
+	static int SkinsTotal();
 
 private:
 	void TakeFreeGift();

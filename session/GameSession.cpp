@@ -15,6 +15,7 @@
 #include "game/GameScene.h"
 #include "game/match/ControllerPvE.h"
 #include "game/match/EndlessController.h"
+#include "game/match/PlayerController.h"
 #include "game/presentation/EndlessResults.h"
 #include "game/presentation/KillAnnouncer.h"
 #include "progression/Debriefing.h"
@@ -89,6 +90,17 @@ bool MatchRunning()
 {
 	return ControllerPvE::Instance() || EndlessController::Instance();
 }
+
+const char *TemperamentName(Game::BotType type)
+{
+	switch (type) {
+	case Game::BotType::Dumb: return "dumb";
+	case Game::BotType::Glider: return "glider";
+	case Game::BotType::Jumper: return "jumper";
+	case Game::BotType::Moderate: break;
+	}
+	return "moderate";
+}
 }  // namespace
 
 GameSession::GameSession(Engine::World &world, Engine::FrameDriver &driver, Options options)
@@ -96,7 +108,7 @@ GameSession::GameSession(Engine::World &world, Engine::FrameDriver &driver, Opti
 {
 	Game::Install(world);
 	if (options.player == Player::Auto) {
-		autoPlayer = std::make_unique<AutoPlayer>(world, driver.FrameTime());
+		autoPlayer = std::make_unique<AutoPlayer>(world, driver.FrameTime(), options.skill, options.seed);
 		shopper = std::make_unique<AutoShopper>(world);
 	}
 }
@@ -135,6 +147,23 @@ void GameSession::MatchStarted()
 	matchStartFrame = world.GetTime().frameCount;
 	coinsAtStart = DataController::Instance().CurrentCoins();
 	leaving = false;
+	bots.clear();
+}
+
+void GameSession::NoteBots()
+{
+	const ControllerPvE *match = ControllerPvE::Instance();
+	if (!bots.empty() || !match || static_cast<int>(match->playerList.size()) != match->startEnemyCount)
+		return;
+	std::vector<std::string> types;
+	for (std::size_t id = 1; id < match->playerList.size(); ++id) {
+		const Engine::Object *runner = match->playerList[id].Get();
+		const Game::PlayerController *controller = runner ? runner->GetComponent<Game::PlayerController>() : nullptr;
+		if (!controller)
+			return;
+		types.emplace_back(TemperamentName(controller->botType));
+	}
+	bots = std::move(types);
 }
 
 bool GameSession::MatchOver() const
@@ -166,6 +195,13 @@ GameSession::MatchResult GameSession::CurrentResult() const
 		if (current.decided && static_cast<int>(match->killedList.size()) == match->startEnemyCount)
 			current.winner = match->killedList.back();
 		current.seconds = current.decided ? match->DecidedAfter() : match->TurningSeconds();
+		current.deaths = match->deaths;
+		current.bots = bots;
+		// The winner is the one runner still in when every other went out.
+		if (current.decided && static_cast<int>(current.deaths.size()) == match->startEnemyCount - 1)
+			for (int id = 0; id < match->startEnemyCount && current.winnerRunner < 0; ++id)
+				if (std::none_of(current.deaths.begin(), current.deaths.end(), [id](const Game::RunnerDeath &d) { return d.runner == id; }))
+					current.winnerRunner = id;
 	} else if (const EndlessController *endless = EndlessController::Instance()) {
 		current.runners = 1;
 		current.score = endless->Score();
@@ -173,6 +209,7 @@ GameSession::MatchResult GameSession::CurrentResult() const
 		current.seconds = current.decided ? endless->SurvivedSeconds() : endless->TurningSeconds();
 		current.bestSeconds = EndlessController::BestSeconds();
 		current.newBest = endless->NewBest();
+		current.deaths = endless->deaths;
 	}
 	return current;
 }
@@ -379,6 +416,7 @@ std::optional<GameSession::MatchResult> GameSession::Advance()
 			phaseFrameLimit = std::min(phaseFrameLimit, options.maxMatchFrames);
 	}
 	if (phase == Phase::Playing) {
+		NoteBots();
 		if (leaving) {
 			if (!MatchRunning() || Game::SceneLoader::IsLoading())
 				Enter(Phase::Returning, options.screenSeconds);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "autoplay/Skill.h"
 #include "data/GameMode.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "game/match/RunnerDeath.h"
 
 #include <cstdint>
 #include <memory>
@@ -63,6 +65,9 @@ public:
 		// The mode the session picks in the lobby.
 		Game::GameMode mode = Game::GameMode::PvE;
 		Player player = Player::Auto;
+		// How well the automatic player plays, and the run's seed that a skill's own draws are seeded from.
+		Skill skill;
+		std::uint64_t seed = 1;
 		// A match still undecided after this much game time, or after maxMatchFrames frames, is given up.
 		double maxMatchSeconds = 900;
 		// 0: only the game-time limit.
@@ -117,6 +122,13 @@ public:
 		// was left for the lobby (before the lobby's gift).
 		int coinsAtStart = 0;
 		std::optional<int> coinsAtEnd;
+		// The runners that went out by the decision, in order of death: what killed each, and when.
+		std::vector<Game::RunnerDeath> deaths;
+		// The bots' temperaments as the match began, by runner id from 1 ("dumb", "moderate", "glider",
+		// "jumper").
+		std::vector<std::string> bots;
+		// The winner's runner id (-1: no winner).
+		int winnerRunner = -1;
 		// Why the session could not play the match to its end and back (a screen that never gave way);
 		// empty when it could.
 		std::string problem;
@@ -178,6 +190,8 @@ private:
 	bool Tap(Engine::Object &control, std::optional<Engine::Vec2> at = std::nullopt);
 	// The match has started in the game scene: its result counts from now.
 	void MatchStarted();
+	// Notes the bots' temperaments once every runner of the match is placed.
+	void NoteBots();
 
 	Engine::World &world;
 	Engine::FrameDriver &driver;
@@ -189,6 +203,8 @@ private:
 	int coinsAtStart = 0;
 	int played = 0;
 	std::uint64_t matchStartFrame = 0;
+	// The bots' temperaments of the running match (empty until they are placed).
+	std::vector<std::string> bots;
 
 	Phase phase = Phase::BetweenMatches;
 	double phaseEndTime = 0;

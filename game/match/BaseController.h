@@ -4,6 +4,7 @@
 #include "engine/Handle.h"
 #include "engine/Template.h"
 #include "engine/Transform.h"
+#include "game/match/RunnerDeath.h"
 #include "game/match/Turning.h"
 
 #include <memory>
@@ -45,6 +46,8 @@ public:
 	Engine::Handle<Engine::Image> infoButton;
 	// Accumulated turning of the planet, in degrees.
 	float score = 0;
+	// The runners that went out, in order of death: what killed each, and when.
+	std::vector<RunnerDeath> deaths;
 
 	// Object tags of the bots and of the player's runner.
 	static inline const std::string tagEnemy = "Enemy";

@@ -8,6 +8,7 @@
 #include "engine/World.h"
 #include "game/match/ControllerPvE.h"
 #include "game/match/EndlessController.h"
+#include "game/match/EnemyController.h"
 #include "game/match/ProjectileController.h"
 #include "game/presentation/CameraShake.h"
 #include "game/GameContent.h"
@@ -46,6 +47,17 @@ float PlaceProgression(int place)
 	case 5: return -0.5f;
 	default: return 0;
 	}
+}
+
+// What a killer is, as the match's record of deaths names it.
+RunnerDeath::Cause CauseOf(const ProjectileController &killer, const Engine::Object &victim)
+{
+	if (killer.GetObject().GetComponent<EnemyController>())
+		return RunnerDeath::Cause::Trap;
+	// The owner counts by identity, alive or not.
+	if (killer.owner == Engine::Handle<Engine::Object>())
+		return RunnerDeath::Cause::Hazard;
+	return killer.owner.Get() == &victim ? RunnerDeath::Cause::OwnProjectile : RunnerDeath::Cause::Projectile;
 }
 }  // namespace
 
@@ -156,6 +168,8 @@ void PlayerController::Die(ProjectileController &killer)
 {
 	Engine::World &world = GetWorld();
 	dead = true;
+	if (BaseController *planet = Planet())
+		planet->deaths.push_back({playerId, CauseOf(killer, GetObject()), planet->acceleration, planet->TurningSeconds()});
 	world.Destroy(GetObject());
 	if (!killer.undestructable)
 		world.Destroy(killer.GetObject());
