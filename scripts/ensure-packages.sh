@@ -38,6 +38,9 @@ BUILD_PACKAGES+=(clang libclang-rt-14-dev)
 BUILD_PACKAGES+=(clang-format)
 # What the art needs: rsvg-convert rasterises it, Pillow packs the atlases, pngquant shrinks them.
 BUILD_PACKAGES+=(librsvg2-bin python3-pil pngquant)
+# What the balance lab's report needs (./play --lab, and its test): matplotlib draws the figures.
+LAB_PACKAGES=(python3-matplotlib)
+BUILD_PACKAGES+=("${LAB_PACKAGES[@]}")
 # What the desktop window needs: SDL2 and GL ES 2 (with EGL); the window tests run on a virtual display.
 WINDOW_PACKAGES=(pkg-config libsdl2-dev libgles-dev libegl-dev)
 BUILD_PACKAGES+=("${WINDOW_PACKAGES[@]}" xvfb xauth)
