@@ -2,7 +2,7 @@
 """The balance lab: plays many headless careers in parallel and writes a report folder.
 
     lab.py --game EXE --careers N --matches M [--jobs J] [--seed S] [--player PRESET[,PRESET...]]
-           [--mode pve|endless] [--economy FILE] [--economy-b FILE] [--person LINES] --out DIR
+           [--mode pve|endless|pve,endless] [--economy FILE] [--economy-b FILE] [--person LINES] --out DIR
 
 Each career is one run of the game (`EXE --headless`) with a fresh data folder of its own and the seed
 S+i, for every skill preset and every economy asked for: the same seeds for each, so that presets and
@@ -15,6 +15,7 @@ import argparse
 import concurrent.futures
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -47,7 +48,7 @@ def parse_args(argv):
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1, help="careers played at once (default: every processor)")
     parser.add_argument("--seed", type=int, default=1, help="career i plays seed S+i (default 1)")
     parser.add_argument("--player", default=",".join(PRESETS), help="skill presets, comma-separated (default: " + ",".join(PRESETS) + ")")
-    parser.add_argument("--mode", default="pve", choices=["pve", "endless"], help="the mode every career plays (default pve)")
+    parser.add_argument("--mode", default="pve", help="the modes, comma-separated: pve, endless (default pve); a career plays one")
     parser.add_argument("--economy", help="economy record A (default: the shipped one)")
     parser.add_argument("--economy-b", dest="economy_b", help="economy record B, shown beside A in every figure")
     parser.add_argument("--assets-dir", dest="assets_dir", help="the staged assets (default: beside the executable's folder)")
@@ -77,6 +78,9 @@ def parse_args(argv):
         problems.append("--player takes presets from " + ", ".join(PRESETS) + " (got " + args.player + ")")
     args.players = ["perfect" if p == "auto" else p for p in args.players]
     args.players = list(dict.fromkeys(args.players))
+    args.modes = list(dict.fromkeys(m.strip() for m in args.mode.split(",") if m.strip()))
+    if not args.modes or any(m not in ("pve", "endless") for m in args.modes):
+        problems.append("--mode takes pve, endless or both, comma-separated (got " + args.mode + ")")
     if problems:
         parser.error("; ".join(problems))
     return args
@@ -160,9 +164,9 @@ class Progress:
         sys.stderr.flush()
 
 
-def play_career(game, job, matches, mode, progress, logs):
+def play_career(game, job, matches, progress, logs):
     """Plays one career; returns its match lines (parsed) and its problem, if any."""
-    economy, assets, player, career, seed = job
+    economy, assets, player, mode, career, seed = job
     lines = []
     with tempfile.TemporaryDirectory(prefix="lab-career-") as data:
         command = [game, "--headless", "--matches", str(matches), "--seed", str(seed), "--player", player, "--mode", mode,
@@ -182,10 +186,10 @@ def play_career(game, job, matches, mode, progress, logs):
             reader.join()
     problem = None
     if process.returncode != 0 or len(lines) != matches:
-        problem = "career %d (%s, %s, seed %d) ended with status %d after %d of %d matches" % (
-            career, economy, player, seed, process.returncode, len(lines), matches)
+        problem = "career %d (%s, %s, %s, seed %d) ended with status %d after %d of %d matches" % (
+            career, economy, player, mode, seed, process.returncode, len(lines), matches)
         logs.mkdir(parents=True, exist_ok=True)
-        (logs / ("career-%s-%s-%d.txt" % (economy, player, career))).write_text(" ".join(command) + "\n" + "".join(stderr_text), encoding="utf-8")
+        (logs / ("career-%s-%s-%s-%d.txt" % (re.sub(r"[^A-Za-z0-9_.-]", "_", economy), player, mode, career))).write_text(" ".join(command) + "\n" + "".join(stderr_text), encoding="utf-8")
     progress.career(matches, len(lines))
     return lines, problem
 
@@ -226,12 +230,12 @@ def main(argv):
             folder = economy_assets(assets, file, scratch, str(index))
             check_start(game, folder, label)
             economies.append((label, folder, file))
-        jobs = [(label, folder, player, career, args.seed + career)
-                for label, folder, _ in economies for player in args.players for career in range(args.careers)]
+        jobs = [(label, folder, player, mode, career, args.seed + career)
+                for label, folder, _ in economies for player in args.players for mode in args.modes for career in range(args.careers)]
         progress = Progress(len(jobs), args.matches)
         lines, problems = [], []
         with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
-            futures = [pool.submit(play_career, game, job, args.matches, args.mode, progress, out / "logs") for job in jobs]
+            futures = [pool.submit(play_career, game, job, args.matches, progress, out / "logs") for job in jobs]
             pending = set(futures)
             while pending:
                 _, pending = concurrent.futures.wait(pending, timeout=0.25)
@@ -245,7 +249,7 @@ def main(argv):
     wall = time.monotonic() - wall_start
 
     run = {
-        "careers": args.careers, "matchesPerCareer": args.matches, "jobs": args.jobs, "seed": args.seed, "mode": args.mode,
+        "careers": args.careers, "matchesPerCareer": args.matches, "jobs": args.jobs, "seed": args.seed, "modes": args.modes,
         "players": args.players, "economies": [label for label, _, _ in economies],
         "economyFiles": [file or "assets/Content/Economy.json" for _, _, file in economies],
         "matchesPlayed": len(lines), "wallSeconds": round(wall, 3), "matchesPerSecond": round(len(lines) / wall, 1) if wall > 0 else 0,

@@ -113,9 +113,10 @@ def spread(values):
 
 
 def careers_of(lines):
+    """The lines by career (a career plays one mode: the same number in two modes is two careers)."""
     by = {}
     for line in lines:
-        by.setdefault(line["career"], []).append(line)
+        by.setdefault((line["mode"], line["career"]), []).append(line)
     for career in by.values():
         career.sort(key=lambda l: l["match"])
     return by
@@ -147,7 +148,8 @@ def summarise_group(lines):
         wins = sum(1 for l in pve if l.get("winnerRunner", -1) > 0 and temperament(l, l["winnerRunner"]) == t)
         if seats:
             temperaments[t] = {"seats": seats, "wins": wins, "winsPerSeat": round(wins / seats, 4)}
-    careers = careers_of(lines)
+    # An endless run banks nothing: the careers' progress is the PvE careers' where there are any.
+    careers = careers_of(pve or lines)
     # charactersUnlocked is the index of the last unlocked character: a fresh career has one (index 0), and
     # the key is the count of characters unlocked.
     highest = max((l["charactersUnlocked"] for l in lines), default=0)
@@ -156,8 +158,10 @@ def summarise_group(lines):
     all_skins = spread([first_match(c, lambda l: l.get("skinsTotal") and l["skinsOwned"] >= l["skinsTotal"]) for c in careers.values()])
     gift = spread([first_match(c, lambda l: l.get("freeGift")) for c in careers.values()])
     videos = [c[-1]["adsWatched"] for c in careers.values()]
+    endless = [l for l in lines if l["mode"] == "endless"]
     return {
-        "matches": len(lines), "careers": len(careers),
+        "matches": len(lines), "careers": len(careers_of(lines)),
+        "endlessSeconds": spread([l["seconds"] for l in endless]) if endless else None,
         "wins": sum(1 for l in pve if won(l)), "winRate": round(sum(1 for l in pve if won(l)) / len(pve), 4) if pve else None,
         "byRunners": by_runners,
         "matchSeconds": spread([l["seconds"] for l in lines]),
@@ -204,7 +208,7 @@ def summarise(lines, run, person):
         groups[economy] = {skill: summarise_group([l for l in mine if l["skill"] == skill]) for skill in skills_in(mine)}
     summary = {"run": run, "groups": groups}
     if person:
-        played = [l for l in person if l.get("mode", "pve") == run["mode"]]
+        played = [l for l in person if l.get("mode", "pve") == "pve"]
         first = run["economies"][0]
         distances = {skill: place_distance(played, [l for l in lines if l["economy"] == first and l["skill"] == skill])
                      for skill in groups[first]}
@@ -232,9 +236,9 @@ def span(s, unit="matches"):
 
 def findings(summary):
     run = summary["run"]
-    out = ["%d matches (%d careers of %d matches for each of %s; economies: %s) in %.1f s of wall time, %.0f matches/s with %d jobs."
-           % (run["matchesPlayed"], run["careers"], run["matchesPerCareer"], ", ".join(run["players"]), ", ".join(run["economies"]),
-              run["wallSeconds"], run["matchesPerSecond"], run["jobs"])]
+    out = ["%d matches (%d careers of %d matches for each of %s, in %s; economies: %s) in %.1f s of wall time, %.0f matches/s with "
+           "%d jobs." % (run["matchesPlayed"], run["careers"], run["matchesPerCareer"], ", ".join(run["players"]), " and ".join(run["modes"]),
+                         ", ".join(run["economies"]), run["wallSeconds"], run["matchesPerSecond"], run["jobs"])]
     for economy, groups in summary["groups"].items():
         rates = []
         for skill, g in groups.items():
@@ -242,7 +246,7 @@ def findings(summary):
             if parts:
                 rates.append("%s %s" % (skill, ", ".join(parts)))
         if rates:
-            out.append("%s: wins by skill (%s): %s." % (economy, run["mode"], "; ".join(rates)))
+            out.append("%s: PvE wins by skill: %s." % (economy, "; ".join(rates)))
         for skill, g in groups.items():
             if skill == "idle":
                 continue
@@ -252,12 +256,16 @@ def findings(summary):
                        % (economy, skill, span(g["matchesToEverySkin"]), g["skinsOwnedAtEnd"]["median"], g["skinsTotal"],
                           run["matchesPerCareer"], last or "1", span(g["matchesToUnlock"][last]) if last else "at the start",
                           span(g["freeGiftAfterMatch"], "match(es)")))
+        survived = ["%s %g s (p10 %g, p90 %g)" % (skill, g["endlessSeconds"]["median"], g["endlessSeconds"]["p10"], g["endlessSeconds"]["p90"])
+                    for skill, g in groups.items() if g["endlessSeconds"]]
+        if survived:
+            out.append("%s: endless runs last (median): %s." % (economy, "; ".join(survived)))
         if PERSON_PRESET in groups:
             g = groups[PERSON_PRESET]
             causes = g["playerDeathCauses"]
             dead = sum(causes.values())
             if dead:
-                out.append("%s, %s: the player's runner went out to %s." % (economy, PERSON_PRESET, ", ".join(
+                out.append("%s, %s: the player's runner went out (%s) to %s." % (economy, PERSON_PRESET, " and ".join(run["modes"]), ", ".join(
                     "%s %s" % (c, pct(n / dead)) for c, n in causes.items() if n)))
     if "person" in summary:
         p = summary["person"]
@@ -312,14 +320,33 @@ def bars(ax, labels, series, colours, stacked=False, errors=None):
             bottom = [b + v for b, v in zip(bottom, values)]
     ax.set_xticks(x)
     ax.set_xticklabels(labels, rotation=0)
-    legend(ax)
+    if stacked:
+        # Shares of 100 %: the legend goes in a row above the bars, clear of them.
+        ax.set_ylim(0, 116)
+        ax.set_yticks(range(0, 101, 20))
+        if series:
+            ax.legend(fontsize=7, loc="upper center", ncol=len(series), frameon=False, columnspacing=1.0, handlelength=1.2)
+    else:
+        legend(ax)
 
 
 def figures(lines, summary):
     run = summary["run"]
-    mode = "PvE" if run["mode"] == "pve" else "endless"
+    modes = sorted({l["mode"] for l in lines}, key=lambda m: m != "pve")
+    mode = " and ".join("PvE" if m == "pve" else m for m in modes)
     economies = [(e, [l for l in lines if l["economy"] == e]) for e in run["economies"]]
+    pve = [(e, [l for l in rows if l["mode"] == "pve"]) for e, rows in economies]
+    # A career's progress comes from its banked matches: the PvE careers' where there are any.
+    progress = pve if "pve" in modes else economies
     skills = skills_in(lines)
+    # What the per-match figures compare: the skills, and the mode too when there are two.
+    kinds = [(s, m) for s in skills for m in modes if any(l["skill"] == s and l["mode"] == m for l in lines)]
+
+    def kind_label(kind):
+        return kind[0] if len(modes) == 1 else "%s\n%s" % kind
+
+    def of_kind(rows, kind):
+        return [l for l in rows if l["skill"] == kind[0] and l["mode"] == kind[1]]
     out = {}
 
     def places(ax, rows):
@@ -334,8 +361,8 @@ def figures(lines, summary):
                     shares[p].append(100 * sum(1 for l in group if l["place"] == p + 1) / len(group))
         bars(ax, labels, [("place %d" % (p + 1), shares[p]) for p in range(5)], PLACE_COLOURS, stacked=True)
         ax.tick_params(axis="x", labelsize=6)
-    if run["mode"] == "pve":
-        out["places"] = panels(economies, "Places by skill and runner count (%s)" % mode, "skill and runners", "matches (%)", places,
+    if "pve" in modes:
+        out["places"] = panels(pve, "Places by skill and runner count (PvE)", "skill and runners", "matches (%)", places,
                                width=7.5)
 
         def wins(ax, rows):
@@ -348,19 +375,21 @@ def figures(lines, summary):
                     values.append(100 * sum(1 for l in group if won(l)) / len(group) if group else 0)
                 series.append(("%d runners" % n, values))
             bars(ax, skills, series, ["#4575b4", "#d73027", "#999999"][:len(series)])
-        out["win_rate"] = panels(economies, "Win rate by skill and runner count (%s)" % mode, "skill", "matches won (%)", wins)
+        out["win_rate"] = panels(pve, "Win rate by skill and runner count (PvE)", "skill", "matches won (%)", wins)
 
     def lengths(ax, rows):
-        data = [[l["seconds"] for l in rows if l["skill"] == s] or [0] for s in skills]
-        ax.boxplot(data, labels=skills, showfliers=False)
+        data = [[l["seconds"] for l in of_kind(rows, k)] or [0] for k in kinds]
+        ax.boxplot(data, labels=[kind_label(k) for k in kinds], showfliers=False)
     out["match_length"] = panels(economies, "Match length by skill (%s)" % mode, "skill", "match length (game seconds)", lengths)
 
     def causes(ax, rows):
-        labels = list(skills) + (["bots (all skills)"] if run["mode"] == "pve" else [])
+        labels = [kind_label(k) for k in kinds] + (["bots (all skills)"] if "pve" in modes else [])
         shares = {c: [] for c in CAUSES}
-        for label in labels:
-            ds = [d for l in rows for d in death_rows(l)
-                  if (d["who"] == "bot" if label.startswith("bots") else d["who"] == "player" and d["skill"] == label)]
+        for i, label in enumerate(labels):
+            if i < len(kinds):
+                ds = [d for l in of_kind(rows, kinds[i]) for d in death_rows(l) if d["who"] == "player"]
+            else:
+                ds = [d for l in rows for d in death_rows(l) if d["who"] == "bot"]
             for c in CAUSES:
                 shares[c].append(100 * sum(1 for d in ds if d["cause"] == c) / len(ds) if ds else 0)
         bars(ax, labels, [(c, shares[c]) for c in CAUSES], [CAUSE_COLOURS[c] for c in CAUSES], stacked=True)
@@ -369,15 +398,16 @@ def figures(lines, summary):
                                  "whose runner", "deaths (%)", causes, width=6)
 
     def speeds(ax, rows):
-        for skill in skills:
-            values = [d["speedFactor"] for l in rows if l["skill"] == skill for d in death_rows(l) if d["who"] == "player"]
+        for kind in kinds:
+            values = [d["speedFactor"] for l in of_kind(rows, kind) for d in death_rows(l) if d["who"] == "player"]
             if values:
-                ax.hist(values, bins=20, range=(1, 10), histtype="step", linewidth=1.5, label=skill, color=SKILL_COLOURS.get(skill))
+                ax.hist(values, bins=20, range=(1, 10), histtype="step", linewidth=1.5, label=kind_label(kind).replace("\n", " "),
+                        color=SKILL_COLOURS.get(kind[0]), linestyle="-" if kind[1] == "pve" else "--")
         legend(ax)
     out["speed_at_death"] = panels(economies, "Speed factor at the player's death (%s)" % mode, "speed factor (times the starting speed)",
                                    "deaths (count)", speeds)
 
-    if run["mode"] == "pve":
+    if "pve" in modes:
         def temperaments(ax, rows):
             series = []
             for skill in skills:
@@ -389,12 +419,12 @@ def figures(lines, summary):
                     values.append(100 * w / seats if seats else 0)
                 series.append((skill, values))
             bars(ax, TEMPERAMENTS, series, [SKILL_COLOURS.get(s, "#333333") for s in skills])
-        out["wins_by_temperament"] = panels(economies, "Wins per bot temperament, by the player's skill (%s)" % mode, "bot temperament",
+        out["wins_by_temperament"] = panels(pve, "Wins per bot temperament, by the player's skill (PvE)", "bot temperament",
                                             "matches won (% of that temperament's seats)", temperaments)
 
     def per_match(key):
         def draw(ax, rows):
-            ax.boxplot([[l[key] for l in rows if l["skill"] == s] or [0] for s in skills], labels=skills, showfliers=False)
+            ax.boxplot([[l[key] for l in of_kind(rows, k)] or [0] for k in kinds], labels=[kind_label(k) for k in kinds], showfliers=False)
         return draw
     out["score_per_match"] = panels(economies, "Score per match by skill (%s)" % mode, "skill", "score (points)", per_match("score"))
     out["coins_per_match"] = panels(economies, "Coins paid per match by skill (%s)" % mode, "skill", "coins per match", per_match("coins"))
@@ -418,26 +448,35 @@ def figures(lines, summary):
                         color=SKILL_COLOURS.get(skill))
         ax.xaxis.set_major_locator(matplotlib.ticker.MaxNLocator(integer=True))
         legend(ax)
-    out["matches_to_unlock"] = panels(economies, "Matches until each character unlocks (median, p10 to p90)",
+    out["matches_to_unlock"] = panels(progress, "Matches until each character unlocks (median, p10 to p90)",
                                       "characters unlocked (count; a career starts with one)", "matches played", unlocks)
 
     def every_skin(ax, rows):
         economy = rows[0]["economy"] if rows else None
-        names, med, low, high = [], [], [], []
+        names, med, low, high, never = [], [], [], [], []
         for skill in skills:
             g = summary["groups"].get(economy, {}).get(skill)
             if not g or skill == "idle":
                 continue
             s = g["matchesToEverySkin"]
-            m = s["median"] if s["median"] is not None else run["matchesPerCareer"]
             names.append("%s\n(%d/%d)" % (skill, s["reached"], s["count"]))
+            # A median never reached stands at the run's length, hatched: the true one lies beyond.
+            m = s["median"] if s["median"] is not None else run["matchesPerCareer"]
+            never.append(s["median"] is None)
             med.append(m)
             low.append(m - (s["p10"] if s["p10"] is not None else m))
             high.append((s["p90"] if s["p90"] is not None else run["matchesPerCareer"]) - m)
-        if names:
-            bars(ax, names, [("median", med)], ["#4575b4"], errors=[[low, high]])
-        ax.axhline(run["matchesPerCareer"], color="#999999", linestyle="--", linewidth=1)
-    out["matches_to_every_skin"] = panels(economies, "Matches until every skin is owned (median, p10 to p90; careers that got there)",
+        if not names:
+            return
+        x = list(range(len(names)))
+        ax.bar(x, med, 0.6, yerr=[low, high], capsize=3, color=["#dddddd" if n else "#4575b4" for n in never],
+               hatch=None, edgecolor="#4575b4")
+        for i, n in enumerate(never):
+            if n:
+                ax.text(i, med[i] / 2, "not within\n%d matches" % run["matchesPerCareer"], ha="center", va="center", fontsize=7)
+        ax.set_xticks(x)
+        ax.set_xticklabels(names)
+    out["matches_to_every_skin"] = panels(progress, "Matches until every skin is owned (median, p10 to p90)",
                                           "skill (careers that owned every skin / careers)", "matches played", every_skin)
 
     def videos(ax, rows):
@@ -453,7 +492,7 @@ def figures(lines, summary):
                 ys.append(percentile(values, 50))
             ax.plot(xs, ys, label=skill, color=SKILL_COLOURS.get(skill))
         legend(ax)
-    out["videos_watched"] = panels(economies, "Rewarded videos watched over a career (median of careers)", "match number",
+    out["videos_watched"] = panels(progress, "Rewarded videos watched over a career (median of careers)", "match number",
                                    "videos watched (count, cumulative)", videos)
 
     def gift(ax, rows):
@@ -481,9 +520,9 @@ def figures(lines, summary):
         if total:
             ax.axhline(total, color="#999999", linestyle="--", linewidth=1, label="every skin")
         legend(ax)
-    out["skins_owned"] = panels(economies, "Skins owned over a career (median, band p10 to p90)", "match number", "skins owned (count)",
+    out["skins_owned"] = panels(progress, "Skins owned over a career (median, band p10 to p90)", "match number", "skins owned (count)",
                                 skins)
-    out["free_gift"] = panels(economies, "When the free gift came: the match after which it was taken", "match number",
+    out["free_gift"] = panels(progress, "When the free gift came: the match after which it was taken", "match number",
                               "careers (count)", gift)
     return out
 
