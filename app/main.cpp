@@ -14,20 +14,20 @@
 #include "data/SaveManager.h"
 #include "engine/Log.h"
 #include "engine/NumberFormat.h"
-#include "engine/World.h"
 #include "engine/SceneManager.h"
+#include "engine/World.h"
 #include "engine/content/ContentError.h"
 #include "engine/ui/FitCheck.h"
-#include "game/match/RunnerDeath.h"
 #include "game/ContentCheck.h"
+#include "game/match/RunnerDeath.h"
 #include "platform/font/Font.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "services/AdNetworkManager.h"
 #include "services/LocalizationSystem.h"
 #include "services/ads/LocalAdService.h"
 #include "session/GameSession.h"
-#include "shell/LobbyScene.h"
 #include "session/InputScript.h"
+#include "shell/LobbyScene.h"
 
 #include <nlohmann/json.hpp>
 
@@ -323,8 +323,8 @@ int Run(int argc, char **argv, std::filesystem::path &assets)
 		line["player"] = playedBy;
 		nlohmann::ordered_json deaths = nlohmann::ordered_json::array();
 		for (const Game::RunnerDeath &death : result.deaths)
-			deaths.push_back({{"runner", death.runner}, {"cause", Game::RunnerDeath::Name(death.cause)},
-				{"speedFactor", Millis(death.speedFactor)}, {"seconds", Millis(death.seconds)}});
+			deaths.push_back({{"runner", death.runner}, {"cause", Game::RunnerDeath::Name(death.cause)}, {"speedFactor", Millis(death.speedFactor)},
+				{"seconds", Millis(death.seconds)}});
 		line["deaths"] = deaths;
 		line["bots"] = result.bots;
 		line["winnerRunner"] = result.winnerRunner;

@@ -6,12 +6,12 @@
 #include "engine/Tween.h"
 #include "engine/TweenManager.h"
 #include "engine/World.h"
+#include "game/GameContent.h"
 #include "game/match/ControllerPvE.h"
 #include "game/match/EndlessController.h"
 #include "game/match/EnemyController.h"
 #include "game/match/ProjectileController.h"
 #include "game/presentation/CameraShake.h"
-#include "game/GameContent.h"
 #include "game/presentation/PlayerInfo.h"
 
 #include <cmath>

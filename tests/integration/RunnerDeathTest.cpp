@@ -8,8 +8,8 @@
 
 namespace {
 
-using Sim::GameSession;
 using IntegrationTest::PlayCareer;
+using Sim::GameSession;
 
 TEST(RunnerDeath, TheDeathsOfAMatchAgreeWithItsOutcome)
 {

@@ -7,8 +7,8 @@
 
 namespace {
 
-using Sim::GameSession;
 using IntegrationTest::PlayCareer;
+using Sim::GameSession;
 
 double MeanPlace(const std::vector<GameSession::MatchResult> &results)
 {
