@@ -7,6 +7,8 @@ namespace App {
 struct GameIdentity {
 	static constexpr const char *AppName = "orbit-runners";
 	static constexpr const char *DataDirVariable = "ORBIT_RUNNERS_DATA_DIR";
+	// The game's version, which a recording names: raise it when a release changes what a match does.
+	static constexpr const char *Version = "1.0";
 };
 
 }  // namespace App

@@ -4,7 +4,9 @@
 #include "autoplay/Skill.h"
 #include "services/LocalizationSystem.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <vector>
 
 namespace App {
@@ -66,6 +68,8 @@ bool ParseSize(const std::string &text, int &width, int &height)
 std::optional<PlayOptions> PlayOptions::Parse(const std::vector<std::string> &args, std::string &error)
 {
 	PlayOptions options;
+	// The options given, for those that go with a replay only.
+	std::vector<std::string> given;
 	for (std::size_t i = 0; i < args.size(); ++i) {
 		// "--name=value" is the same as "--name value".
 		std::string arg = args[i];
@@ -74,6 +78,7 @@ std::optional<PlayOptions> PlayOptions::Parse(const std::vector<std::string> &ar
 			inlineValue = arg.substr(eq + 1);
 			arg.resize(eq);
 		}
+		given.push_back(arg);
 		auto value = [&](std::string &out) {
 			if (inlineValue) {
 				out = *inlineValue;
@@ -154,6 +159,12 @@ std::optional<PlayOptions> PlayOptions::Parse(const std::vector<std::string> &ar
 		} else if (arg == "--script") {
 			if (!value(options.script) || options.script.empty())
 				return fail("--script takes a file");
+		} else if (arg == "--record") {
+			if (!value(options.record) || options.record.empty())
+				return fail("--record takes a file");
+		} else if (arg == "--replay") {
+			if (!value(options.replay) || options.replay.empty())
+				return fail("--replay takes a recording's file");
 		} else if (arg == "--contact-sheet") {
 			if (!value(options.contactSheet) || options.contactSheet.empty())
 				return fail("--contact-sheet takes a PNG file");
@@ -171,6 +182,20 @@ std::optional<PlayOptions> PlayOptions::Parse(const std::vector<std::string> &ar
 	}
 	if (options.headless && options.window) {
 		error = "--headless and --window exclude each other";
+		return std::nullopt;
+	}
+	if (!options.replay.empty()) {
+		// A replay plays as it was recorded: only where and how it is shown may be chosen.
+		constexpr const char *fitting[] = {"--replay", "--data-dir", "--assets-dir", "--headless", "--window", "--window-size", "--verbose", "--screenshot-dir",
+			"--screenshot-every"};
+		for (const std::string &arg : given)
+			if (std::find(std::begin(fitting), std::end(fitting), arg) == std::end(fitting)) {
+				error = arg + " does not go with --replay (a replay plays as it was recorded)";
+				return std::nullopt;
+			}
+	}
+	if (!options.record.empty() && (!options.tour.empty() || !options.contactSheet.empty())) {
+		error = "--record records a run, not --tour or --contact-sheet";
 		return std::nullopt;
 	}
 	if (options.screenshotDir.empty() != (options.screenshotEvery <= 0)) {
@@ -197,6 +222,10 @@ std::string PlayOptions::Usage()
 		   "                      expert, regular or novice (later to notice, looser of hand, overlooks more)\n"
 		   "  --script FILE       replay timed input from FILE instead of any player (one event a line:\n"
 		   "                      SECONDS tap|press|move|release X Y, SECONDS back, SECONDS type TEXT)\n"
+		   "  --record FILE       record the run into FILE (seed, saved data at the start, every frame's input, the\n"
+		   "                      match lines and the saved data at the end), for a bug report\n"
+		   "  --replay FILE       play a recorded run back (headless, or --window) and say whether it came out the same;\n"
+		   "                      --data-dir DIR keeps the replay's saved data in DIR (an empty folder; default: a temporary one)\n"
 		   "  --seed S            seed of the random source, 0 to 2^64-1 (default 1)\n"
 		   "  --data-dir DIR      folder of the player's saved data (default: $" + variable + ", else\n"
 		   "                      $XDG_DATA_HOME/" + app + ", else ~/.local/share/" + app + ")\n"
@@ -225,7 +254,10 @@ std::string PlayOptions::Usage()
 		   "the same --data-dir holding the same saved data (for instance a fresh folder each time).\n"
 		   "Each match prints one JSON line; \"bonusText\" and \"scoreText\" are the results window's bonus and\n"
 		   "score labels as shown, which are the doubled values (\"x10\" for a bonus of 5).\n"
-		   "Exit status: 0 played; 1 could not start or could not save the progress; 2 a bad option.\n";
+		   "A replay prints the match lines and ends with {\"replay\":{\"same\":true,...}}, or false with the first frame where\n"
+		   "the run parts from the recording.\n"
+		   "Exit status: 0 played (a replay: the same); 1 could not start or could not save the progress (a replay: not the\n"
+		   "same); 2 a bad option or a bad recording.\n";
 	// clang-format on
 }
 

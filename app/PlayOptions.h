@@ -59,6 +59,11 @@ struct PlayOptions {
 	// A file of timed taps, presses, moves, releases, back keys and typed text that replaces the
 	// players (empty: none).
 	std::string script;
+	// Records the run into this file (empty: not recorded): the seed, the saved data at the start, every
+	// frame's input and what the run ended with.
+	std::string record;
+	// Plays a recorded run back from this file instead of playing (empty: none).
+	std::string replay;
 
 	// The frame times a run accepts: finer ones would plan and wait over millions of frames.
 	static constexpr float MinFrameTime = 0.001f;

@@ -4,6 +4,7 @@
 #include "app/ContactSheet.h"
 #include "app/GameIdentity.h"
 #include "app/PlayOptions.h"
+#include "app/ReplayFolder.h"
 #include "app/ScreenTour.h"
 #include "app/WindowFrontend.h"
 #include "autoplay/AutoShopper.h"
@@ -27,6 +28,10 @@
 #include "services/ads/LocalAdService.h"
 #include "session/GameSession.h"
 #include "session/InputScript.h"
+#include "session/Recording.h"
+#include "session/RunFingerprint.h"
+#include "session/RunRecorder.h"
+#include "session/RunReplayer.h"
 #include "shell/LobbyScene.h"
 
 #include <nlohmann/json.hpp>
@@ -35,6 +40,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <locale>
 #include <memory>
@@ -117,15 +123,62 @@ int PlayTour(Engine::World &world, Engine::FrameDriver &driver, App::WindowFront
 	return faults > 0 ? 1 : 0;
 }
 
+// Texts measured with the game's own font, as a window and a browser measure them.
+void MeasureWithGameFont(Engine::World &world, const std::filesystem::path &assets)
+{
+	try {
+		world.SetTextMetrics(Platform::Font::Load(assets / "Fonts" / "GameFont.otf"));
+	} catch (const std::exception &e) {
+		world.GetLog().Warning(std::string("Texts are measured with fixed widths: ") + e.what());
+	}
+}
+
+// The options of a recorded run: it replays with them.
+void ApplyRecording(const Sim::Recording::Header &header, App::PlayOptions &options)
+{
+	options.seed = header.seed;
+	options.frameTime = header.frameTime;
+	options.ads = header.ads;
+	options.language = header.language;
+	options.mode = header.session.mode;
+	// Headless unless a window was asked for.
+	options.headless = !options.window;
+}
+
+// Writes the recording of a run that ended (the progress saved); whether it was written.
+bool WriteRecording(const Sim::RunRecorder &recorder, Engine::World &world, const std::string &file)
+{
+	const std::string text = recorder.Text(true, Sim::RunFingerprint::SavedDataHash(world.DataDir()));
+	std::ofstream out(file, std::ios::binary | std::ios::trunc);
+	out << text;
+	out.close();
+	if (out)
+		return true;
+	std::fprintf(stderr, "orbit_runners: cannot write the recording %s\n", file.c_str());
+	return false;
+}
+
 // Plays the run that the options ask for; assets is set to the assets folder once it is found.
 int Run(int argc, char **argv, std::filesystem::path &assets)
 {
 	std::vector<std::string> args(argv + 1, argv + argc);
 	std::string error;
-	const auto options = App::PlayOptions::Parse(args, error);
+	auto options = App::PlayOptions::Parse(args, error);
 	if (!options) {
 		std::fprintf(stderr, "orbit_runners: %s (see --help)\n", error.c_str());
 		return 2;
+	}
+	// A replay plays with the recording's options.
+	std::optional<Sim::Recording> replay;
+	if (!options->replay.empty()) {
+		replay = Sim::Recording::ReadFile(options->replay, error);
+		if (replay && replay->header.gameVersion != App::GameIdentity::Version)
+			error = options->replay + ": the recording was made by version " + replay->header.gameVersion + " of the game; this is version " + App::GameIdentity::Version;
+		if (!replay || replay->header.gameVersion != App::GameIdentity::Version) {
+			std::fprintf(stderr, "orbit_runners: %s\n", error.c_str());
+			return 2;
+		}
+		ApplyRecording(replay->header, *options);
 	}
 	if (options->help) {
 		std::fputs(App::PlayOptions::Usage().c_str(), stdout);
@@ -144,6 +197,21 @@ int Run(int argc, char **argv, std::filesystem::path &assets)
 		}
 		return 0;
 	}
+	const std::string contentHash = options->record.empty() && !replay ? std::string() : Sim::RunFingerprint::ContentHash(assets);
+	if (replay && replay->header.contentHash != contentHash) {
+		std::fprintf(stderr, "orbit_runners: %s: the recording was made with other game content (content %s; these assets are %s)\n", options->replay.c_str(),
+			replay->header.contentHash.c_str(), contentHash.c_str());
+		return 2;
+	}
+	std::optional<App::ReplayFolder> replayFolder;
+	if (replay) {
+		replayFolder.emplace(replay->header.savedData, options->dataDir);
+		if (!replayFolder->Problem().empty()) {
+			std::fprintf(stderr, "orbit_runners: %s\n", replayFolder->Problem().c_str());
+			return 1;
+		}
+		options->dataDir = replayFolder->Path().string();
+	}
 	const bool windowed = App::WindowFrontend::Wanted(*options);
 	if (!windowed && !options->headless)
 		std::fprintf(stderr, "orbit_runners: no display found; playing headless (--window asks for one)\n");
@@ -156,7 +224,8 @@ int Run(int argc, char **argv, std::filesystem::path &assets)
 	worldOptions.appName = App::GameIdentity::AppName;
 	worldOptions.dataDirVariable = App::GameIdentity::DataDirVariable;
 	Engine::World world(worldOptions);
-	Engine::NumberFormat::Of(world).SetDecimalSeparator(LocaleDecimalSeparator());
+	const std::string decimalSeparator = replay ? replay->header.decimalSeparator : LocaleDecimalSeparator();
+	Engine::NumberFormat::Of(world).SetDecimalSeparator(decimalSeparator);
 	world.GetLog().SetEchoLevel(options->verbose ? Engine::Log::Level::Info : Engine::Log::Level::Warning);
 	// One running game per data folder, and never over a settings file that cannot be read.
 	const Game::DataFolderLock folderLock(world.DataDir());
@@ -164,6 +233,19 @@ int Run(int argc, char **argv, std::filesystem::path &assets)
 		std::fprintf(stderr, "orbit_runners: %s\n", folderLock.Problem().c_str());
 		return 1;
 	}
+	// Recorded from before the saved data is first read, with the settings file as it was.
+	std::unique_ptr<Sim::RunRecorder> recorder;
+	if (!options->record.empty()) {
+		Sim::Recording::Header header;
+		header.gameVersion = App::GameIdentity::Version;
+		header.contentHash = contentHash;
+		header.seed = options->seed;
+		header.frameTime = options->frameTime;
+		header.decimalSeparator = decimalSeparator;
+		header.savedData = Sim::RunFingerprint::SavedData(world.DataDir());
+		recorder = std::make_unique<Sim::RunRecorder>(world, std::move(header));
+	}
+	std::unique_ptr<Sim::RunReplayer> replayer = replay ? std::make_unique<Sim::RunReplayer>(world, *replay) : nullptr;
 	if (const auto problem = Game::SaveManager::Unusable()) {
 		std::fprintf(stderr, "orbit_runners: %s; not starting, so that the saved progress stays as it is\n", problem->c_str());
 		return 1;
@@ -210,12 +292,18 @@ int Run(int argc, char **argv, std::filesystem::path &assets)
 	sessionOptions.skill = Sim::Skill::Preset(options->skill).value_or(Sim::Skill{});
 	sessionOptions.seed = options->seed;
 	// Who played, as the match lines name it.
-	const std::string playedBy = script ? "script" : autoPlays ? options->skill : windowed && !options->playerGiven ? "person" : "idle";
+	const std::string playedBy = replay     ? replay->header.playedBy
+		: script                            ? "script"
+		: autoPlays                         ? options->skill
+		: windowed && !options->playerGiven ? "person"
+											: "idle";
 	sessionOptions.maxMatchFrames = static_cast<std::uint64_t>(options->frames);
 	if ((windowed && !autoPlays) || script) {
 		sessionOptions.pressContinue = false;
 		sessionOptions.resultsSeconds = 24 * 3600;
 	}
+	if (replay)
+		sessionOptions = replay->header.session;
 	// The session installs every scene and template of the game, with the layouts' actions checked: a
 	// record that names an action its screen does not know stops the start like a bad field.
 	std::unique_ptr<Sim::GameSession> session;
@@ -236,8 +324,21 @@ int Run(int argc, char **argv, std::filesystem::path &assets)
 	// No ad network in this build: the stand-in behaves as asked, with its video on the screen in a window.
 	Game::LocalAdService::Behaviour ads = Game::LocalAdService::Behaviour::Available;
 	Game::LocalAdService::ParseBehaviour(options->ads, ads);
-	Game::AdNetworkManager::Instance().SetService(std::make_unique<Game::LocalAdService>(world, ads,
-		window ? Game::LocalAdService::Presentation::Screen : Game::LocalAdService::Presentation::Headless));
+	const bool adsOnScreen = replay ? replay->header.adsOnScreen : window != nullptr;
+	Game::AdNetworkManager::Instance().SetService(
+		std::make_unique<Game::LocalAdService>(world, ads, adsOnScreen ? Game::LocalAdService::Presentation::Screen : Game::LocalAdService::Presentation::Headless));
+	if (recorder) {
+		Sim::Recording::Header &header = recorder->Header();
+		header.session = sessionOptions;
+		header.ads = options->ads;
+		header.adsOnScreen = adsOnScreen;
+		header.fontMetrics = window != nullptr;
+		header.language = options->language;
+		header.playedBy = playedBy;
+	}
+	// Texts measured as in the recorded run, so that every control lies where it lay.
+	if (replay && replay->header.fontMetrics && !window)
+		MeasureWithGameFont(world, assets);
 
 	if (!options->language.empty()) {
 		const auto language = Game::LocalizationSystem::ParseName(options->language);
@@ -246,13 +347,8 @@ int Run(int argc, char **argv, std::filesystem::path &assets)
 	}
 	if (!options->tour.empty()) {
 		// Headless, texts are measured with the game's own font all the same.
-		if (!window) {
-			try {
-				world.SetTextMetrics(Platform::Font::Load(assets / "Fonts" / "GameFont.otf"));
-			} catch (const std::exception &e) {
-				world.GetLog().Warning(std::string("Texts are measured with fixed widths: ") + e.what());
-			}
-		}
+		if (!window)
+			MeasureWithGameFont(world, assets);
 		return PlayTour(world, driver, window.get(), options->tour);
 	}
 
@@ -261,12 +357,12 @@ int Run(int argc, char **argv, std::filesystem::path &assets)
 	int banked = 0;
 	double gameSeconds = 0;
 	// A window plays on until it is closed, unless a number of matches was asked for.
-	const int matches = windowed && !options->matchesGiven ? std::numeric_limits<int>::max() : options->matches;
+	const int matches = (windowed && !options->matchesGiven) || replay ? std::numeric_limits<int>::max() : options->matches;
 	int played = 0;
 	// Why the run could not play every match it was asked for (empty when it could).
 	std::string problem;
 	float totalBefore = data.TotalScore();
-	while (played < matches && !world.QuitRequested()) {
+	while (played < matches && !world.QuitRequested() && !(replayer && replayer->Done())) {
 		if (script) {
 			// A replayed session ends a little after its last event.
 			if (script->Done() && world.GetTime().time > script->EndTime() + ScriptTailSeconds)
@@ -275,6 +371,8 @@ int Run(int argc, char **argv, std::filesystem::path &assets)
 		}
 		// A match against others ends on the results window: its continue banks the rest.
 		const std::optional<Sim::GameSession::MatchResult> done = session->Tick();
+		if (replayer)
+			replayer->CheckMissing();
 		if (!done)
 			continue;
 		const Sim::GameSession::MatchResult &result = *done;
@@ -331,6 +429,10 @@ int Run(int argc, char **argv, std::filesystem::path &assets)
 		line["freeGift"] = data.haveFreeGift;
 		line["skinsTotal"] = Sim::AutoShopper::SkinsTotal();
 		PrintLine(line);
+		if (recorder)
+			recorder->MatchLine(line.dump());
+		if (replayer)
+			replayer->MatchLine(line.dump());
 		// Banked in full: twice the final score went into the total, and the place's coins were paid.
 		if (result.resultsShown && std::abs(scoreBanked - 2 * result.finalScore) <= 0.5f + 1e-6f * std::abs(scoreBanked) && coins > 0)
 			++banked;
@@ -344,7 +446,17 @@ int Run(int argc, char **argv, std::filesystem::path &assets)
 			break;
 		}
 	}
-	world.Quit();
+	if (!replay || replay->end.quit)
+		world.Quit();
+	if (recorder && !WriteRecording(*recorder, world, options->record))
+		return 1;
+	if (replayer) {
+		replayer->Finish(Sim::RunFingerprint::SavedDataHash(world.DataDir()));
+		std::fputs((replayer->Verdict() + "\n").c_str(), stdout);
+		if (!problem.empty())
+			std::fprintf(stderr, "orbit_runners: %s\n", problem.c_str());
+		return replayer->Same() ? 0 : 1;
+	}
 
 	const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 	nlohmann::ordered_json summary;

@@ -6,22 +6,28 @@ namespace Engine {
 
 void Input::QueuePress(Vec2 position, int finger)
 {
-	queue.push_back({Event::Press, finger, position});
+	queue.push_back({InputEvent::Press, finger, position, {}});
 }
 
 void Input::QueueMove(Vec2 position, int finger)
 {
-	queue.push_back({Event::Move, finger, position});
+	queue.push_back({InputEvent::Move, finger, position, {}});
 }
 
 void Input::QueueRelease(Vec2 position, int finger)
 {
-	queue.push_back({Event::Release, finger, position});
+	queue.push_back({InputEvent::Release, finger, position, {}});
 }
 
 void Input::QueueBackKey()
 {
-	queue.push_back({Event::Back, 0, {}});
+	queue.push_back({InputEvent::Back, 0, {}, {}});
+}
+
+void Input::QueueText(const std::string &typed)
+{
+	if (!typed.empty())
+		queue.push_back({InputEvent::Text, 0, {}, typed});
 }
 
 Touch *Input::FindTouch(int finger)
@@ -42,12 +48,15 @@ void Input::BeginFrame()
 	}
 	pointerDown = pointerUp = backKey = false;
 	typed.clear();
-	typed.swap(pendingText);
 
-	for (const Event &e : queue) {
+	for (const InputEvent &e : queue) {
+		if (e.kind == InputEvent::Text) {
+			typed += e.text;
+			continue;
+		}
 		Touch *touch = FindTouch(e.finger);
 		switch (e.kind) {
-		case Event::Press:
+		case InputEvent::Press:
 			if (!touch) {
 				touches.push_back({e.finger, e.position, {}, TouchPhase::Began});
 			} else {
@@ -57,7 +66,7 @@ void Input::BeginFrame()
 			if (e.finger == 0)
 				pointerDown = true;
 			break;
-		case Event::Move:
+		case InputEvent::Move:
 			if (touch && touch->phase != TouchPhase::Ended) {
 				touch->deltaPosition = touch->deltaPosition + (e.position - touch->position);
 				touch->position = e.position;
@@ -65,7 +74,7 @@ void Input::BeginFrame()
 					touch->phase = TouchPhase::Moved;
 			}
 			break;
-		case Event::Release:
+		case InputEvent::Release:
 			if (touch) {
 				touch->deltaPosition = touch->deltaPosition + (e.position - touch->position);
 				touch->position = e.position;
@@ -74,11 +83,10 @@ void Input::BeginFrame()
 					pointerUp = true;
 			}
 			break;
-		case Event::Back:
-			backKey = true;
-			break;
+		case InputEvent::Back: backKey = true; break;
+		case InputEvent::Text: break;
 		}
-		if (e.finger == 0 && e.kind != Event::Back)
+		if (e.finger == 0 && e.kind != InputEvent::Back)
 			pointerPosition = e.position;
 	}
 	queue.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/InputEvent.h"
 #include "engine/Math.h"
 
 #include <string>
@@ -28,7 +29,9 @@ public:
 	void QueueRelease(Vec2 position, int finger = 0);
 	void QueueBackKey();
 	// Typed text (UTF-8; '\b' erases, '\n' ends an edit), applied at the next frame's input step.
-	void QueueText(const std::string &typed) { pendingText += typed; }
+	void QueueText(const std::string &typed);
+	// The events queued for the next frame, in order (a recorder reads them, a replay replaces them).
+	std::vector<InputEvent> &Queued() { return queue; }
 
 	// Applies the queued events (the frame's input step).
 	void BeginFrame();
@@ -48,22 +51,15 @@ public:
 	const std::string &Typed() const { return typed; }
 
 private:
-	struct Event {
-		enum Kind { Press, Move, Release, Back } kind;
-		int finger;
-		Vec2 position;
-	};
-
 	Touch *FindTouch(int finger);
 
-	std::vector<Event> queue;
+	std::vector<InputEvent> queue;
 	std::vector<Touch> touches;
 	Vec2 pointerPosition;
 	bool pointerDown = false;
 	bool pointerHeld = false;
 	bool pointerUp = false;
 	bool backKey = false;
-	std::string pendingText;
 	std::string typed;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/ContactSystem.h"
 #include "engine/DataFolder.h"
 #include "engine/DelayedCalls.h"
+#include "engine/FrameTap.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -235,6 +236,8 @@ void World::Detach(Object &object)
 
 void World::Step(float realSeconds)
 {
+	if (frameTap)
+		frameTap->BeginFrame(*this, time.frameCount + 1, realSeconds, input->Queued());
 	time.unscaledDeltaTime = realSeconds;
 	time.deltaTime = realSeconds * time.timeScale;
 	time.unscaledTime += realSeconds;

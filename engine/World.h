@@ -18,6 +18,7 @@ class Clock;
 class ContactSystem;
 class DrawList;
 class EventSystem;
+class FrameTap;
 class DelayedCalls;
 class Input;
 class Log;
@@ -108,6 +109,9 @@ public:
 			instances.resize(slot + 1);
 		instances[slot] = Handle<Component>(instance);
 	}
+
+	// Sets what sees each frame begin (a recorder or a replay; null: nothing). The tap must outlive its use.
+	void SetFrameTap(FrameTap *tap) { frameTap = tap; }
 
 	// Delivers the application pause (true) or resume (false) to every live component.
 	void SetPaused(bool paused);
@@ -200,6 +204,7 @@ private:
 	std::filesystem::path dataDir;
 	// By type slot.
 	std::vector<std::shared_ptr<void>> states;
+	FrameTap *frameTap = nullptr;
 	std::unique_ptr<Log> log;
 	std::unique_ptr<Random> random;
 	std::unique_ptr<Clock> clock;
