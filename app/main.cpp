@@ -1,6 +1,7 @@
 // The game executable: parses the options and plays matches in a window or headless, one JSON line per
 // match and a summary line at the end.
 #include "app/AssetsFolder.h"
+#include "app/BrowserRun.h"
 #include "app/ContactSheet.h"
 #include "app/GameIdentity.h"
 #include "app/PlayOptions.h"
@@ -13,8 +14,10 @@
 #include "data/DataController.h"
 #include "data/DataFolderLock.h"
 #include "data/SaveManager.h"
+#include "engine/AssetDownload.h"
 #include "engine/Log.h"
 #include "engine/NumberFormat.h"
+#include "engine/RecordingSender.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/content/ContentError.h"
@@ -36,6 +39,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -156,6 +160,43 @@ bool WriteRecording(const Sim::RunRecorder &recorder, Engine::World &world, cons
 		return true;
 	std::fprintf(stderr, "orbit_runners: cannot write the recording %s\n", file.c_str());
 	return false;
+}
+
+// Replays a browser's recording: the browser's game around the recorded person (the lobby, the results'
+// lines, the storage notices), its animation frames as the page ran them. Ends with the verdict line.
+int PlayBrowserReplay(Engine::World &world, Engine::FrameDriver &driver, Sim::RunReplayer &replayer, const Sim::Recording &recording, const std::filesystem::path &assets)
+{
+	Game::AdNetworkManager::Instance().SetService(
+		std::make_unique<Game::LocalAdService>(world, Game::LocalAdService::Behaviour::Available, Game::LocalAdService::Presentation::Screen));
+	// The settings window shows its control for sending the recording, as the browser's does.
+	Engine::RecordingSender::Of(world).SetBackend([] { return true; });
+	if (recording.header.fontMetrics)
+		MeasureWithGameFont(world, assets);
+	// The page's pause, and the rest of the assets arriving after the start (the search waits for them).
+	replayer.OnSignal([&world](const std::string &name, int value) {
+		if (name == "pause")
+			world.SetPaused(value != 0);
+		else if (name == "assets" && value != 0)
+			Engine::AssetDownload::Of(world).SetReady();
+	});
+	if (replayer.SignalValue("assets", 0, 1) == 0)
+		Engine::AssetDownload::Of(world).SetPending();
+	App::BrowserRun run(world);
+	while (!replayer.Done() && !world.QuitRequested()) {
+		const int steps = std::max(1, replayer.SignalValue("steps", world.GetTime().frameCount, 1));
+		for (int i = 0; i < steps && !replayer.Done(); ++i)
+			driver.Step();
+		if (const std::optional<std::string> line = run.AfterFrame(replayer.SignalValue("storage", world.GetTime().frameCount, 0))) {
+			std::fputs((*line + "\n").c_str(), stdout);
+			replayer.MatchLine(*line);
+		}
+		replayer.CheckMissing();
+	}
+	if (recording.end.quit)
+		world.Quit();
+	replayer.Finish(Sim::RunFingerprint::SavedDataHash(world.DataDir()));
+	std::fputs((replayer.Verdict() + "\n").c_str(), stdout);
+	return replayer.Same() ? 0 : 1;
 }
 
 // Plays the run that the options ask for; assets is set to the assets folder once it is found.
@@ -283,6 +324,8 @@ int Run(int argc, char **argv, std::filesystem::path &assets)
 		}
 	}
 	Engine::FrameDriver &driver = window ? window->Driver() : static_cast<Engine::FrameDriver &>(headless);
+	if (replay && replay->header.kind == "browser")
+		return PlayBrowserReplay(world, driver, *replayer, *replay, assets);
 	// In a window the person at the keyboard plays, and presses the results' continue, unless told otherwise.
 	// A script is the person at the screen: nobody else touches it.
 	const bool autoPlays = !script && (windowed ? options->playerGiven && options->autoPlayer : options->autoPlayer);

@@ -50,6 +50,11 @@ std::string RunFingerprint::ContentHash(const std::filesystem::path &assets)
 	std::error_code error;
 	for (auto it = std::filesystem::recursive_directory_iterator(assets, error); !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
 		const std::string extension = it->path().extension().string();
+		// The atlases' frame tables are the art's, drawn at build time (and a browser loads some later).
+		if (it.depth() == 0 && it->path().filename() == "Atlas") {
+			it.disable_recursion_pending();
+			continue;
+		}
 		if ((extension == ".json" || extension == ".csv") && it->is_regular_file(error))
 			files.push_back(std::filesystem::relative(it->path(), assets, error));
 	}

@@ -17,7 +17,8 @@ public:
 	static std::uint64_t Hash(std::string_view bytes, std::uint64_t hash = Basis);
 	// A hash as 16 lower-case hexadecimal digits.
 	static std::string Hex(std::uint64_t hash);
-	// The hash of the records of an assets folder: every .json and .csv file under it, by path.
+	// The hash of the records of an assets folder: every .json and .csv file under it, by path, but the
+	// atlases' frame tables.
 	static std::string ContentHash(const std::filesystem::path &assets);
 	// The settings file's bytes in a data folder: nothing when it is missing or not a regular file.
 	static std::optional<std::string> SavedData(const std::filesystem::path &dataDir);

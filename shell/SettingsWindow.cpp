@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/NumberText.h"
 #include "engine/Object.h"
+#include "engine/RecordingSender.h"
 #include "engine/Resources.h"
 #include "engine/Sequence.h"
 #include "engine/Tween.h"
@@ -267,6 +268,8 @@ void SettingsWindow::Start()
 				window->ShowNameHint(false);
 		});
 	}
+	if (Engine::Object *row = sendReplayRow.Get())
+		row->SetActive(Engine::RecordingSender::Of(world).CanSend());
 	ComputeHeight();
 }
 
@@ -444,6 +447,12 @@ void SettingsWindow::OpenPrivacyPage()
 void SettingsWindow::OpenSitePage()
 {
 	LinkOpener::Open(LinkOpener::Get().siteLink);
+}
+
+void SettingsWindow::SendReplay()
+{
+	if (!Engine::RecordingSender::Of(GetWorld()).Send())
+		GetWorld().GetLog().Warning("The recording of the run could not be sent");
 }
 
 }  // namespace Game

@@ -19,8 +19,8 @@ class Text;
 
 namespace Game {
 
-// The settings window: music and sound, the player's name and flag, the language, the maker's links
-// and the match tuning (turning rate, acceleration, extra projectiles, four switches, a reset).
+// The settings window: music and sound, the player's name and flag, the language, the maker's links,
+// sending a recording of the run where the platform can, and the match tuning (turning rate, acceleration, extra projectiles, four switches, a reset).
 class SettingsWindow : public Window {
 public:
 	// Mixer parameter names.
@@ -49,6 +49,8 @@ public:
 	Engine::Handle<Engine::Image> chosenFlag;
 	Engine::Handle<Engine::Object> flagPanel;
 	Engine::Handle<Engine::Object> languagePanel;
+	// The row of the control that sends the player's recording of the run: shown only where one can be sent.
+	Engine::Handle<Engine::Object> sendReplayRow;
 	// The window's body; its height is computed at start from its active rows.
 	Engine::Handle<Engine::RectTransform> windowRectTransform;
 	std::string enabledSprite;
@@ -94,6 +96,8 @@ public:
 	void ChooseLanguage(int langIndex);
 	void OpenPrivacyPage();
 	void OpenSitePage();
+	// Sends the player's recording of the run (in the browser: downloads it, for a bug report).
+	void SendReplay();
 	// The switch look: the on or off sprite and the "on_txt" or "off_txt" caption.
 	void ChangeButtonVisuals(Engine::Image *buttonImage, bool state);
 

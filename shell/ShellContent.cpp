@@ -37,6 +37,7 @@ const Engine::LayoutActions<SettingsWindow> &SettingsActions()
 		{"OpenLanguagePanel", A::Of(&SettingsWindow::OpenLanguagePanel)},
 		{"OpenPrivacyPage", A::Of(&SettingsWindow::OpenPrivacyPage)},
 		{"OpenSitePage", A::Of(&SettingsWindow::OpenSitePage)},
+		{"SendReplay", A::Of(&SettingsWindow::SendReplay)},
 		{"ChangeSpeed", A::Of(&SettingsWindow::ChangeSpeed)},
 		{"ChangeAcceleration", A::Of(&SettingsWindow::ChangeAcceleration)},
 		{"ChangeProjectilesDelta", A::Of(&SettingsWindow::ChangeProjectilesDelta)},
@@ -132,6 +133,7 @@ Object &BuildSettings(World &world)
 	window.playerNameInput = layout.Get<Engine::Text>(root, std::string(SettingsBody) + "/Row_name/Field/Text");
 	window.playerNameHint = layout.Find(root, std::string(SettingsBody) + "/Row_name_hint");
 	window.chosenFlag = layout.Get<Engine::Image>(root, std::string(SettingsBody) + "/Row_flag/ChosenFlag");
+	window.sendReplayRow = layout.Find(root, std::string(SettingsBody) + "/Row_send_replay");
 	window.startSpeedInput = FieldOf(layout, root, "Row_start_speed");
 	window.accelerationInput = FieldOf(layout, root, "Row_acceleration");
 	window.projectilesDeltaInput = FieldOf(layout, root, "Row_extra_projectiles");

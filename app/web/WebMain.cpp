@@ -2,7 +2,10 @@
 // browser's storage, then runs the game in the page's canvas from the lobby, one frame per animation
 // frame: a person plays (the lobby's play, the search, the match, the results, back to the lobby).
 // Each match's results are logged as one JSON line on the console. When the progress cannot be saved
-// or saved data could not be read, the player is told in the game's notice window in the lobby.
+// or saved data could not be read, the player is told in the game's notice window in the lobby. The
+// run is recorded, so that the player can send it with a bug report (the settings window's control
+// downloads it) and it replays headless to the same end.
+#include "app/BrowserRun.h"
 #include "app/GameIdentity.h"
 #include "app/ScreenTour.h"
 #include "data/DataController.h"
@@ -11,6 +14,7 @@
 #include "engine/AssetDownload.h"
 #include "engine/Log.h"
 #include "engine/NumberFormat.h"
+#include "engine/RecordingSender.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
@@ -30,17 +34,16 @@
 #include "platform/web/WebAudioOutput.h"
 #include "platform/web/WebDriver.h"
 #include "progression/Debriefing.h"
-#include "progression/PresentationContent.h"
 #include "services/AdNetworkManager.h"
 #include "services/ads/AdVideoScreen.h"
 #include "services/ads/LocalAdService.h"
-#include "shell/Install.h"
+#include "session/RunFingerprint.h"
+#include "session/RunRecorder.h"
 #include "shell/LobbyScene.h"
 #include "shell/SettingsWindow.h"
 #include "ui/LoadingScreen.h"
 #include "ui/PopUpNotifyWindow.h"
 #include "ui/SceneLoader.h"
-#include "ui/WindowManager.h"
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -61,8 +64,8 @@ constexpr const char *CanvasSelector = "#game";
 constexpr const char *AssetsFolder = "/assets";
 constexpr const char *DataFolder = "/data";
 // The controls whose places the test hook reports.
-constexpr const char *TestControls[] = {"ModeNext", "SettingsButton", "CollectionButton", "VideoButton", "CloseButton", "ContinueButton",
-	"Button_link_privacy", "Button_link_site"};
+constexpr const char *TestControls[] = {"ModeNext", "SettingsButton", "CollectionButton", "VideoButton", "CloseButton", "ContinueButton", "Button_link_privacy",
+	"Button_link_site", "Button_send_replay"};
 
 // Hands the start to the page: it waits until this tab may run the game and the data folder is loaded.
 EM_JS(void, orbit_web_boot, (const char *dataFolder), { Module.orbitBoot(UTF8ToString(dataFolder)); });
@@ -118,18 +121,17 @@ EM_JS(int, orbit_web_decimal_separator, (), {
 struct NoWebGl : std::runtime_error {
 	using std::runtime_error::runtime_error;
 };
-// What the page knows of the browser's storage: bit 1, the progress cannot be saved now (the storage
-// could not be loaded, is full or fails); bit 2, saved entries could not be read and were kept aside.
+// What the page knows of the browser's storage (App::BrowserRun's bits).
 EM_JS(int, orbit_web_storage_problems, (), { return Module.orbitStorage && Module.orbitStorage.problems ? Module.orbitStorage.problems() : 0; });
-constexpr int CannotSave = 1;
-constexpr int KeptAside = 2;
-// The notices' texts in the localization table.
-constexpr const char *CannotSaveKey = "progress_not_saved";
-constexpr const char *KeptAsideKey = "saved_data_kept";
-// The font size of the notices' text (the notice window's own is 48).
-constexpr int NoticeFontSize = 40;
-// Frames the lobby runs before a notice opens over it.
-constexpr int SettledLobbyFrames = 30;
+// The recording of this visit: kept in the page's storage (it survives a reload), or downloaded as a
+// file for the player to attach to a bug report (hasMatch 0: this visit played no match yet, and the
+// one before it, kept, goes instead when there is one).
+EM_JS(void, orbit_web_keep_recording, (const char *text), {
+	if (Module.orbitRecordings)
+		Module.orbitRecordings.keep(UTF8ToString(text));
+});
+EM_JS(int, orbit_web_download_recording, (const char *text, int hasMatch),
+	{ return Module.orbitRecordings ? Module.orbitRecordings.download(UTF8ToString(text), hasMatch) : 0; });
 
 // The WebGL 1 context of the canvas, made current.
 EMSCRIPTEN_WEBGL_CONTEXT_HANDLE MakeContext()
@@ -149,6 +151,20 @@ EMSCRIPTEN_WEBGL_CONTEXT_HANDLE MakeContext()
 	return context;
 }
 
+// What a browser's run starts from, beside the seed, the clock and the saved data.
+Sim::Recording::Header RecordingHeader(std::uint64_t seed)
+{
+	Sim::Recording::Header header;
+	header.gameVersion = App::GameIdentity::Version;
+	header.contentHash = Sim::RunFingerprint::ContentHash(AssetsFolder);
+	header.seed = seed;
+	header.kind = "browser";
+	header.adsOnScreen = true;
+	header.fontMetrics = true;
+	header.savedData = Sim::RunFingerprint::SavedData(DataFolder);
+	return header;
+}
+
 Engine::WorldOptions Options()
 {
 	Engine::WorldOptions options;
@@ -163,7 +179,7 @@ Engine::WorldOptions Options()
 // Everything one running game holds, in the order it is made and the reverse of its teardown.
 class WebGame {
 public:
-	WebGame() : context(MakeContext()), world(Options()), driver(world, CanvasSelector)
+	WebGame() : context(MakeContext()), options(Options()), world(options), recorder(world, RecordingHeader(options.seed)), driver(world, CanvasSelector)
 	{
 		const std::filesystem::path assets = AssetsFolder;
 		renderer = &Platform::AttachGameRenderer(world, assets, text);
@@ -173,14 +189,19 @@ public:
 		Game::AdNetworkManager::Instance().SetService(
 			std::make_unique<Game::LocalAdService>(world, Game::LocalAdService::Behaviour::Available, Game::LocalAdService::Presentation::Screen));
 		Engine::AddressOpener::Of(world).SetBackend([](const std::string &address) { return orbit_web_open(address.c_str()) != 0; });
-		if (const int separator = orbit_web_decimal_separator(); separator > 0 && separator < 128)
+		if (const int separator = orbit_web_decimal_separator(); separator > 0 && separator < 128) {
 			Engine::NumberFormat::Of(world).SetDecimalSeparator(std::string(1, static_cast<char>(separator)));
+			recorder.Header().decimalSeparator = std::string(1, static_cast<char>(separator));
+		}
+		// The settings window's control asks for the recording; it goes out after the frame, whole.
+		Engine::RecordingSender::Of(world).SetBackend([this] { return sendWanted = true; });
 
 		// The match's art and the sounds come after the lobby is up; the search before a match waits for them.
-		if (orbit_web_assets_pending())
+		if (orbit_web_assets_pending()) {
 			Engine::AssetDownload::Of(world).SetPending();
-		Game::Install(world);
-		world.Scenes().Load(Game::LobbyScene::sceneName);
+			recorder.Signal("assets", 0);
+		}
+		run = std::make_unique<App::BrowserRun>(world);
 	}
 
 	~WebGame()
@@ -193,6 +214,27 @@ public:
 	WebGame &operator=(const WebGame &) = delete;
 
 	Platform::WebDriver &Driver() { return driver; }
+	// World steps per animation frame (more fast-forwards; a test hook), recorded as the page's signal.
+	void SetStepsPerFrame(int steps)
+	{
+		if (steps != stepsPerFrame)
+			recorder.Signal("steps", steps);
+		stepsPerFrame = steps;
+		driver.SetStepsPerFrame(steps);
+	}
+	// The page was hidden (the world pauses and saves) or shown; the recording is kept before the pause.
+	void SetHidden(bool value)
+	{
+		if (value == hidden)
+			return;
+		if (value)
+			orbit_web_keep_recording(Recording().c_str());
+		hidden = value;
+		recorder.Signal("pause", value ? 1 : 0);
+		driver.SetHidden(value);
+	}
+	// The recording of this visit up to the last frame.
+	std::string Recording() const { return recorder.Text(world.QuitRequested(), Sim::RunFingerprint::SavedDataHash(DataFolder)); }
 	// Whether the player chose to quit (the world has saved).
 	bool QuitRequested() const { return world.QuitRequested(); }
 
@@ -211,16 +253,26 @@ public:
 		}
 		sound->Pump();
 		if (tour)
-			driver.SetStepsPerFrame(tour->Hurried() ? TourHurry : 1);
+			SetStepsPerFrame(tour->Hurried() ? TourHurry : 1);
 		driver.Step();
 		if (tour)
 			tour->Tick();
-		const bool results = Game::Debriefing::ShownContinueButton() != nullptr;
-		if (results && !resultsShown)
-			Report();
-		resultsShown = results;
+		const int problems = orbit_web_storage_problems();
+		if (problems != storageProblems)
+			recorder.Signal("storage", problems);
+		storageProblems = problems;
+		// One line when a match's results show.
+		if (const std::optional<std::string> line = run->AfterFrame(problems)) {
+			recorder.MatchLine(*line);
+			std::printf("%s\n", line->c_str());
+		}
 		CountJumps();
-		TellStorageProblems();
+		if (sendWanted) {
+			sendWanted = false;
+			orbit_web_download_recording(Recording().c_str(), run->Matches() > 0 ? 1 : 0);
+		}
+		if (world.QuitRequested())
+			orbit_web_keep_recording(Recording().c_str());
 		if (!lobbyMarked && world.Scenes().ActiveName() == Game::LobbyScene::sceneName) {
 			lobbyMarked = true;
 			orbit_web_mark_lobby();
@@ -237,6 +289,7 @@ public:
 		const int pages = renderer->AddPages(std::filesystem::path(AssetsFolder) / "Atlas", world.GetLog());
 		sound->ForgetMissingClips();
 		download.SetReady();
+		recorder.Signal("assets", 1);
 		world.GetLog().Info("The rest of the assets arrived (" + std::to_string(pages) + " art pages)");
 		orbit_web_mark_assets_ready();
 	}
@@ -264,7 +317,7 @@ public:
 		state["scene"] = world.Scenes().ActiveName();
 		state["loading"] = Game::SceneLoader::IsLoading();
 		state["assetsReady"] = Engine::AssetDownload::Of(world).Ready();
-		state["matches"] = matches;
+		state["matches"] = run->Matches();
 		state["jumps"] = jumps;
 		state["width"] = driver.Width();
 		state["height"] = driver.Height();
@@ -287,7 +340,7 @@ public:
 		state["audioQueuedMs"] = sound->QueuedMs();
 		state["totalScore"] = data.TotalScore();
 		state["coins"] = data.CurrentCoins();
-		if (const Game::PopUpNotifyWindow *notice = OpenNotice()) {
+		if (const Game::PopUpNotifyWindow *notice = run->OpenNotice()) {
 			state["notice"] = notice->notifyTxt;
 			if (const Engine::Text *label = notice->notifyLabel.Get())
 				state["noticeText"] = label->text;
@@ -351,59 +404,6 @@ public:
 	}
 
 private:
-	// One line when a match's results show.
-	void Report()
-	{
-		++matches;
-		const Game::DataController &data = Game::DataController::Instance();
-		nlohmann::ordered_json line;
-		line["match"] = matches;
-		line["place"] = data.realPlayerPlace;
-		line["finalScore"] = Game::Debriefing::Instance() ? Game::Debriefing::Instance()->FinalScore() : 0.0f;
-		line["totalScore"] = data.TotalScore();
-		line["currentCoins"] = data.CurrentCoins();
-		std::printf("%s\n", line.dump().c_str());
-	}
-
-	// Tells the player in the game's notice window, in the lobby, that the progress cannot be saved (the
-	// desktop says so and stops; here the player may go on, warned), again each time it fails anew after
-	// working, and once that saved data could not be read and was kept. The notice stays until closed.
-	void TellStorageProblems()
-	{
-		const int problems = orbit_web_storage_problems();
-		const bool cannotSave = (problems & CannotSave) != 0 || Game::SaveManager::SaveFailure().has_value();
-		if (cannotSave && !cannotSaveTold)
-			notices.push_back(CannotSaveKey);
-		cannotSaveTold = cannotSave;
-		if (!keptAsideTold && ((problems & KeptAside) != 0 || Game::SaveManager::KeptAside())) {
-			keptAsideTold = true;
-			notices.push_back(KeptAsideKey);
-		}
-		// Opened once the lobby has settled (its canvas holds the windows), over nothing else.
-		const bool lobby = world.Scenes().ActiveName() == Game::LobbyScene::sceneName && !Game::SceneLoader::IsLoading();
-		lobbyFrames = lobby ? lobbyFrames + 1 : 0;
-		if (notices.empty() || lobbyFrames < SettledLobbyFrames || OpenNotice())
-			return;
-		const Engine::TemplateRef notice = world.GetResources().FindTemplate(Game::PresentationContent::NoticeWindow);
-		if (auto *window = dynamic_cast<Game::PopUpNotifyWindow *>(Game::WindowManager::Instance().Open(notice, true, true))) {
-			window->closeAfterSeconds = 0;
-			// These notices say more than the usual few words: a smaller size keeps them inside the panel.
-			if (Engine::Text *label = window->notifyLabel.Get())
-				label->fontSize = NoticeFontSize;
-			window->Init(notices.front());
-		}
-		notices.erase(notices.begin());
-	}
-
-	// The notice window that is open, or null.
-	Game::PopUpNotifyWindow *OpenNotice()
-	{
-		for (const auto &object : world.Objects())
-			if (auto *notice = object->GetComponent<Game::PopUpNotifyWindow>(); notice && !object->IsDestroyed() && object->ActiveInHierarchy())
-				return notice;
-		return nullptr;
-	}
-
 	// Counts the player's runner leaving the ground.
 	void CountJumps()
 	{
@@ -418,26 +418,27 @@ private:
 	}
 
 	EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context;
+	Engine::WorldOptions options;
 	Engine::World world;
+	Sim::RunRecorder recorder;
 	Platform::WebDriver driver;
+	std::unique_ptr<App::BrowserRun> run;
 	std::unique_ptr<Platform::FontTextPainter> text;
 	Platform::GlRenderer *renderer = nullptr;
 	Platform::WebAudioOutput *sound = nullptr;
 	// Steps per animation frame while the tour waits for the match.
 	static constexpr int TourHurry = 8;
 	std::unique_ptr<App::ScreenTour> tour;
-	int matches = 0;
 	int heldFps = 0;
 	double lastHeldFrame = 0;
-	bool resultsShown = false;
 	bool lobbyMarked = false;
 	int jumps = 0;
 	int lastJumpCount = 0;
-	// Storage notices waiting for the lobby, and what has been told.
-	std::vector<const char *> notices;
-	int lobbyFrames = 0;
-	bool cannotSaveTold = false;
-	bool keptAsideTold = false;
+	int stepsPerFrame = 1;
+	bool hidden = false;
+	int storageProblems = 0;
+	// The player asked for the recording in this frame.
+	bool sendWanted = false;
 };
 
 std::unique_ptr<WebGame> game;
@@ -484,7 +485,7 @@ EMSCRIPTEN_KEEPALIVE void orbit_start()
 EMSCRIPTEN_KEEPALIVE void orbit_set_hidden(int hidden)
 {
 	if (game)
-		game->Driver().SetHidden(hidden != 0);
+		game->SetHidden(hidden != 0);
 }
 
 // Called by the page once the rest of the assets is in the file system.
@@ -498,7 +499,7 @@ EMSCRIPTEN_KEEPALIVE void orbit_assets_ready()
 EMSCRIPTEN_KEEPALIVE void orbit_fast_forward(int steps)
 {
 	if (game)
-		game->Driver().SetStepsPerFrame(steps);
+		game->SetStepsPerFrame(steps);
 }
 
 // Holds the game to this many frames a second (a test hook; 0 lets it run at the display's rate).
@@ -519,6 +520,14 @@ EMSCRIPTEN_KEEPALIVE void orbit_tour_next()
 {
 	if (game)
 		game->NextStop();
+}
+
+// The recording of this visit up to the last frame, as its file holds it (a test hook); "" before the start.
+EMSCRIPTEN_KEEPALIVE const char *orbit_recording()
+{
+	static std::string text;
+	text = game ? game->Recording() : std::string();
+	return text.c_str();
 }
 
 // The game's state as JSON (a test hook); "{}" before the start.

@@ -3,6 +3,8 @@
 #include "data/DataController.h"
 #include "data/SaveManagerSafe.h"
 #include "engine/AddressOpener.h"
+#include "engine/Object.h"
+#include "engine/RecordingSender.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/Button.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/FixedTextMetrics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextInput.h"
 #include "services/LinkOpener.h"
@@ -331,6 +334,26 @@ TEST_F(SettingsWindowTest, ARefusedCharacterShowsTheHintUnderTheNameUntilTheNext
 	EXPECT_FLOAT_EQ(window.windowRectTransform->Height(), height);
 	type("\n");
 	EXPECT_EQ(Data().playerName, "さ");
+}
+
+// The control that sends the recording shows only where the platform can send one, and the window's
+// height counts its row then; a press sends the recording.
+TEST_F(SettingsWindowTest, TheReplayControlShowsWhereARecordingCanBeSent)
+{
+	SettingsWindow &without = Open();
+	ASSERT_TRUE(without.sendReplayRow.Get());
+	EXPECT_FALSE(without.sendReplayRow->ActiveSelf());
+	const float height = without.windowRectTransform->Height();
+	without.Close();
+	Run(1);
+
+	int sent = 0;
+	Engine::RecordingSender::Of(world).SetBackend([&sent] { return ++sent > 0; });
+	SettingsWindow &with = Open();
+	ASSERT_TRUE(with.sendReplayRow->ActiveSelf());
+	EXPECT_FLOAT_EQ(with.windowRectTransform->Height(), height + Engine::RectTransform::Of(*with.sendReplayRow).Height() + 10);
+	with.sendReplayRow->Children().front()->GetComponent<Engine::Button>()->Click();
+	EXPECT_EQ(sent, 1);
 }
 
 }  // namespace

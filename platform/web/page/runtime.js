@@ -486,6 +486,45 @@ Module.orbitLater = (function () {
   };
 })();
 
+// The recording of this visit, for a bug report: kept in the page's storage when the page is hidden or
+// the game quits, so that the last visit's survives a reload, and downloaded as a file when the player
+// asks for it in the settings window (this visit's; before it played a match, the last visit's when one
+// is kept, since that is where the player met the problem).
+Module.orbitRecordings = (function () {
+  const key = 'orbit-runners-recording';
+  let previous = null;
+  try { previous = localStorage.getItem(key); } catch (e) { previous = null; }
+  function save(text, name) {
+    const url = URL.createObjectURL(new Blob([text], { type: 'text/plain' }));
+    const link = document.createElement('a');
+    link.href = url;
+    link.download = name;
+    link.style.display = 'none';
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () { URL.revokeObjectURL(url); }, 60000);
+  }
+  return {
+    keep: function (text) {
+      try { localStorage.setItem(key, text); } catch (e) { console.warn('The recording of this visit could not be kept (' + e + ')'); }
+    },
+    // The last visit's recording, as the page found it (null: none).
+    previous: function () { return previous; },
+    download: function (text, hasMatch) {
+      const earlier = !hasMatch && previous !== null;
+      const stamp = new Date().toISOString().slice(0, 19).replace(/[:T]/g, '-');
+      try {
+        save(earlier ? previous : text, 'orbit-runners-replay-' + stamp + (earlier ? '-earlier' : '') + '.txt');
+        return 1;
+      } catch (e) {
+        console.warn('The recording could not be downloaded (' + e + ')');
+        return 0;
+      }
+    },
+  };
+})();
+
 // The game's start: once this tab may run the game and its saved data is loaded.
 Module.orbitBoot = function (path) {
   Module.orbitSingleGame.run(function () {
