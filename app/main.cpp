@@ -277,6 +277,11 @@ int Run(int argc, char **argv, std::filesystem::path &assets)
 	// Recorded from before the saved data is first read, with the settings file as it was.
 	std::unique_ptr<Sim::RunRecorder> recorder;
 	if (!options->record.empty()) {
+		// A recording that could not be written is found out before the run, not after it.
+		if (!std::ofstream(options->record, std::ios::binary | std::ios::trunc)) {
+			std::fprintf(stderr, "orbit_runners: cannot write the recording %s\n", options->record.c_str());
+			return 1;
+		}
 		Sim::Recording::Header header;
 		header.gameVersion = App::GameIdentity::Version;
 		header.contentHash = contentHash;
