@@ -254,6 +254,8 @@ Recording::End ReadEnd(const Json &json)
 {
 	Recording::End end;
 	end.frames = Whole(Member(json, "frames"), "the frames");
+	if (end.frames > Recording::MaxFrames)
+		throw Bad{"the run is longer than a recording can be (" + std::to_string(Recording::MaxFrames) + " frames)"};
 	end.quit = Flag(json, "quit");
 	end.savedDataHash = Text(json, "savedDataHash");
 	const Json &matches = Member(json, "matches");

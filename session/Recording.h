@@ -24,6 +24,9 @@ public:
 	static constexpr int FormatVersion = 1;
 	// The largest recording read (an hour of a browser's frames is a few MB).
 	static constexpr std::size_t MaxBytes = std::size_t{64} << 20;
+	// The most frames a recording may run (over two weeks at 60 a second), so that a bad end cannot hold
+	// a replay for ever.
+	static constexpr std::uint64_t MaxFrames = 100000000;
 
 	// The screen's size, density and safe area (none: the whole screen).
 	struct Screen {

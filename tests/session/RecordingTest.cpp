@@ -118,6 +118,7 @@ TEST(Recording, RefusesBadLines)
 		{"text", HeaderLine() + "[1,null,[\"t\",5]]\n" + EndLine, "typed text is not a text"},
 		{"not JSON", HeaderLine() + "[1,nul\n" + EndLine, "line 2 is bad: not JSON"},
 		{"after the end", HeaderLine() + EndLine + "[1,null]\n", "line 3 is bad: a line after the end"},
+		{"endless", HeaderLine() + "{\"end\":{\"frames\":100000001,\"quit\":true,\"savedDataHash\":\"none\",\"matches\":[]}}\n", "longer than a recording can be"},
 		{"seed", HeaderLine().replace(HeaderLine().find("\"seed\":\"1\""), 10, "\"seed\":\"-1\"") + EndLine, "\"seed\" is not a whole number"},
 	};
 	for (const auto &c : cases) {
