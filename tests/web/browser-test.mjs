@@ -217,8 +217,8 @@ try {
   await (await import('./dead-ends.mjs')).default({ browser, address, check, state, waitState, tapScreen, tapUntil, shot });
   await (await import('./first-visit.mjs')).firstVisit({ browser, address, site, devices, check, figures, state, waitState, tapUntil });
   await (await import('./name-field.mjs')).default({ browser, address, check, state, waitState, tapScreen, shot });
-  await (await import('./replay.mjs')).default({ browser, address, site, check, state, waitState, tapScreen, tapUntil, shot });
   await phoneFit({ browser, address, shots, check, figures, waitState });
+  await (await import('./replay.mjs')).default({ browser, address, site, check, state, waitState, tapScreen, tapUntil, shot });
   await browser.close();
   await otherEngines(address, shots, check, figures);
 } finally {
