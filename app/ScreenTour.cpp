@@ -120,8 +120,9 @@ std::vector<ScreenTour::Step> ScreenTour::Plan(World &world)
 {
 	World *w = &world;
 	std::vector<Step> plan;
-	auto add = [&plan](std::string name, std::function<void()> enter, std::function<bool()> reached, double settle = 0.8, double timeout = 20,
-				   bool hurry = false) { plan.push_back({std::move(name), std::move(enter), std::move(reached), settle, timeout, hurry}); };
+	auto add = [&plan](std::string name, std::function<void()> enter, std::function<bool()> reached, double settle = 0.8, double timeout = 20, bool hurry = false) {
+		plan.push_back({std::move(name), std::move(enter), std::move(reached), settle, timeout, hurry});
+	};
 	auto lobbyWindow = [w](void (Game::LobbyController::*action)()) {
 		return [w, action] {
 			CloseWindows(*w);
@@ -129,6 +130,8 @@ std::vector<ScreenTour::Step> ScreenTour::Plan(World &world)
 		};
 	};
 
+	// The stops read as a table, one a line where they fit: the formatter would break them up.
+	// clang-format off
 	// The lobby once its fade-in and the buttons' entrance are over.
 	add("lobby", [] {}, [w] { return InLobby(*w); }, 2.0, 60);
 	add("settings", lobbyWindow(&Game::LobbyController::ShowSettingsMenu), [] { return Game::SettingsWindow::Instance() != nullptr; });
@@ -263,6 +266,7 @@ std::vector<ScreenTour::Step> ScreenTour::Plan(World &world)
 		},
 		1.5, 60, true);
 	add("endless-end", [] {}, [] { return Game::EndlessResults::ShownContinueButton() != nullptr; }, 1.0, 240, true);
+	// clang-format on
 	return plan;
 }
 

@@ -11,8 +11,8 @@
 #include "platform/sdl/SdlAudioOutput.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SystemBrowser.h"
-#include "services/LinkOpener.h"
 #include "platform/sdl/WindowDriver.h"
+#include "services/LinkOpener.h"
 
 #include <nlohmann/json.hpp>
 
@@ -75,7 +75,8 @@ WindowFrontend::WindowFrontend(Engine::World &world, const PlayOptions &options,
 		if (!Game::LinkOpener::IsShippedPage(address))
 			return Platform::SystemBrowser::Open(address);
 		const std::size_t mark = address.find('#');
-		return Platform::SystemBrowser::Open(Platform::SystemBrowser::FileAddress(pages / address.substr(0, mark), mark == std::string::npos ? std::string() : address.substr(mark + 1)));
+		return Platform::SystemBrowser::Open(
+			Platform::SystemBrowser::FileAddress(pages / address.substr(0, mark), mark == std::string::npos ? std::string() : address.substr(mark + 1)));
 	});
 }
 

@@ -10,8 +10,7 @@ namespace Bench {
 BenchFolder::BenchFolder(const std::string &name)
 {
 	const char *root = std::getenv("ORBIT_BENCH_DATA_DIR");
-	path = (root && *root ? std::filesystem::path(root) : std::filesystem::temp_directory_path()) /
-		("orbit-bench-" + std::to_string(::getpid()) + "-" + name);
+	path = (root && *root ? std::filesystem::path(root) : std::filesystem::temp_directory_path()) / ("orbit-bench-" + std::to_string(::getpid()) + "-" + name);
 	std::filesystem::remove_all(path);
 }
 

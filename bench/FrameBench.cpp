@@ -2,8 +2,8 @@
 #include "AllocationCounter.h"
 
 #include "engine/CircleCollider.h"
-#include "engine/ContactSystem.h"
 #include "engine/Component.h"
+#include "engine/ContactSystem.h"
 #include "engine/Tween.h"
 #include "engine/World.h"
 
@@ -97,8 +97,7 @@ void BuildMatchScene(Engine::World &world)
 	int tweens = 0;
 	for (std::size_t i = 1; tweens < 150; i = i % (world.Objects().size() - 1) + 1, ++tweens) {
 		Engine::Transform &t = world.Objects()[i]->GetTransform();
-		auto tween = tweens % 2 ? Engine::Tween::Scale(world, t, 1.2f, 0.5f + 0.01f * static_cast<float>(tweens))
-		                        : Engine::Tween::LocalMoveY(world, t, 0.5f, 0.7f);
+		auto tween = tweens % 2 ? Engine::Tween::Scale(world, t, 1.2f, 0.5f + 0.01f * static_cast<float>(tweens)) : Engine::Tween::LocalMoveY(world, t, 0.5f, 0.7f);
 		tween.SetLoops(-1, Engine::LoopType::Yoyo);
 	}
 }

@@ -23,9 +23,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <string>
-#include <ctime>
 #include <vector>
 
 namespace {

@@ -11,8 +11,7 @@ Engine::Routine WaitRoutine(Engine::Handle<Engine::AnimationPlayer> animation, s
 }
 }  // namespace
 
-Engine::RoutineHandle AnimationUtils::WaitUntilComplete(Engine::AnimationPlayer &animation, Engine::Component &parent,
-	std::function<void()> callback)
+Engine::RoutineHandle AnimationUtils::WaitUntilComplete(Engine::AnimationPlayer &animation, Engine::Component &parent, std::function<void()> callback)
 {
 	return parent.StartRoutine(WaitRoutine(Engine::Handle<Engine::AnimationPlayer>(animation), std::move(callback)));
 }

@@ -13,8 +13,7 @@ public:
 	// Starts on parent a routine that waits until animation plays no clip (tested at once, then once per
 	// frame) and then calls callback if given; the routine ends with parent's object, so a destroyed or
 	// deactivated parent never calls back.
-	static Engine::RoutineHandle WaitUntilComplete(Engine::AnimationPlayer &animation, Engine::Component &parent,
-		std::function<void()> callback = nullptr);
+	static Engine::RoutineHandle WaitUntilComplete(Engine::AnimationPlayer &animation, Engine::Component &parent, std::function<void()> callback = nullptr);
 };
 
 }  // namespace Game

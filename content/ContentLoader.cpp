@@ -20,8 +20,8 @@ namespace {
 
 using Engine::ContentNode;
 // The look parts a body picture may show, and the character colours it may take.
-constexpr std::array<std::pair<const char *, const char *>, 6> BodyParts{{
-	{"bodyDown", "bodyDown"}, {"bodyTop", "bodyTop"}, {"hair", "hair"}, {"eyes", "eyes"}, {"nose", "nose"}, {"tail", "tail"}}};
+constexpr std::array<std::pair<const char *, const char *>, 6> BodyParts{
+	{{"bodyDown", "bodyDown"}, {"bodyTop", "bodyTop"}, {"hair", "hair"}, {"eyes", "eyes"}, {"nose", "nose"}, {"tail", "tail"}}};
 constexpr std::array<std::pair<const char *, const char *>, 2> ColourRoles{{{"body", "body"}, {"accent", "accent"}}};
 
 // A runner picture's size, colour (a character colour's role or its own), sorting order and position.
@@ -91,7 +91,6 @@ void LayoutSounds(const Engine::Layout::Node &node, std::vector<std::string> &ou
 	for (const Engine::Layout::Node &child : node.children)
 		LayoutSounds(child, out);
 }
-
 
 struct Holder {
 	std::unique_ptr<ContentLoader> content;

@@ -22,7 +22,6 @@ class World;
 
 namespace Game {
 
-
 // The game's content, read once per world from the records under the assets folder: the animation
 // clips, the characters, the objects on the planet (projectiles, hazards, traps, effects), the planets,
 // the audio hubs' clips, the economy and the layouts of the screens and windows. A missing or bad record throws an
@@ -139,8 +138,7 @@ public:
 	const Economy &EconomyRecord() const { return economy; }
 
 	// The clip field names an audio hub record may set.
-	static constexpr std::array<std::string_view, 10> HubClipFields{
-		"clipPlayerJump", "clipShieldDown", "clipShieldUp", "clipEnemyJump", "clipPlayerDeath",
+	static constexpr std::array<std::string_view, 10> HubClipFields{"clipPlayerJump", "clipShieldDown", "clipShieldUp", "clipEnemyJump", "clipPlayerDeath",
 		"clipEnemyDeath", "clipPlayerLose", "clipPlayerWin", "clip1", "clip2"};
 	// A scene's audio hub clips by field ("clipPlayerJump": "PlayerJump", ...), or null when the
 	// record names none for the scene.
@@ -158,8 +156,7 @@ public:
 	const std::map<std::string, Engine::Layout, std::less<>> &Layouts() const { return layouts; }
 	// Builds a layout under parent (a root object when null) and returns its root. Behaviours that
 	// its nodes name come from the common set (ContentBehaviours) or from the extra ones given.
-	Engine::Object &Build(Engine::World &world, const std::string &layout, Engine::Object *parent = nullptr,
-		const ContentBehaviours::Set &extra = {}) const;
+	Engine::Object &Build(Engine::World &world, const std::string &layout, Engine::Object *parent = nullptr, const ContentBehaviours::Set &extra = {}) const;
 
 	// Every sprite name the content draws (hazards, traps, effects, layouts and clips); the runner
 	// looks' sprites are named by the look lists.

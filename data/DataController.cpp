@@ -209,7 +209,8 @@ void DataController::UnlockDefaultSkins()
 {
 	for (int c = 0; c <= charactersUnlocked; ++c) {
 		if (c >= static_cast<int>(unlocksList.size())) {
-			GetWorld().GetLog().Warning("charactersUnlocked " + std::to_string(charactersUnlocked) + " is past the skin lists of " + std::to_string(unlocksList.size()) + " characters");
+			GetWorld().GetLog().Warning(
+				"charactersUnlocked " + std::to_string(charactersUnlocked) + " is past the skin lists of " + std::to_string(unlocksList.size()) + " characters");
 			return;
 		}
 		auto &owned = unlocksList[static_cast<std::size_t>(c)];
@@ -340,8 +341,8 @@ int DataController::InRange(const char *field, int value, int low, int high)
 	if (value >= low && value <= high)
 		return value;
 	const int kept = value < low ? low : high;
-	GetWorld().GetLog().Warning("Saved " + std::string(field) + " " + std::to_string(value) + " is outside " + std::to_string(low) + " to " +
-		std::to_string(high) + "; using " + std::to_string(kept));
+	GetWorld().GetLog().Warning("Saved " + std::string(field) + " " + std::to_string(value) + " is outside " + std::to_string(low) + " to " + std::to_string(high) +
+		"; using " + std::to_string(kept));
 	return kept;
 }
 

@@ -32,8 +32,8 @@ DataFolderLock::DataFolderLock(const std::filesystem::path &folder)
 			char text[32] = {};
 			const ssize_t got = ::pread(file, text, sizeof text - 1, 0);
 			const long pid = got > 0 ? std::strtol(text, nullptr, 10) : 0;
-			problem = "The data folder " + folder.string() + " is in use by another running game" +
-				(pid > 0 ? " (process " + std::to_string(pid) + ")" : std::string()) + "; close that game first";
+			problem = "The data folder " + folder.string() + " is in use by another running game" + (pid > 0 ? " (process " + std::to_string(pid) + ")" : std::string()) +
+				"; close that game first";
 		} else {
 			problem = "The data folder " + folder.string() + " cannot be locked (" + std::strerror(error) + ")";
 		}

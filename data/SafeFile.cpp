@@ -101,8 +101,7 @@ void SafeFile::RemoveLeftovers(const std::filesystem::path &path)
 		std::filesystem::remove(leftover, ec);
 }
 
-bool SafeFile::Write(const std::filesystem::path &path, std::string_view bytes, std::string &error,
-	const std::function<void()> &beforeRename)
+bool SafeFile::Write(const std::filesystem::path &path, std::string_view bytes, std::string &error, const std::function<void()> &beforeRename)
 {
 	const std::filesystem::path folder = path.parent_path();
 	if (!folder.empty()) {

@@ -16,8 +16,7 @@ public:
 	// Replaces the file at path with bytes, creating its folder if needed. False with a reason in error
 	// when something failed; the old file is then untouched. beforeRename runs after the flush (tests
 	// use it to stop the process there).
-	static bool Write(const std::filesystem::path &path, std::string_view bytes, std::string &error,
-		const std::function<void()> &beforeRename = {});
+	static bool Write(const std::filesystem::path &path, std::string_view bytes, std::string &error, const std::function<void()> &beforeRename = {});
 	// How the names of the temporary files that Write uses for path begin (in path's folder):
 	// "SettingsData.json.tmp-" then the writer's process id and a running number.
 	static std::string TemporaryPrefix(const std::filesystem::path &path);

@@ -52,12 +52,9 @@ std::int32_t SaveManagerSafe::stringHash(std::string_view text)
 std::int32_t SaveManagerSafe::valueHash(const Json &value)
 {
 	switch (value.type()) {
-	case Json::value_t::boolean:
-		return value.get<bool>() ? 1 : 0;
-	case Json::value_t::number_integer:
-		return FoldHalves(value.get<std::int64_t>());
-	case Json::value_t::number_unsigned:
-		return FoldHalves(static_cast<std::int64_t>(value.get<std::uint64_t>()));
+	case Json::value_t::boolean: return value.get<bool>() ? 1 : 0;
+	case Json::value_t::number_integer: return FoldHalves(value.get<std::int64_t>());
+	case Json::value_t::number_unsigned: return FoldHalves(static_cast<std::int64_t>(value.get<std::uint64_t>()));
 	case Json::value_t::number_float: {
 		const double d = value.get<double>();
 		std::int64_t bits;
@@ -72,10 +69,8 @@ std::int32_t SaveManagerSafe::valueHash(const Json &value)
 			return FoldHalves(date->ticks & 0x3FFFFFFFFFFFFFFF);
 		return stringHash(text);
 	}
-	case Json::value_t::null:
-		return 0;
-	default:
-		return stringHash(value.dump(-1, ' ', false, Json::error_handler_t::replace));
+	case Json::value_t::null: return 0;
+	default: return stringHash(value.dump(-1, ' ', false, Json::error_handler_t::replace));
 	}
 }
 

@@ -27,27 +27,13 @@ void SettingsWriter::AppendString(std::string &out, const std::string &text)
 		out.append(text, plain, i - plain);
 		plain = i + 1;
 		switch (c) {
-		case '"':
-			out += "\\\"";
-			break;
-		case '\\':
-			out += "\\\\";
-			break;
-		case '\b':
-			out += "\\b";
-			break;
-		case '\f':
-			out += "\\f";
-			break;
-		case '\n':
-			out += "\\n";
-			break;
-		case '\r':
-			out += "\\r";
-			break;
-		case '\t':
-			out += "\\t";
-			break;
+		case '"': out += "\\\""; break;
+		case '\\': out += "\\\\"; break;
+		case '\b': out += "\\b"; break;
+		case '\f': out += "\\f"; break;
+		case '\n': out += "\\n"; break;
+		case '\r': out += "\\r"; break;
+		case '\t': out += "\\t"; break;
 		default: {
 			static const char hex[] = "0123456789abcdef";
 			out += "\\u00";
@@ -64,15 +50,9 @@ bool SettingsWriter::AppendValue(std::string &out, const Json &value)
 {
 	char buffer[24];
 	switch (value.type()) {
-	case Json::value_t::boolean:
-		out += value.get<bool>() ? "true" : "false";
-		return true;
-	case Json::value_t::null:
-		out += "null";
-		return true;
-	case Json::value_t::string:
-		AppendString(out, value.get_ref<const std::string &>());
-		return true;
+	case Json::value_t::boolean: out += value.get<bool>() ? "true" : "false"; return true;
+	case Json::value_t::null: out += "null"; return true;
+	case Json::value_t::string: AppendString(out, value.get_ref<const std::string &>()); return true;
 	case Json::value_t::number_integer: {
 		const auto end = std::to_chars(buffer, buffer + sizeof buffer, value.get<std::int64_t>()).ptr;
 		out.append(buffer, end);
@@ -83,11 +63,8 @@ bool SettingsWriter::AppendValue(std::string &out, const Json &value)
 		out.append(buffer, end);
 		return true;
 	}
-	case Json::value_t::number_float:
-		out += value.dump();
-		return true;
-	default:
-		return false;
+	case Json::value_t::number_float: out += value.dump(); return true;
+	default: return false;
 	}
 }
 

@@ -61,12 +61,30 @@ void Write(Object &o, AnimationClip::Property p, float v)
 	Vec3 pos = tr.LocalPosition();
 	Vec3 scale = tr.LocalScale();
 	switch (p) {
-	case P::PositionX: pos.x = v; tr.SetLocalPosition(pos); break;
-	case P::PositionY: pos.y = v; tr.SetLocalPosition(pos); break;
-	case P::PositionZ: pos.z = v; tr.SetLocalPosition(pos); break;
-	case P::ScaleX: scale.x = v; tr.SetLocalScale(scale); break;
-	case P::ScaleY: scale.y = v; tr.SetLocalScale(scale); break;
-	case P::ScaleZ: scale.z = v; tr.SetLocalScale(scale); break;
+	case P::PositionX:
+		pos.x = v;
+		tr.SetLocalPosition(pos);
+		break;
+	case P::PositionY:
+		pos.y = v;
+		tr.SetLocalPosition(pos);
+		break;
+	case P::PositionZ:
+		pos.z = v;
+		tr.SetLocalPosition(pos);
+		break;
+	case P::ScaleX:
+		scale.x = v;
+		tr.SetLocalScale(scale);
+		break;
+	case P::ScaleY:
+		scale.y = v;
+		tr.SetLocalScale(scale);
+		break;
+	case P::ScaleZ:
+		scale.z = v;
+		tr.SetLocalScale(scale);
+		break;
 	case P::UniformScale: tr.SetLocalScale({v, v, v}); break;
 	case P::RotationZ: {
 		const Vec3 e = tr.LocalEulerAngles();

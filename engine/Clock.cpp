@@ -49,8 +49,8 @@ std::string LocalDateTime::ToRoundTripString() const
 	const long fraction = static_cast<long>(rest % Clock::TicksPerSecond);
 	const int off = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
 	char buffer[64];
-	std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02uT%02d:%02d:%02d.%07ld%c%02d:%02d", y, m, d, hour, minute, second, fraction,
-		offsetMinutes < 0 ? '-' : '+', off / 60, off % 60);
+	std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02uT%02d:%02d:%02d.%07ld%c%02d:%02d", y, m, d, hour, minute, second, fraction, offsetMinutes < 0 ? '-' : '+',
+		off / 60, off % 60);
 	return buffer;
 }
 
@@ -60,8 +60,8 @@ std::optional<LocalDateTime> LocalDateTime::Parse(const std::string &text)
 	char fraction[16] = {0};
 	char sign = 0;
 	int consumed = 0;
-	if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d.%15[0-9]%c%2d:%2d%n", &y, &mo, &d, &h, &mi, &s, fraction, &sign, &oh, &om, &consumed) != 10
-		|| consumed != static_cast<int>(text.size()) || (sign != '+' && sign != '-'))
+	if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d.%15[0-9]%c%2d:%2d%n", &y, &mo, &d, &h, &mi, &s, fraction, &sign, &oh, &om, &consumed) != 10 ||
+		consumed != static_cast<int>(text.size()) || (sign != '+' && sign != '-'))
 		return std::nullopt;
 	if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 59 || oh > 14 || om > 59)
 		return std::nullopt;
@@ -72,8 +72,8 @@ std::optional<LocalDateTime> LocalDateTime::Parse(const std::string &text)
 	for (; digits < 7; ++digits)
 		frac *= 10;
 	LocalDateTime result;
-	result.ticks = DaysFromCivil(y, static_cast<unsigned>(mo), static_cast<unsigned>(d)) * 864000000000
-		+ (std::int64_t(h) * 3600 + mi * 60 + s) * Clock::TicksPerSecond + frac;
+	result.ticks =
+		DaysFromCivil(y, static_cast<unsigned>(mo), static_cast<unsigned>(d)) * 864000000000 + (std::int64_t(h) * 3600 + mi * 60 + s) * Clock::TicksPerSecond + frac;
 	result.offsetMinutes = (sign == '-' ? -1 : 1) * (oh * 60 + om);
 	return result;
 }

@@ -43,8 +43,7 @@ bool ContactSystem::LayersTouch(int a, int b) const
 void ContactSystem::Register(CircleCollider &collider)
 {
 	const auto serial = collider.serial;
-	auto at = std::lower_bound(colliders.begin(), colliders.end(), serial,
-		[](const CircleCollider *c, std::uint64_t s) { return c->serial < s; });
+	auto at = std::lower_bound(colliders.begin(), colliders.end(), serial, [](const CircleCollider *c, std::uint64_t s) { return c->serial < s; });
 	if (at != colliders.end() && *at == &collider)
 		return;
 	colliders.insert(at, &collider);

@@ -35,8 +35,14 @@ float Power(float t, int power)
 	return r;
 }
 
-float In(float t, int power) { return Power(t, power); }
-float Out(float t, int power) { return 1 - Power(1 - t, power); }
+float In(float t, int power)
+{
+	return Power(t, power);
+}
+float Out(float t, int power)
+{
+	return 1 - Power(1 - t, power);
+}
 float InOut(float t, int power)
 {
 	return t < 0.5f ? Power(2 * t, power) / 2 : 1 - Power(2 - 2 * t, power) / 2;

@@ -33,7 +33,9 @@ public:
 	Handle(T &target) : Handle(&target) {}
 	// Converts from a handle of a derived type.
 	template <class U>
-	Handle(const Handle<U> &other) requires std::is_convertible_v<U *, T *> : ptr(other.Get()), token(other.Token()) {}
+	Handle(const Handle<U> &other) requires std::is_convertible_v<U *, T *> : ptr(other.Get()), token(other.Token())
+	{
+	}
 
 	// The target, or null once it is gone.
 	T *Get() const { return token.expired() ? nullptr : ptr; }
@@ -44,7 +46,11 @@ public:
 	bool operator==(const Handle &other) const { return ptr == other.ptr; }
 	bool operator==(const T *other) const { return Get() == other; }
 	// Forgets the target.
-	void Reset() { ptr = nullptr; token.reset(); }
+	void Reset()
+	{
+		ptr = nullptr;
+		token.reset();
+	}
 	// The watched token, for conversions.
 	const std::weak_ptr<char> &Token() const { return token; }
 

@@ -25,7 +25,13 @@ struct Vec3 {
 	constexpr Vec3 operator-(Vec3 o) const { return {x - o.x, y - o.y, z - o.z}; }
 	constexpr Vec3 operator-() const { return {-x, -y, -z}; }
 	constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
-	constexpr Vec3 &operator+=(Vec3 o) { x += o.x; y += o.y; z += o.z; return *this; }
+	constexpr Vec3 &operator+=(Vec3 o)
+	{
+		x += o.x;
+		y += o.y;
+		z += o.z;
+		return *this;
+	}
 	constexpr bool operator==(const Vec3 &) const = default;
 	// Component-wise product (scaling).
 	constexpr Vec3 Scaled(Vec3 o) const { return {x * o.x, y * o.y, z * o.z}; }
@@ -85,9 +91,18 @@ struct Color {
 };
 
 // Linear interpolation from a to b at t, t unclamped.
-constexpr float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-constexpr Vec3 Lerp(Vec3 a, Vec3 b, float t) { return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t)}; }
-constexpr Color Lerp(Color a, Color b, float t) { return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)}; }
+constexpr float Lerp(float a, float b, float t)
+{
+	return a + (b - a) * t;
+}
+constexpr Vec3 Lerp(Vec3 a, Vec3 b, float t)
+{
+	return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t)};
+}
+constexpr Color Lerp(Color a, Color b, float t)
+{
+	return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
+}
 
 constexpr float DegToRad = std::numbers::pi_v<float> / 180.0f;
 constexpr float RadToDeg = 180.0f / std::numbers::pi_v<float>;

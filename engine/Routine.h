@@ -122,14 +122,14 @@ void SuspendOnCondition(Routine::Handle h, bool (*test)(void *), void *context) 
 // functions in the routine's own locals (capture those by reference).
 template <class F>
 struct WaitUntil {
-	static_assert(std::is_trivially_destructible_v<F>,
-		"a WaitUntil condition may capture only this, references and plain values; keep the rest in locals");
+	static_assert(std::is_trivially_destructible_v<F>, "a WaitUntil condition may capture only this, references and plain values; keep the rest in locals");
 	F condition;
 	explicit WaitUntil(F f) : condition(std::move(f)) {}
 	bool await_ready() { return static_cast<bool>(condition()); }
 	void await_suspend(Routine::Handle h) noexcept
 	{
-		SuspendOnCondition(h, [](void *self) { return static_cast<bool>(static_cast<WaitUntil *>(self)->condition()); }, this);
+		SuspendOnCondition(
+			h, [](void *self) { return static_cast<bool>(static_cast<WaitUntil *>(self)->condition()); }, this);
 	}
 	void await_resume() const noexcept {}
 };

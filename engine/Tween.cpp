@@ -15,8 +15,14 @@ using Floats = TweenPropertyNode::Value;
 using Vec3Getter = Vec3 (Transform::*)() const;
 using Vec3Setter = void (Transform::*)(Vec3);
 
-Floats Pack(Vec3 v) { return {v.x, v.y, v.z, 0}; }
-Vec3 Unpack3(const Floats &v) { return {v[0], v[1], v[2]}; }
+Floats Pack(Vec3 v)
+{
+	return {v.x, v.y, v.z, 0};
+}
+Vec3 Unpack3(const Floats &v)
+{
+	return {v[0], v[1], v[2]};
+}
 
 std::unique_ptr<TweenPropertyNode> MakeNode(World &world, TweenTarget target, int dims, float duration)
 {
@@ -282,7 +288,8 @@ Tween Tween::To(World &world, TweenTarget target, std::function<Color()> getter,
 	return Make(world, std::move(node), "To");
 }
 
-Tween Tween::Punch(World &world, TweenTarget target, std::function<Vec3()> getter, std::function<void(Vec3)> setter, Vec3 punch, float duration, int vibrato, float elasticity)
+Tween Tween::Punch(World &world, TweenTarget target, std::function<Vec3()> getter, std::function<void(Vec3)> setter, Vec3 punch, float duration, int vibrato,
+	float elasticity)
 {
 	auto node = MakeNode(world, std::move(target), 3, duration);
 	if (getter)
@@ -326,10 +333,22 @@ Tween &Tween::SetFrom(float a, float b, float c, float d)
 	return *this;
 }
 
-Tween &Tween::From(float value) { return SetFrom(value, 0, 0, 0); }
-Tween &Tween::From(Vec2 value) { return SetFrom(value.x, value.y, 0, 0); }
-Tween &Tween::From(Vec3 value) { return SetFrom(value.x, value.y, value.z, 0); }
-Tween &Tween::From(Color value) { return SetFrom(value.r, value.g, value.b, value.a); }
+Tween &Tween::From(float value)
+{
+	return SetFrom(value, 0, 0, 0);
+}
+Tween &Tween::From(Vec2 value)
+{
+	return SetFrom(value.x, value.y, 0, 0);
+}
+Tween &Tween::From(Vec3 value)
+{
+	return SetFrom(value.x, value.y, value.z, 0);
+}
+Tween &Tween::From(Color value)
+{
+	return SetFrom(value.r, value.g, value.b, value.a);
+}
 
 Tween &Tween::SetRelative(bool relative)
 {

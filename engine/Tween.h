@@ -69,7 +69,8 @@ public:
 	// A colour through a getter and a setter, as above.
 	static Tween To(World &world, TweenTarget target, std::function<Color()> getter, std::function<void(Color)> setter, Color to, float duration);
 	// A punch of any vector value through a getter and a setter.
-	static Tween Punch(World &world, TweenTarget target, std::function<Vec3()> getter, std::function<void(Vec3)> setter, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
+	static Tween Punch(World &world, TweenTarget target, std::function<Vec3()> getter, std::function<void(Vec3)> setter, Vec3 punch, float duration, int vibrato = 10,
+		float elasticity = 1);
 	// A float running from one value to another, handed to onValue at every step (count-ups).
 	static Tween Value(World &world, TweenTarget target, float from, float to, float duration, std::function<void(float)> onValue);
 

@@ -6,10 +6,7 @@
 
 namespace Engine {
 
-TweenTarget::TweenTarget(const Object &object)
-	: key(&object), owner(&object), token(object.Watch()), linked(true), isObject(true)
-{
-}
+TweenTarget::TweenTarget(const Object &object) : key(&object), owner(&object), token(object.Watch()), linked(true), isObject(true) {}
 
 TweenTarget::TweenTarget(const Object *object) : linked(true)
 {
@@ -17,10 +14,7 @@ TweenTarget::TweenTarget(const Object *object) : linked(true)
 		*this = TweenTarget(*object);
 }
 
-TweenTarget::TweenTarget(const Transform &transform)
-	: key(&transform), owner(&transform.GetObject()), token(transform.Watch()), linked(true)
-{
-}
+TweenTarget::TweenTarget(const Transform &transform) : key(&transform), owner(&transform.GetObject()), token(transform.Watch()), linked(true) {}
 
 TweenTarget::TweenTarget(const Transform *transform) : linked(true)
 {
@@ -28,10 +22,7 @@ TweenTarget::TweenTarget(const Transform *transform) : linked(true)
 		*this = TweenTarget(*transform);
 }
 
-TweenTarget::TweenTarget(const Component &component)
-	: key(&component), owner(&component.GetObject()), token(component.Watch()), linked(true)
-{
-}
+TweenTarget::TweenTarget(const Component &component) : key(&component), owner(&component.GetObject()), token(component.Watch()), linked(true) {}
 
 TweenTarget::TweenTarget(const Component *component) : linked(true)
 {

@@ -329,7 +329,8 @@ Object &BuildCrown(World &world)
 	Object &head = world.CreateObject("Head", &root);
 	const float scale = GameContent::RunnerLookScale;
 	head.GetTransform().SetLocalPosition({0, (GameContent::RunnerLookHeight - 0.05f) * scale, 0});
-	Object &picture = SpriteChild(world, head, "Sprite", ContentLoader::Of(world).RunnerParts().crown, {0.7f * scale, 0.5f * scale}, Engine::Color::White(), 35, {0, 1.5f, 0});
+	Object &picture =
+		SpriteChild(world, head, "Sprite", ContentLoader::Of(world).RunnerParts().crown, {0.7f * scale, 0.5f * scale}, Engine::Color::White(), 35, {0, 1.5f, 0});
 	crown.anim = AddPlayer(picture, {"Crown_drop", "Crown_idle"});
 	return root;
 }
@@ -383,7 +384,9 @@ void GameContent::Register(World &world)
 		throw Engine::ContentError(message);
 	}
 	Engine::Resources &resources = world.GetResources();
-	auto add = [&resources](const std::string &name, std::function<Object &(World &)> builder) { resources.RegisterTemplate(Engine::MakeTemplate(name, std::move(builder))); };
+	auto add = [&resources](const std::string &name, std::function<Object &(World &)> builder) {
+		resources.RegisterTemplate(Engine::MakeTemplate(name, std::move(builder)));
+	};
 
 	for (const Character &c : content.Characters()) {
 		add(c.templateName, [c](World &w) -> Object & { return BuildRunner(w, c); });

@@ -173,7 +173,8 @@ MatchInterface MakeInterface(World &world)
 }
 
 // One PvE controller with its own slots, label points and shield points around the planet.
-ControllerPvE &MakeMatch(World &world, const std::string &name, int runners, const TurningCentre &centre, const MatchInterface &ui, Object &tip, Object &obstacles, Object &novice)
+ControllerPvE &MakeMatch(World &world, const std::string &name, int runners, const TurningCentre &centre, const MatchInterface &ui, Object &tip, Object &obstacles,
+	Object &novice)
 {
 	Object &holder = world.CreateObject(name);
 	auto &match = holder.AddComponent<ControllerPvE>();

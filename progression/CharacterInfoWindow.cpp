@@ -301,10 +301,11 @@ void CharacterInfoWindow::AddMoney()
 		s->Begin();
 	Engine::World &world = GetWorld();
 	Engine::Sequence::Create(world)
-		.Append(Engine::Tween::Value(world, coins->GetObject().GetTransform(), from, static_cast<float>(to), CountUpSeconds, [text](float value) {
-			if (Engine::Text *t = text.Get())
-				t->text = std::to_string(static_cast<long long>(std::ceil(value)));
-		}))
+		.Append(Engine::Tween::Value(world, coins->GetObject().GetTransform(), from, static_cast<float>(to), CountUpSeconds,
+			[text](float value) {
+				if (Engine::Text *t = text.Get())
+					t->text = std::to_string(static_cast<long long>(std::ceil(value)));
+			}))
 		.AppendCallback([sound] {
 			if (CoinCountSound *s = sound.Get())
 				s->End();

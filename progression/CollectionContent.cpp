@@ -74,10 +74,11 @@ const Engine::LayoutActions<NewSkinPopup> &RevealActions()
 	static const A actions{
 		{Window::BackdropAction, A::Of(&NewSkinPopup::ClosePanel)},
 		{"Claim", A::Of(&NewSkinPopup::Close)},
-		{"UseNow", [](NewSkinPopup &w, int) {
-			 w.UseNow();
-			 w.Close();
-		 }},
+		{"UseNow",
+			[](NewSkinPopup &w, int) {
+				w.UseNow();
+				w.Close();
+			}},
 	};
 	return actions;
 }
@@ -220,9 +221,7 @@ void CollectionContent::Register(World &world)
 		content.Layout(plain).RequireActions({});
 	Engine::Resources &resources = world.GetResources();
 	auto add = [&resources](const char *name, Object &(*builder)(World &)) { resources.RegisterTemplate(Engine::MakeTemplate(name, builder)); };
-	auto plain = [&resources](const char *name) {
-		resources.RegisterTemplate(Engine::MakeTemplate(name, [name](World &w) -> Object & { return Build(w, name); }));
-	};
+	auto plain = [&resources](const char *name) { resources.RegisterTemplate(Engine::MakeTemplate(name, [name](World &w) -> Object & { return Build(w, name); })); };
 	add(SkinCell, BuildCell);
 	add(Sector, BuildSector);
 	plain(Border);

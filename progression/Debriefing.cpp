@@ -66,8 +66,8 @@ Engine::Tween FontSize(Engine::World &world, Engine::Text &text, float from, flo
 {
 	Engine::Handle<Engine::Text> target(text);
 	return Engine::Tween::To(
-			   world, text, [target] { return static_cast<float>(target->fontSize); },
-			   [target](float size) { target->fontSize = static_cast<int>(std::lround(size)); }, to, seconds)
+		world, text, [target] { return static_cast<float>(target->fontSize); }, [target](float size) { target->fontSize = static_cast<int>(std::lround(size)); }, to,
+		seconds)
 		.From(from);
 }
 
@@ -293,14 +293,11 @@ void Debriefing::ShowCoins(int r, bool audible)
 	SetScale(block, 0);
 	block->SetActive(true);
 	Engine::Sequence seq = Engine::Sequence::Create(world);
-	seq.AppendInterval(BadgeDelay)
-		.Append(Engine::Tween::Scale(world, transform, 1.3f, 0.3f))
-		.Append(Engine::Tween::Scale(world, transform, 1.0f, 0.6f));
+	seq.AppendInterval(BadgeDelay).Append(Engine::Tween::Scale(world, transform, 1.3f, 0.3f)).Append(Engine::Tween::Scale(world, transform, 1.0f, 0.6f));
 	if (Engine::Text *text = block->GetComponentInChildren<Engine::Text>(true)) {
 		Engine::Handle<Engine::Text> target(text);
-		seq.Insert(BadgeDelay, Engine::Tween::Value(world, *text, 0, static_cast<float>(coins), BadgeCountSeconds, [target](float value) {
-			target->text = Integer(RoundUp(value));
-		}));
+		seq.Insert(BadgeDelay,
+			Engine::Tween::Value(world, *text, 0, static_cast<float>(coins), BadgeCountSeconds, [target](float value) { target->text = Integer(RoundUp(value)); }));
 		if (audible) {
 			const Engine::Handle<CoinCountSound> sound(CoinCountSound::On(text->GetObject()));
 			seq.InsertCallback(BadgeDelay, [sound] {

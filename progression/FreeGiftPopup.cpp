@@ -53,7 +53,8 @@ void FreeGiftPopup::ShowCoins()
 		Engine::Transform *at = popup ? popup->chestPos.Get() : nullptr;
 		if (!at || !popup->rewardFX)
 			return;
-		Engine::Object &burst = popup->GetWorld().Instantiate(*popup->rewardFX, at->Position(), Engine::Quat::Euler(BurstAngles.x, BurstAngles.y, BurstAngles.z), &at->GetObject());
+		Engine::Object &burst =
+			popup->GetWorld().Instantiate(*popup->rewardFX, at->Position(), Engine::Quat::Euler(BurstAngles.x, BurstAngles.y, BurstAngles.z), &at->GetObject());
 		(void)burst;
 	});
 	if (Engine::Image *light = glow.Get())

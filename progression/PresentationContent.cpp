@@ -58,8 +58,8 @@ Object &BuildResults(World &world)
 {
 	const ContentLoader &content = ContentLoader::Of(world);
 	const Engine::Layout &layout = content.Layout(PresentationContent::ResultsWindow);
-	Object &root = content.Build(world, PresentationContent::ResultsWindow, nullptr,
-		{{"Debriefing", B::Adds<Debriefing>()}, {"ProgressController", B::Adds<ProgressController>()}});
+	Object &root =
+		content.Build(world, PresentationContent::ResultsWindow, nullptr, {{"Debriefing", B::Adds<Debriefing>()}, {"ProgressController", B::Adds<ProgressController>()}});
 	auto &window = layout.Get<Debriefing>(root, "");
 	window.closePanel = false;
 
@@ -138,9 +138,7 @@ void PresentationContent::Register(World &world)
 	content.Layout(NoticeWindow).RequireActions(NoticeActions().Names());
 	content.Layout(QuitWindow).RequireActions(QuitActions().Names());
 	Engine::Resources &resources = world.GetResources();
-	auto add = [&resources](const char *name, Object &(*builder)(World &)) {
-		resources.RegisterTemplate(Engine::MakeTemplate(name, builder));
-	};
+	auto add = [&resources](const char *name, Object &(*builder)(World &)) { resources.RegisterTemplate(Engine::MakeTemplate(name, builder)); };
 	add(ResultsWindow, BuildResults);
 	add(NoticeWindow, BuildNotice);
 	add(QuitWindow, BuildQuitQuestion);

@@ -1,6 +1,5 @@
 #include "progression/ProgressController.h"
 
-
 #include "common/LiveInstance.h"
 #include "content/ContentLoader.h"
 #include "data/DataController.h"
@@ -182,10 +181,10 @@ void ProgressController::ImageFillLerp(float points, float delay)
 	});
 	if (bright) {
 		Engine::Handle<Engine::Image> target(bright);
-		seq.Insert(delay, Engine::Tween::To(
-							  world, *bright, [target] { return target->FillAmount(); },
-							  [target](float fill) { target->SetFillAmount(fill); }, targetFill, fillDuration)
-							  .From(bright->FillAmount()));
+		seq.Insert(delay,
+			Engine::Tween::To(
+				world, *bright, [target] { return target->FillAmount(); }, [target](float fill) { target->SetFillAmount(fill); }, targetFill, fillDuration)
+				.From(bright->FillAmount()));
 	}
 	if (text && counting) {
 		Engine::Handle<Engine::Text> target(text);
@@ -197,9 +196,9 @@ void ProgressController::ImageFillLerp(float points, float delay)
 	}
 	if (bright && dark) {
 		Engine::Handle<Engine::Image> target(bright);
-		seq.Insert(delay + fillDuration, Engine::Tween::To(
-											 world, *bright, [target] { return target->color; },
-											 [target](Engine::Color c) { target->color = c; }, dark->color, colorSwapTime));
+		seq.Insert(delay + fillDuration,
+			Engine::Tween::To(
+				world, *bright, [target] { return target->color; }, [target](Engine::Color c) { target->color = c; }, dark->color, colorSwapTime));
 	}
 	if (text)
 		seq.Insert(delay + fillDuration, Engine::Tween::Scale(world, text->GetTransform(), 1.0f, 0.3f));

@@ -21,10 +21,7 @@ void Bounce(Engine::World &world, Engine::Object *object)
 		return;
 	Engine::Transform &t = object->GetTransform();
 	world.Tweens().Kill(t);
-	Engine::Sequence::Create(world)
-		.Append(Engine::Tween::Scale(world, t, BounceScale, BounceHalf))
-		.Append(Engine::Tween::Scale(world, t, 1.0f, BounceHalf))
-		.SetTarget(t);
+	Engine::Sequence::Create(world).Append(Engine::Tween::Scale(world, t, BounceScale, BounceHalf)).Append(Engine::Tween::Scale(world, t, 1.0f, BounceHalf)).SetTarget(t);
 }
 }  // namespace
 

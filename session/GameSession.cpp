@@ -103,8 +103,7 @@ const char *TemperamentName(Game::BotType type)
 }
 }  // namespace
 
-GameSession::GameSession(Engine::World &world, Engine::FrameDriver &driver, Options options)
-	: world(world), driver(driver), options(options)
+GameSession::GameSession(Engine::World &world, Engine::FrameDriver &driver, Options options) : world(world), driver(driver), options(options)
 {
 	Game::Install(world);
 	if (options.player == Player::Auto) {
@@ -383,11 +382,8 @@ void GameSession::WorkMenus()
 		}
 		return;
 	}
-	case Phase::Returning:
-		CloseWindow();
-		return;
-	default:
-		return;
+	case Phase::Returning: CloseWindow(); return;
+	default: return;
 	}
 }
 

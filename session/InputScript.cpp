@@ -74,8 +74,7 @@ std::optional<InputScript> InputScript::Parse(const std::string &text, std::stri
 			std::string rest;
 			if (!(in >> x >> y) || !Finite(x) || !Finite(y) || (in >> rest))
 				return fail(kind + " takes X and Y");
-			if (!OnAScreen(x) || !OnAScreen(y))
-			{
+			if (!OnAScreen(x) || !OnAScreen(y)) {
 				std::ostringstream why;
 				why.imbue(std::locale::classic());
 				why << kind << " at " << x << " " << y << ": X and Y are screen pixels, from " << -MaxCoordinate << " to " << MaxCoordinate;

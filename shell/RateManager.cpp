@@ -18,11 +18,13 @@ void RateManager::OnEnable()
 	if (LobbyController *lobby = LobbyController::Instance())
 		lobby->rateAppRequestIncoming = true;
 	Engine::TemplateRef window = rateAppWindow;
-	Invoke([window] {
-		WindowManager::Instance().Open(window, true, true);
-		if (LobbyController *lobby = LobbyController::Instance())
-			lobby->rateAppRequestIncoming = false;
-	}, AskDelay);
+	Invoke(
+		[window] {
+			WindowManager::Instance().Open(window, true, true);
+			if (LobbyController *lobby = LobbyController::Instance())
+				lobby->rateAppRequestIncoming = false;
+		},
+		AskDelay);
 }
 
 }  // namespace Game

@@ -323,12 +323,30 @@ void SettingsWindow::ChangeButtonVisuals(Engine::Image *buttonImage, bool state)
 	}
 }
 
-void SettingsWindow::SwitchMusic() { Flip(*this, Music); }
-void SettingsWindow::SwitchSound() { Flip(*this, Sound); }
-void SettingsWindow::SwitchDumbBots() { Flip(*this, DumbBots); }
-void SettingsWindow::SwitchObstacles() { Flip(*this, Obstacles); }
-void SettingsWindow::SwitchOwnDamage() { Flip(*this, OwnDamage); }
-void SettingsWindow::SwitchStartShield() { Flip(*this, StartShield); }
+void SettingsWindow::SwitchMusic()
+{
+	Flip(*this, Music);
+}
+void SettingsWindow::SwitchSound()
+{
+	Flip(*this, Sound);
+}
+void SettingsWindow::SwitchDumbBots()
+{
+	Flip(*this, DumbBots);
+}
+void SettingsWindow::SwitchObstacles()
+{
+	Flip(*this, Obstacles);
+}
+void SettingsWindow::SwitchOwnDamage()
+{
+	Flip(*this, OwnDamage);
+}
+void SettingsWindow::SwitchStartShield()
+{
+	Flip(*this, StartShield);
+}
 
 void SettingsWindow::StartChangePlayerName()
 {

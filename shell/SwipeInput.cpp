@@ -71,8 +71,7 @@ void SwipeInput::OnEndDrag(const Engine::PointerEvent &event)
 	if (LobbyController *lobby = LobbyController::Instance())
 		lobby->Twist();
 	const float dx = event.position.x - event.pressPosition.x;
-	const bool swipe = (direction == DraggedDirection::Right && dx >= static_cast<float>(t)) ||
-		(direction == DraggedDirection::Left && dx <= -static_cast<float>(t));
+	const bool swipe = (direction == DraggedDirection::Right && dx >= static_cast<float>(t)) || (direction == DraggedDirection::Left && dx <= -static_cast<float>(t));
 	Engine::Transform *indicator = swiper.Get();
 	Engine::World &world = GetWorld();
 	const Engine::Vec3 home{swiperPosition.x, swiperPosition.y, 0};

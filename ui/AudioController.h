@@ -4,8 +4,8 @@
 #include "engine/Handle.h"
 #include "engine/audio/AudioClip.h"
 
-#include <string>
 #include "engine/audio/AudioSource.h"
+#include <string>
 
 namespace Engine {
 class World;

@@ -31,10 +31,7 @@ void ButtonBounceEffect::Awake()
 				hub->PlayOneShot(click);
 			Engine::World &world = t->GetObject().GetWorld();
 			world.Tweens().Kill(*t, true);
-			Engine::Sequence::Create(world)
-				.Append(Engine::Tween::Scale(world, *t, strength, half))
-				.Append(Engine::Tween::Scale(world, *t, 1.0f, half))
-				.SetTarget(*t);
+			Engine::Sequence::Create(world).Append(Engine::Tween::Scale(world, *t, strength, half)).Append(Engine::Tween::Scale(world, *t, 1.0f, half)).SetTarget(*t);
 		});
 	}
 }

@@ -23,8 +23,7 @@ Object &UiBuilder::Box(World &world, Object &parent, const std::string &name, Ve
 	return object;
 }
 
-Engine::Image &UiBuilder::Picture(World &world, Object &parent, const std::string &name, const std::string &sprite, Vec2 pos, Vec2 size,
-	Engine::Color color)
+Engine::Image &UiBuilder::Picture(World &world, Object &parent, const std::string &name, const std::string &sprite, Vec2 pos, Vec2 size, Engine::Color color)
 {
 	Object &object = Box(world, parent, name, pos, size);
 	auto &image = object.AddComponent<Engine::Image>();
@@ -34,8 +33,8 @@ Engine::Image &UiBuilder::Picture(World &world, Object &parent, const std::strin
 	return image;
 }
 
-Engine::Text &UiBuilder::Words(World &world, Object &parent, const std::string &name, const std::string &text, Vec2 pos, Vec2 size,
-	int fontSize, Align alignment, Engine::Color color)
+Engine::Text &UiBuilder::Words(World &world, Object &parent, const std::string &name, const std::string &text, Vec2 pos, Vec2 size, int fontSize, Align alignment,
+	Engine::Color color)
 {
 	Object &object = Box(world, parent, name, pos, size);
 	auto &label = object.AddComponent<Engine::Text>();
@@ -47,20 +46,18 @@ Engine::Text &UiBuilder::Words(World &world, Object &parent, const std::string &
 	return label;
 }
 
-Engine::Text &UiBuilder::Label(World &world, Object &parent, const std::string &key, Vec2 pos, Vec2 size, int fontSize,
-	Align alignment, Engine::Color color)
+Engine::Text &UiBuilder::Label(World &world, Object &parent, const std::string &key, Vec2 pos, Vec2 size, int fontSize, Align alignment, Engine::Color color)
 {
 	return Words(world, parent, "Label_" + key, LocalizationSystem::Localize(key), pos, size, fontSize, alignment, color);
 }
 
-Engine::Button &UiBuilder::Control(World &world, Object &parent, const std::string &name, const std::string &key, Vec2 pos, Vec2 size,
-	Engine::Color color)
+Engine::Button &UiBuilder::Control(World &world, Object &parent, const std::string &name, const std::string &key, Vec2 pos, Vec2 size, Engine::Color color)
 {
 	return SpriteButton(world, parent, name, "Button_" + key, pos, size, color, key);
 }
 
-Engine::Button &UiBuilder::SpriteButton(World &world, Object &parent, const std::string &name, const std::string &sprite, Vec2 pos, Vec2 size,
-	Engine::Color color, const std::string &captionKey, int fontSize)
+Engine::Button &UiBuilder::SpriteButton(World &world, Object &parent, const std::string &name, const std::string &sprite, Vec2 pos, Vec2 size, Engine::Color color,
+	const std::string &captionKey, int fontSize)
 {
 	Engine::Image &image = Picture(world, parent, name, sprite, pos, size, color);
 	image.raycastTarget = true;

@@ -67,6 +67,8 @@ constexpr const char *DataFolder = "/data";
 constexpr const char *TestControls[] = {"ModeNext", "SettingsButton", "CollectionButton", "VideoButton", "CloseButton", "ContinueButton", "Button_link_privacy",
 	"Button_link_site", "Button_send_replay"};
 
+// The page's script inside EM_JS is JavaScript, which the C++ formatter would break.
+// clang-format off
 // Hands the start to the page: it waits until this tab may run the game and the data folder is loaded.
 EM_JS(void, orbit_web_boot, (const char *dataFolder), { Module.orbitBoot(UTF8ToString(dataFolder)); });
 // Marks the first frame of the lobby on the page's timeline ("orbit-lobby-frame"), and starts the
@@ -132,6 +134,7 @@ EM_JS(void, orbit_web_keep_recording, (const char *text), {
 });
 EM_JS(int, orbit_web_download_recording, (const char *text, int hasMatch),
 	{ return Module.orbitRecordings ? Module.orbitRecordings.download(UTF8ToString(text), hasMatch) : 0; });
+// clang-format on
 
 // The WebGL 1 context of the canvas, made current.
 EMSCRIPTEN_WEBGL_CONTEXT_HANDLE MakeContext()

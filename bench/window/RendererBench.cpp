@@ -219,8 +219,8 @@ void BM_SdlRendererBusiestFrame(benchmark::State &state)
 		calls = 0;
 		for (const Platform::SpriteBatch::Batch &run : batch.Batches()) {
 			if (run.clipped) {
-				const SDL_Rect clip{static_cast<int>(run.clip.x), static_cast<int>(static_cast<float>(height) - run.clip.YMax()), static_cast<int>(std::ceil(run.clip.width)),
-					static_cast<int>(std::ceil(run.clip.height))};
+				const SDL_Rect clip{static_cast<int>(run.clip.x), static_cast<int>(static_cast<float>(height) - run.clip.YMax()),
+					static_cast<int>(std::ceil(run.clip.width)), static_cast<int>(std::ceil(run.clip.height))};
 				SDL_RenderSetClipRect(sdl, &clip);
 			} else {
 				SDL_RenderSetClipRect(sdl, nullptr);
@@ -263,7 +263,8 @@ void BM_WindowMatchFrames(benchmark::State &state)
 		const Bench::BenchFolder folder("window");
 		Engine::World world(Bench::WorldOptions(3, folder.Path()));
 		world.GetLog().SetEcho(false);
-		auto &renderer = static_cast<Platform::GlRenderer &>(world.AttachRenderer(std::make_unique<Platform::GlRenderer>(Platform::Atlas::LoadFolder(Assets() / "Atlas", world.GetLog()))));
+		auto &renderer = static_cast<Platform::GlRenderer &>(
+			world.AttachRenderer(std::make_unique<Platform::GlRenderer>(Platform::Atlas::LoadFolder(Assets() / "Atlas", world.GetLog()))));
 		auto painter = Painter(renderer.GlyphPageSize());
 		world.SetTextMetrics(painter->Atlas().SharedFont());
 		renderer.SetTextPainter(painter.get());
@@ -280,7 +281,9 @@ void BM_WindowMatchFrames(benchmark::State &state)
 	if (!millis.empty())
 		millis.erase(millis.begin());
 	std::sort(millis.begin(), millis.end());
-	auto at = [&](double share) { return millis.empty() ? 0.0 : static_cast<double>(millis[std::min(millis.size() - 1, static_cast<std::size_t>(share * static_cast<double>(millis.size())))]); };
+	auto at = [&](double share) {
+		return millis.empty() ? 0.0 : static_cast<double>(millis[std::min(millis.size() - 1, static_cast<std::size_t>(share * static_cast<double>(millis.size())))]);
+	};
 	state.counters["frames"] = static_cast<double>(millis.size());
 	state.counters["frame_ms_p50"] = at(0.5);
 	state.counters["frame_ms_p99"] = at(0.99);

@@ -100,8 +100,8 @@ float DescribedLength(const std::filesystem::path &file)
 std::optional<AudioClip> AudioClip::Load(const Resources &resources, Log &log, const std::string &path)
 {
 	// The kinds of file a clip may be, in the order they are looked for.
-	static constexpr std::pair<const char *, float (*)(const std::filesystem::path &)> Kinds[] = {
-		{".wav", WaveLength}, {".ogg", OggVorbisLength}, {".json", DescribedLength}};
+	static constexpr std::pair<const char *, float (*)(const std::filesystem::path &)> Kinds[] = {{".wav", WaveLength}, {".ogg", OggVorbisLength},
+		{".json", DescribedLength}};
 	const std::filesystem::path base = resources.Root() / path;
 	for (const auto &[extension, length] : Kinds) {
 		std::filesystem::path file = base;

@@ -222,9 +222,8 @@ Layout::Node ReadNode(const ContentNode &record, const LayoutHooks &hooks, int d
 		if (part.characterLimit < 0)
 			(*input)["characterLimit"].Fail("must be 0 or more");
 		part.text = input->String("text", "");
-		const bool shown = part.text.empty() || std::any_of(node.children.begin(), node.children.end(), [&part](const Layout::Node &child) {
-			return child.name == part.text && child.text;
-		});
+		const bool shown = part.text.empty() ||
+			std::any_of(node.children.begin(), node.children.end(), [&part](const Layout::Node &child) { return child.name == part.text && child.text; });
 		if (!shown)
 			(*input)["text"].Fail("no child \"" + part.text + "\" with a text");
 		if (const auto end = input->Find("onEndEdit"))

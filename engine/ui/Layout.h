@@ -168,7 +168,6 @@ private:
 	[[noreturn]] void Missing(const std::string &path, const std::string &what) const;
 };
 
-
 template <class T>
 T &Layout::Get(Object &root, const std::string &path) const
 {

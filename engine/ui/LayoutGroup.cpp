@@ -2,8 +2,8 @@
 
 #include "engine/Object.h"
 #include "engine/World.h"
-#include "engine/ui/UiLayout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiLayout.h"
 
 namespace Engine {
 

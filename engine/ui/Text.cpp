@@ -111,7 +111,8 @@ const TextFit &Text::Fitted() const
 	const Vec2 size{box.width, box.height};
 	const TextMetrics &metrics = GetWorld().GetTextMetrics();
 	const std::string &shown = DisplayText();
-	if (shown != fittedFrom || fittedSize != static_cast<float>(fontSize) || fittedWrap != wrap || size.x != fittedBox.x || size.y != fittedBox.y || fittedMetrics != &metrics) {
+	if (shown != fittedFrom || fittedSize != static_cast<float>(fontSize) || fittedWrap != wrap || size.x != fittedBox.x || size.y != fittedBox.y ||
+		fittedMetrics != &metrics) {
 		fitted = TextFit::Fit(shown, static_cast<float>(fontSize), wrap, size, metrics);
 		fittedFrom = shown;
 		fittedSize = static_cast<float>(fontSize);

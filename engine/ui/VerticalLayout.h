@@ -11,7 +11,6 @@ public:
 	// When set, children take the layout's inner width; otherwise they keep theirs and are centred.
 	bool controlChildWidth = true;
 
-
 protected:
 	void ArrangeIn(const Rect &own, const Rect &parent) override;
 };

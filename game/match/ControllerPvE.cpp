@@ -126,7 +126,8 @@ void ControllerPvE::SetupWorldLocally(float progress)
 	if (Engine::Object *placeholder = player.Get())
 		world.Destroy(*placeholder);
 	// The saved character may point past the character list (a broken or foreign settings file).
-	if (data.currentCharacter < 0 || data.currentCharacter >= static_cast<int>(characters.size()) || !characters[static_cast<std::size_t>(data.currentCharacter)].characterTemplate) {
+	if (data.currentCharacter < 0 || data.currentCharacter >= static_cast<int>(characters.size()) ||
+		!characters[static_cast<std::size_t>(data.currentCharacter)].characterTemplate) {
 		world.GetLog().Error("No runner template for character " + std::to_string(data.currentCharacter));
 		return;
 	}
@@ -177,8 +178,8 @@ void ControllerPvE::SetupWorldLocally(float progress)
 void ControllerPvE::SwitchOffZones(PlayerController &runner)
 {
 	// Only bots listen to their sensing zones; on the player's runner they would only cost contacts.
-	for (const Engine::Handle<FlagChanger> *zone : {&runner.forbidRandomBehaviourStateChanger, &runner.forbidFallingStateChanger,
-			 &runner.forceJumpStateChanger, &runner.forceFallStateChanger})
+	for (const Engine::Handle<FlagChanger> *zone :
+		{&runner.forbidRandomBehaviourStateChanger, &runner.forbidFallingStateChanger, &runner.forceJumpStateChanger, &runner.forceFallStateChanger})
 		if (FlagChanger *flag = zone->Get())
 			flag->GetObject().SetActive(false);
 }

@@ -55,9 +55,7 @@ void ModeChanger::Choose(GameMode mode, float totalScore)
 		Remove(lone);
 		Enable(five);
 		break;
-	default:
-		GetWorld().GetLog().Error("Default case: no match for mode " + std::to_string(static_cast<int>(mode)));
-		break;
+	default: GetWorld().GetLog().Error("Default case: no match for mode " + std::to_string(static_cast<int>(mode))); break;
 	}
 }
 

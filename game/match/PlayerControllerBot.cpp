@@ -77,8 +77,7 @@ void PlayerController::ActivateAI()
 
 void PlayerController::DisableAI()
 {
-	const Engine::Handle<FlagChanger> *zones[4] = {
-		&forbidRandomBehaviourStateChanger, &forceJumpStateChanger, &forbidFallingStateChanger, &forceFallStateChanger};
+	const Engine::Handle<FlagChanger> *zones[4] = {&forbidRandomBehaviourStateChanger, &forceJumpStateChanger, &forbidFallingStateChanger, &forceFallStateChanger};
 	for (int slot = 0; slot < 4; ++slot) {
 		if (FlagChanger *z = zones[slot]->Get())
 			z->onFlagSwitched.Remove(zoneTokens[slot]);

@@ -104,8 +104,7 @@ Engine::Routine PlayerController::Falling(float slow, float fallTime)
 	JumpModel::Curve fall = JumpModel::FallStart(fallTime);
 
 	while (!JumpModel::Landed(transform.LocalPosition().y, startPos.y)) {
-		if (fallProgress > ProxyFromProgress && fallProgress < ProxyToProgress && forbidFall && slow == fastFallingSpeed
-			&& canProxyFalling && fallingCount == 0) {
+		if (fallProgress > ProxyFromProgress && fallProgress < ProxyToProgress && forbidFall && slow == fastFallingSpeed && canProxyFalling && fallingCount == 0) {
 			StartRoutine(ProxyFalling(slowFallingSpeed, 1 - fallProgress));
 			co_return;
 		}

@@ -50,10 +50,12 @@ void ProjectileController::Start()
 		collider = GetObject().GetComponent<Engine::CircleCollider>();
 
 	const Engine::Handle<Engine::CircleCollider> delayed = collider;
-	Invoke([delayed] {
-		if (Engine::CircleCollider *c = delayed.Get())
-			c->SetEnabled(true);
-	}, ColliderDelay);
+	Invoke(
+		[delayed] {
+			if (Engine::CircleCollider *c = delayed.Get())
+				c->SetEnabled(true);
+		},
+		ColliderDelay);
 	Engine::Tween::Scale(world, own, GrownScale, GrowTime);
 
 	const BaseController *match = Controller();

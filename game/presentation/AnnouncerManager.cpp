@@ -1,6 +1,5 @@
 #include "game/presentation/AnnouncerManager.h"
 
-
 #include "common/LiveInstance.h"
 #include "content/ContentLoader.h"
 #include "engine/Log.h"

@@ -106,9 +106,7 @@ void MatchScreenContent::Register(World &world)
 	// A record that names an action its window does not know stops the start.
 	ContentLoader::Of(world).Layout(EndlessResultsName).RequireActions(EndlessActions().Names());
 	Engine::Resources &resources = world.GetResources();
-	auto add = [&resources](const char *name, Object &(*builder)(World &)) {
-		resources.RegisterTemplate(Engine::MakeTemplate(name, builder));
-	};
+	auto add = [&resources](const char *name, Object &(*builder)(World &)) { resources.RegisterTemplate(Engine::MakeTemplate(name, builder)); };
 	add(KillBanner, BuildKillBanner);
 	add(ScoreboardName, BuildScoreboard);
 	add(AnnouncerManagerName, BuildAnnouncerManager);

@@ -6,8 +6,8 @@
 #include "engine/Tween.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UiTween.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTween.h"
 #include "game/match/ControllerPvE.h"
 
 namespace Game {

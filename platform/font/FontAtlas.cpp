@@ -20,7 +20,10 @@ constexpr float LargestSize = 512;
 }  // namespace
 
 FontAtlas::FontAtlas(std::shared_ptr<const Font> f, int initialSize, int largest)
-	: font(std::move(f)), width(std::max(64, initialSize)), height(width), maxSize(std::max(width, largest)),
+	: font(std::move(f)),
+	  width(std::max(64, initialSize)),
+	  height(width),
+	  maxSize(std::max(width, largest)),
 	  pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0)
 {
 	if (!font)

@@ -199,9 +199,7 @@ void SpriteBatch::Filled(const Engine::DrawItem &item, Rect rect, Vec2 uvMin, Ve
 		if (item.fillOrigin == 1)
 			shown.y = rect.YMax() - shown.height;
 		break;
-	case Engine::FillMethod::Radial360:
-		Radial(rect, fill, item.fillOrigin, uvMin, uvMax, sheet);
-		return;
+	case Engine::FillMethod::Radial360: Radial(rect, fill, item.fillOrigin, uvMin, uvMax, sheet); return;
 	}
 	Quad(shown, UvAt(rect, uvMin, uvMax, {shown.x, shown.YMax()}), UvAt(rect, uvMin, uvMax, {shown.XMax(), shown.y}), sheet);
 }

@@ -9,8 +9,8 @@ namespace Platform {
 void HeadlessAudioOutput::Play(const Engine::AudioVoice &voice, float groupDb)
 {
 	SetGroupLevel(voice.group, groupDb);
-	history.push_back({voice.id, voice.source, voice.clip, voice.group, voice.volume, groupDb, voice.volume * Engine::AudioMixer::DbToGain(groupDb), voice.loop,
-		voice.oneShot});
+	history.push_back(
+		{voice.id, voice.source, voice.clip, voice.group, voice.volume, groupDb, voice.volume * Engine::AudioMixer::DbToGain(groupDb), voice.loop, voice.oneShot});
 	active.push_back({voice.id, voice.group, voice.volume});
 }
 

@@ -16,6 +16,8 @@
 
 namespace {
 
+// The page's script inside EM_JS is JavaScript, which the C++ formatter would break.
+// clang-format off
 // The window's size in CSS pixels, the device pixel ratio and the safe-area insets (top, right, bottom,
 // left, in CSS pixels) that the page measures from env(safe-area-inset-*).
 EM_JS(void, orbit_web_viewport, (double *out), {
@@ -42,6 +44,7 @@ EM_JS(int, orbit_web_take_back_presses, (), {
 	Module.orbitBackPresses = 0;
 	return n;
 });
+// clang-format on
 
 }  // namespace
 

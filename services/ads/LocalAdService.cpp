@@ -19,10 +19,7 @@ void Raise(const F &callback, A &&...args)
 }
 }  // namespace
 
-LocalAdService::LocalAdService(Engine::World &world, Behaviour behaviour, Presentation presentation)
-	: world(world), behaviour(behaviour), presentation(presentation)
-{
-}
+LocalAdService::LocalAdService(Engine::World &world, Behaviour behaviour, Presentation presentation) : world(world), behaviour(behaviour), presentation(presentation) {}
 
 LocalAdService::~LocalAdService()
 {
@@ -94,9 +91,7 @@ void LocalAdService::ShowRewardedVideo(const std::string &placement)
 		Finish(placement, true);
 		return;
 	}
-	screen = AdVideoScreen::Show(world, VideoSeconds, [this, placement](bool watched) {
-		Finish(placement, watched);
-	});
+	screen = AdVideoScreen::Show(world, VideoSeconds, [this, placement](bool watched) { Finish(placement, watched); });
 }
 
 void LocalAdService::Finish(const std::string &placement, bool watched)

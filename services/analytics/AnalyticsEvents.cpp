@@ -56,8 +56,7 @@ bool AnalyticsEvents::IsFivePlayerMatch(const EndLevelReport &report)
 {
 	const std::optional<double> score = ReadScoreText(report.scoreText);
 	if (!score) {
-		Engine::World::Current().GetLog().Warning("End-level event: the score text \"" + report.scoreText +
-			"\" is not a number; five_players is sent as False");
+		Engine::World::Current().GetLog().Warning("End-level event: the score text \"" + report.scoreText + "\" is not a number; five_players is sent as False");
 		return false;
 	}
 	return static_cast<double>(report.allPlayersThreshold) <= static_cast<double>(report.totalScore) - *score;
@@ -65,8 +64,7 @@ bool AnalyticsEvents::IsFivePlayerMatch(const EndLevelReport &report)
 
 void AnalyticsEvents::SendStartLevel()
 {
-	SendBoth(AFInAppEvents::START_LEVEL, {{AFInAppEvents::SUCCESS, True}}, "start_level",
-		{AnalyticsParameter::String("success", True)});
+	SendBoth(AFInAppEvents::START_LEVEL, {{AFInAppEvents::SUCCESS, True}}, "start_level", {AnalyticsParameter::String("success", True)});
 }
 
 void AnalyticsEvents::SendEndLevel(const EndLevelReport &report)
@@ -99,8 +97,7 @@ void AnalyticsEvents::SendProgressCharacterUnlocked(int characterIndex, float to
 {
 	std::string name = AFInAppEvents::UNLOCKED_CHARACTER_FORMAT;
 	name.replace(name.find("{0}"), 3, Integer(characterIndex));
-	SendBoth(name, {{AFInAppEvents::TOTAL_SCORE, General(totalScore)}, {AFInAppEvents::CHARACTER_NAME, characterName}},
-		"character_unlocked",
+	SendBoth(name, {{AFInAppEvents::TOTAL_SCORE, General(totalScore)}, {AFInAppEvents::CHARACTER_NAME, characterName}}, "character_unlocked",
 		{
 			AnalyticsParameter::Number("total_score", totalScore),
 			AnalyticsParameter::String("character_name", characterName),
@@ -116,8 +113,7 @@ void AnalyticsEvents::SendCharacterUnlocked(const std::string &characterName)
 
 void AnalyticsEvents::SendSkinUnlocked()
 {
-	SendBoth(AFInAppEvents::SKIN_UNLOCKED, {{AFInAppEvents::SUCCESS, True}}, "skin_unlocked",
-		{AnalyticsParameter::String("success", True)});
+	SendBoth(AFInAppEvents::SKIN_UNLOCKED, {{AFInAppEvents::SUCCESS, True}}, "skin_unlocked", {AnalyticsParameter::String("success", True)});
 }
 
 void AnalyticsEvents::SendWatchedAd(const std::string &placementName)

@@ -72,8 +72,8 @@ TEST_P(FlightTable, KnowsTheRunnersHeightEveryFrame)
 		for (int j = 0; j < static_cast<int>(flown.size()); ++j) {
 			const float expected = table.Height(j, release);
 			if (flown[static_cast<std::size_t>(j)] != expected && ++mismatches <= 5)
-				ADD_FAILURE() << "release " << release << ", frame " << j << ": the runner is at " << flown[static_cast<std::size_t>(j)]
-							  << ", the table says " << expected << " (landing at " << landing << ")";
+				ADD_FAILURE() << "release " << release << ", frame " << j << ": the runner is at " << flown[static_cast<std::size_t>(j)] << ", the table says "
+							  << expected << " (landing at " << landing << ")";
 		}
 	}
 	EXPECT_EQ(mismatches, 0);

@@ -93,8 +93,8 @@ TEST_F(EconomyTest, TheShippedRecordHoldsTheGamesPricesRewardsPlacesBandsAndShie
 		int pool;
 		int level;
 	};
-	for (const BandCase c : {BandCase{-0.5f, 1, 0}, BandCase{0, 3, 0}, BandCase{3, 3, 0}, BandCase{3.25f, 3, 1}, BandCase{6, 3, 1},
-			 BandCase{6.5f, 4, 2}, BandCase{20, 4, 2}, BandCase{20.5f, 5, 3}}) {
+	for (const BandCase c : {BandCase{-0.5f, 1, 0}, BandCase{0, 3, 0}, BandCase{3, 3, 0}, BandCase{3.25f, 3, 1}, BandCase{6, 3, 1}, BandCase{6.5f, 4, 2},
+			 BandCase{20, 4, 2}, BandCase{20.5f, 5, 3}}) {
 		const Economy::Band band = economy.BandOf(c.progress, 5);
 		EXPECT_EQ(band.pool, c.pool) << c.progress;
 		EXPECT_EQ(band.level, c.level) << c.progress;
@@ -115,8 +115,8 @@ TEST_F(EconomyTest, BandsHoldTheirUpperBoundAndTheOpenTopBandDrawsFromEveryChara
 		int pool;
 		int level;
 	};
-	for (const Case c : {Case{-0.01f, 1, 1}, Case{0, 2, 0}, Case{1, 2, 0}, Case{1.01f, 5, 2}, Case{10, 5, 2}, Case{10.5f, 7, 4},
-			 Case{1e9f, 7, 4}, Case{std::numeric_limits<float>::quiet_NaN(), 7, 4}}) {
+	for (const Case c : {Case{-0.01f, 1, 1}, Case{0, 2, 0}, Case{1, 2, 0}, Case{1.01f, 5, 2}, Case{10, 5, 2}, Case{10.5f, 7, 4}, Case{1e9f, 7, 4},
+			 Case{std::numeric_limits<float>::quiet_NaN(), 7, 4}}) {
 		const Economy::Band band = economy.BandOf(c.progress, 7);
 		EXPECT_EQ(band.pool, c.pool) << c.progress;
 		EXPECT_EQ(band.level, c.level) << c.progress;

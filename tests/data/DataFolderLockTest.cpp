@@ -24,8 +24,7 @@ TEST(DataFolderLock, OneGameHoldsAFolderUntilItEnds)
 		const DataFolderLock second(dir);
 		EXPECT_FALSE(second.Held());
 		EXPECT_TRUE(second.InUse());
-		EXPECT_NE(second.Problem().find("is in use by another running game (process " + std::to_string(::getpid()) + ")"), std::string::npos)
-			<< second.Problem();
+		EXPECT_NE(second.Problem().find("is in use by another running game (process " + std::to_string(::getpid()) + ")"), std::string::npos) << second.Problem();
 		// Another folder is free.
 		EXPECT_TRUE(DataFolderLock(folder.path / "other").Held());
 	}

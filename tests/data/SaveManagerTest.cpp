@@ -1,5 +1,5 @@
-#include "data/SafeFile.h"
 #include "data/SaveManager.h"
+#include "data/SafeFile.h"
 #include "data/SaveManagerSafe.h"
 #include "data/SettingsWriter.h"
 #include "tests/data/StoreFixture.h"
@@ -147,8 +147,7 @@ TEST_F(SaveManagerTest, MissingPlainKeysAreAddedWithTheirDefaults)
 	EXPECT_EQ(SaveManager::GetValue<bool>("truth", true), true);
 	EXPECT_EQ(SaveManager::GetValue<float>("half", 0.5f), 0.5f);
 	EXPECT_EQ(SaveManager::GetValue<int>("zero"), 0);
-	EXPECT_EQ(ReadText(File()),
-		"{\n  \"x\": \"5\",\n  \"flag\": false,\n  \"text\": \"\",\n  \"truth\": \"True\",\n  \"half\": \"0.5\",\n  \"zero\": \"0\"\n}");
+	EXPECT_EQ(ReadText(File()), "{\n  \"x\": \"5\",\n  \"flag\": false,\n  \"text\": \"\",\n  \"truth\": \"True\",\n  \"half\": \"0.5\",\n  \"zero\": \"0\"\n}");
 	Restart();
 	EXPECT_EQ(SaveManager::GetValue<int>("x", 7), 5);
 	EXPECT_TRUE(SaveManager::GetValue<bool>("truth", false));

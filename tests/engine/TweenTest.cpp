@@ -242,7 +242,8 @@ TEST_F(TweenTest, TweenOfADestroyedTargetIsDroppedWithoutCallingIt)
 	EXPECT_EQ(world.GetLog().Count("", Engine::Log::Level::Warning), 0);
 
 	// A tween made on a target that is already gone is no tween at all, and says so.
-	Tween none = Tween::To(world, Engine::Handle<Engine::SpriteRenderer>(), [] { return 0.0f; }, [](float) { ADD_FAILURE(); }, 1.0f, 1);
+	Tween none = Tween::To(
+		world, Engine::Handle<Engine::SpriteRenderer>(), [] { return 0.0f; }, [](float) { ADD_FAILURE(); }, 1.0f, 1);
 	EXPECT_FALSE(none.IsActive());
 	EXPECT_EQ(world.GetLog().Count("the target is gone", Engine::Log::Level::Warning), 1);
 }

@@ -71,10 +71,7 @@ protected:
 			world.Step(Frame);
 	}
 
-	static Game::PlayerController &Runner(const Engine::Handle<Engine::Object> &object)
-	{
-		return *object->GetComponent<Game::PlayerController>();
-	}
+	static Game::PlayerController &Runner(const Engine::Handle<Engine::Object> &object) { return *object->GetComponent<Game::PlayerController>(); }
 };
 
 }  // namespace GameTest

@@ -65,10 +65,9 @@ TEST_F(ContentNames, EverySoundIsAStagedClipWithALength)
 TEST_F(ContentNames, EveryClipTheCodePlaysIsHeldWhereItIsPlayed)
 {
 	// The clips that the code plays by name.
-	for (const char *name : {"Common_Idle", "Common_Jump", "Common_FastFall", "Common_Compression", "Mystery_Idle", "AltAnim_Lobby",
-			 "Common_Chest_Jump", "Common_Chest_Idle", "Ding_dong", "DotsBounce", "DotsFlash", "Crown_drop", "Crown_idle", "Shield_Start",
-			 "Shield_Idle", "Egg_roll", "Shit_anim", "Pumpkinbullet_anim", "Rocket_anim", "Soplya_anim", "Snowball_anim", "enemy_bot_Idle",
-			 "enemy_bot_Attack", "NameLabel_Show", "Fx_Pop"})
+	for (const char *name : {"Common_Idle", "Common_Jump", "Common_FastFall", "Common_Compression", "Mystery_Idle", "AltAnim_Lobby", "Common_Chest_Jump",
+			 "Common_Chest_Idle", "Ding_dong", "DotsBounce", "DotsFlash", "Crown_drop", "Crown_idle", "Shield_Start", "Shield_Idle", "Egg_roll", "Shit_anim",
+			 "Pumpkinbullet_anim", "Rocket_anim", "Soplya_anim", "Snowball_anim", "enemy_bot_Idle", "enemy_bot_Attack", "NameLabel_Show", "Fx_Pop"})
 		EXPECT_TRUE(Content().Clip(name)) << name;
 	InstantiateAll();
 	int players = 0;

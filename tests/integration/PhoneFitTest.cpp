@@ -86,10 +86,9 @@ TEST_P(PhoneFit, EveryScreenFits)
 // 375 x 667 points at 2 pixels a point (9:16), 390 x 844 at 3 with a notch of 47 and a home bar of
 // 34 points, 412 x 915 at 2.625, 9:21 at 2.625, and 768 x 1024 at 2 (3:4).
 INSTANTIATE_TEST_SUITE_P(Phones, PhoneFit,
-	::testing::Values(Phone{"small", 750, 1334, 320, 0, 0, Language::English, 44}, Phone{"notched", 1170, 2532, 480, 141, 102},
-		Phone{"tall", 1082, 2402, 420}, Phone{"narrowest", 1080, 2520, 420, 110, 60}, Phone{"tablet", 1536, 2048, 320},
-		Phone{"smallRussian", 750, 1334, 320, 0, 0, Language::Russian, 44}, Phone{"smallFrench", 750, 1334, 320, 0, 0, Language::French, 44},
-		Phone{"smallPortuguese", 750, 1334, 320, 0, 0, Language::Portuguese, 44},
+	::testing::Values(Phone{"small", 750, 1334, 320, 0, 0, Language::English, 44}, Phone{"notched", 1170, 2532, 480, 141, 102}, Phone{"tall", 1082, 2402, 420},
+		Phone{"narrowest", 1080, 2520, 420, 110, 60}, Phone{"tablet", 1536, 2048, 320}, Phone{"smallRussian", 750, 1334, 320, 0, 0, Language::Russian, 44},
+		Phone{"smallFrench", 750, 1334, 320, 0, 0, Language::French, 44}, Phone{"smallPortuguese", 750, 1334, 320, 0, 0, Language::Portuguese, 44},
 		Phone{"smallJapanese", 750, 1334, 320, 0, 0, Language::Japanese, 44}, Phone{"notchedGerman", 1170, 2532, 480, 141, 102, Language::German},
 		Phone{"tallKorean", 1082, 2402, 420, 0, 0, Language::Korean}, Phone{"narrowestRussian", 1080, 2520, 420, 110, 60, Language::Russian},
 		Phone{"tabletFrench", 1536, 2048, 320, 0, 0, Language::French}),

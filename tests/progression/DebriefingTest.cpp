@@ -31,10 +31,7 @@ namespace {
 using Game::Debriefing;
 
 struct DebriefingTest : ::testing::Test, ResultsWorld {
-	static std::string CoinsText(const Debriefing &w, int row)
-	{
-		return w.playerCoinsBlock[row]->GetComponentInChildren<Engine::Text>(true)->text;
-	}
+	static std::string CoinsText(const Debriefing &w, int row) { return w.playerCoinsBlock[row]->GetComponentInChildren<Engine::Text>(true)->text; }
 	static bool Active(const Engine::Handle<Engine::Object> &o) { return o->ActiveSelf(); }
 	std::vector<nlohmann::json> Sent(const std::string &name)
 	{

@@ -37,9 +37,8 @@ TEST(LocalizationTable, HoldsEveryKeyTheCodeLooksUpInAllLanguages)
 		for (const auto &field : fields)
 			EXPECT_FALSE(field.empty()) << line;
 	}
-	for (const char *key : {"collection", "info", "next_runner", "unlocked", "not_enough_money", "all_skins_collected", "players_found",
-			 "lobby_quit", "quit_game_tip", "sure_quit", "on_txt", "off_txt", "search_fun_text_01", "search_fun_text_02",
-			 "search_fun_text_03", "search_fun_text_04", "search_fun_text_05"})
+	for (const char *key : {"collection", "info", "next_runner", "unlocked", "not_enough_money", "all_skins_collected", "players_found", "lobby_quit", "quit_game_tip",
+			 "sure_quit", "on_txt", "off_txt", "search_fun_text_01", "search_fun_text_02", "search_fun_text_03", "search_fun_text_04", "search_fun_text_05"})
 		EXPECT_TRUE(keys.count(key)) << key;
 	// Every language has its column, and its button in the settings window its caption.
 	for (const Game::LocalizationSystem::LanguageEntry &language : Game::LocalizationSystem::Languages) {

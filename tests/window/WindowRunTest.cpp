@@ -62,9 +62,15 @@ int Colours(const Picture &p)
 	return count;
 }
 
-bool Green(int r, int g, int b) { return g > r + 30 && g > b + 30; }
+bool Green(int r, int g, int b)
+{
+	return g > r + 30 && g > b + 30;
+}
 // The results window's deep blue panel.
-bool PanelBlue(int r, int g, int b) { return b > r + 25 && b > g + 10; }
+bool PanelBlue(int r, int g, int b)
+{
+	return b > r + 25 && b > g + 10;
+}
 
 }  // namespace
 

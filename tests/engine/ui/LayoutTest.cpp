@@ -37,7 +37,8 @@ using ControllerActions = Engine::LayoutActions<ScreenController>;
 
 const ControllerActions &ScreenActions()
 {
-	static const ControllerActions actions{{"Hit", ControllerActions::Of(&ScreenController::Hit)}, {"Step", ControllerActions::Of(&ScreenController::Step)}, {"Done", ControllerActions::Of(&ScreenController::Done)}};
+	static const ControllerActions actions{{"Hit", ControllerActions::Of(&ScreenController::Hit)}, {"Step", ControllerActions::Of(&ScreenController::Step)},
+		{"Done", ControllerActions::Of(&ScreenController::Done)}};
 	return actions;
 }
 
@@ -162,7 +163,8 @@ TEST_F(Layout, ABadActionOrFieldNamesItsFileAndField)
 	};
 	const Case cases[] = {
 		{R"({"name": "A", "onClick": "Hit"})", "assets/Layouts/ScreenRecord.json: children[0].onClick: a control with an action needs \"button\": true"},
-		{R"({"name": "A", "button": true, "onClick": "Fly"})", "assets/Layouts/ScreenRecord.json: children[0].onClick: no action \"Fly\" on this screen (Done, Hit, Step)"},
+		{R"({"name": "A", "button": true, "onClick": "Fly"})",
+			"assets/Layouts/ScreenRecord.json: children[0].onClick: no action \"Fly\" on this screen (Done, Hit, Step)"},
 		{R"({"name": "A", "button": true, "onClick": {"action": "Step", "arg": 1}})", "children[0].onClick.arg: unknown member of an action"},
 		{R"({"name": "A", "button": true, "onClick": ""})", "children[0].onClick: an action needs a name"},
 		{R"({"name": "A", "button": true, "onClick": 3})", "children[0].onClick: expected a string, found number"},

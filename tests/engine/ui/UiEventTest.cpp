@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 
 #include "engine/CircleCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "engine/render/Camera.h"
 
 using UiEventTest = UiFixture;
 

@@ -27,8 +27,8 @@ protected:
 	}
 
 	// A rectangle under parent (the canvas by default) with the given anchors, pivot, position and size.
-	Engine::RectTransform &Box(const std::string &name, Engine::Vec2 anchorMin, Engine::Vec2 anchorMax, Engine::Vec2 pivot, Engine::Vec2 anchored,
-		Engine::Vec2 size, Engine::Object *parent = nullptr)
+	Engine::RectTransform &Box(const std::string &name, Engine::Vec2 anchorMin, Engine::Vec2 anchorMax, Engine::Vec2 pivot, Engine::Vec2 anchored, Engine::Vec2 size,
+		Engine::Object *parent = nullptr)
 	{
 		Engine::Object &o = world.CreateObject(name, parent ? parent : canvasObject);
 		auto &rect = o.AddComponent<Engine::RectTransform>();
