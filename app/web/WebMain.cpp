@@ -71,10 +71,12 @@ constexpr const char *TestControls[] = {"ModeNext", "SettingsButton", "Collectio
 // clang-format off
 // Hands the start to the page: it waits until this tab may run the game and the data folder is loaded.
 EM_JS(void, orbit_web_boot, (const char *dataFolder), { Module.orbitBoot(UTF8ToString(dataFolder)); });
-// Marks the first frame of the lobby on the page's timeline ("orbit-lobby-frame"), and starts the
+// Marks the first frame of the lobby on the page's timeline ("orbit-lobby-frame"), takes the splash away and starts the
 // download of the rest of the assets.
 EM_JS(void, orbit_web_mark_lobby, (), {
 	performance.mark('orbit-lobby-frame');
+	if (Module.orbitSplashDone)
+		Module.orbitSplashDone();
 	if (Module.orbitLater)
 		Module.orbitLater.start();
 });
