@@ -1,11 +1,10 @@
 #include "engine/Resources.h"
 
+#include "engine/FileBytes.h"
 #include "engine/Log.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace Engine {
 
@@ -54,14 +53,11 @@ std::optional<std::string> Resources::LoadText(const std::string &path) const
 		log.Error("Resource not found: " + path);
 		return std::nullopt;
 	}
-	std::ifstream in(*file, std::ios::binary);
-	std::ostringstream text;
-	text << in.rdbuf();
-	if (!in && !in.eof()) {
-		log.Error("Resource could not be read: " + path);
-		return std::nullopt;
-	}
-	return text.str();
+	std::string error;
+	std::optional<std::string> text = FileBytes::Read(*file, error);
+	if (!text)
+		log.Error("Resource could not be read: " + path + " (" + error + ")");
+	return text;
 }
 
 std::optional<nlohmann::ordered_json> Resources::LoadJson(const std::string &path) const

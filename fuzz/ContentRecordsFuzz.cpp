@@ -8,6 +8,7 @@
 
 #include "content/ContentBehaviours.h"
 #include "content/ContentLoader.h"
+#include "engine/FileBytes.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/content/ContentError.h"
@@ -48,8 +49,8 @@ struct Assets {
 
 std::string Read(const fs::path &file)
 {
-	std::ifstream in(file, std::ios::binary);
-	return {std::istreambuf_iterator<char>(in), {}};
+	std::string error;
+	return Engine::FileBytes::Read(file, error).value_or(std::string());
 }
 
 void Write(const fs::path &file, std::string_view bytes)

@@ -1,10 +1,10 @@
 #include "session/InputScript.h"
 
+#include "engine/FileBytes.h"
 #include "engine/FrameDriver.h"
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <iomanip>
 #include <sstream>
 
@@ -104,14 +104,12 @@ std::optional<InputScript> InputScript::Parse(const std::string &text, std::stri
 
 std::optional<InputScript> InputScript::Load(const std::string &path, std::string &error)
 {
-	std::ifstream file(path, std::ios::binary);
-	if (!file) {
-		error = "cannot read the script " + path;
+	const std::optional<std::string> text = Engine::FileBytes::Read(path, error);
+	if (!text) {
+		error = "cannot read the script " + error;
 		return std::nullopt;
 	}
-	std::stringstream text;
-	text << file.rdbuf();
-	auto script = Parse(text.str(), error);
+	auto script = Parse(*text, error);
 	if (!script)
 		error = path + ": " + error;
 	return script;

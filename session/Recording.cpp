@@ -2,6 +2,7 @@
 
 #include "autoplay/Skill.h"
 #include "data/GameMode.h"
+#include "engine/FileBytes.h"
 #include "session/Base64.h"
 #include "session/RunFingerprint.h"
 
@@ -10,8 +11,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 namespace Sim {
 
@@ -384,23 +383,12 @@ std::optional<Recording> Recording::Read(const std::string &text, std::string &e
 
 std::optional<Recording> Recording::ReadFile(const std::filesystem::path &file, std::string &error)
 {
-	std::error_code problem;
-	const std::uintmax_t size = std::filesystem::file_size(file, problem);
-	if (problem) {
-		error = "cannot read " + file.string() + ": " + problem.message();
+	const std::optional<std::string> text = Engine::FileBytes::Read(file, error, MaxBytes);
+	if (!text) {
+		error = "cannot read " + error;
 		return std::nullopt;
 	}
-	if (size > MaxBytes) {
-		error = file.string() + " is larger than a recording can be (" + std::to_string(MaxBytes >> 20) + " MB)";
-		return std::nullopt;
-	}
-	std::ifstream in(file, std::ios::binary);
-	std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-	if (!in && !in.eof()) {
-		error = "cannot read " + file.string();
-		return std::nullopt;
-	}
-	std::optional<Recording> recording = Read(text, error);
+	std::optional<Recording> recording = Read(*text, error);
 	if (!recording)
 		error = file.string() + ": " + error;
 	return recording;

@@ -1,11 +1,11 @@
 #include "session/RunFingerprint.h"
 
 #include "data/SaveManager.h"
+#include "engine/FileBytes.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <utility>
 #include <vector>
 
 namespace Sim {
@@ -17,14 +17,8 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path &file, st
 	const std::filesystem::file_status status = std::filesystem::symlink_status(file, error);
 	if (error || !std::filesystem::is_regular_file(status))
 		return std::nullopt;
-	const std::uintmax_t size = std::filesystem::file_size(file, error);
-	if (error || size > maxBytes)
-		return std::nullopt;
-	std::ifstream in(file, std::ios::binary);
-	if (!in)
-		return std::nullopt;
-	std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-	return in.bad() ? std::nullopt : std::optional<std::string>(std::move(bytes));
+	std::string problem;
+	return Engine::FileBytes::Read(file, problem, maxBytes);
 }
 }  // namespace
 
@@ -46,7 +40,8 @@ std::string RunFingerprint::Hex(std::uint64_t hash)
 
 std::string RunFingerprint::ContentHash(const std::filesystem::path &assets)
 {
-	std::vector<std::filesystem::path> files;
+	// Each record by its path under the folder, taken from the listing's own path (no look-up per file).
+	std::vector<std::pair<std::filesystem::path, std::filesystem::path>> files;
 	std::error_code error;
 	for (auto it = std::filesystem::recursive_directory_iterator(assets, error); !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
 		const std::string extension = it->path().extension().string();
@@ -56,14 +51,15 @@ std::string RunFingerprint::ContentHash(const std::filesystem::path &assets)
 			continue;
 		}
 		if ((extension == ".json" || extension == ".csv") && it->is_regular_file(error))
-			files.push_back(std::filesystem::relative(it->path(), assets, error));
+			files.emplace_back(it->path().lexically_relative(assets), it->path());
 	}
-	std::sort(files.begin(), files.end());
+	std::sort(files.begin(), files.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
 	std::uint64_t hash = Basis;
-	for (const std::filesystem::path &file : files) {
-		const std::string name = file.generic_string();
+	for (const auto &[relative, file] : files) {
+		const std::string name = relative.generic_string();
 		hash = Hash(std::string_view(name.c_str(), name.size() + 1), hash);
-		hash = Hash(ReadRegularFile(assets / file, std::uintmax_t{64} << 20).value_or(std::string()), hash);
+		std::string problem;
+		hash = Hash(Engine::FileBytes::Read(file, problem, std::uintmax_t{64} << 20).value_or(std::string()), hash);
 	}
 	return Hex(hash);
 }

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/FileBytes.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -7,7 +8,6 @@
 
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 #include <utility>
 
 namespace Engine {
@@ -55,8 +55,11 @@ float WaveLength(const std::filesystem::path &file)
 // over the sample rate of the identification header; a negative number when it cannot be read.
 float OggVorbisLength(const std::filesystem::path &file)
 {
-	std::ifstream in(file, std::ios::binary);
-	const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+	std::string error;
+	const std::optional<std::string> read = FileBytes::Read(file, error);
+	if (!read)
+		return -1;
+	const std::string &bytes = *read;
 	const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
 	// The first page holds only the identification header: a 27-byte page header, one segment size,
 	// then "\x01vorbis", the version (4 bytes), the channel count (1) and the sample rate (4).
@@ -88,8 +91,11 @@ float OggVorbisLength(const std::filesystem::path &file)
 // The length in seconds of a {"length": seconds} description, or a negative number.
 float DescribedLength(const std::filesystem::path &file)
 {
-	std::ifstream in(file);
-	const auto doc = nlohmann::json::parse(in, nullptr, false);
+	std::string error;
+	const std::optional<std::string> text = FileBytes::Read(file, error);
+	if (!text)
+		return -1;
+	const auto doc = nlohmann::json::parse(*text, nullptr, false);
 	if (doc.is_discarded() || !doc.is_object() || !doc.contains("length") || !doc["length"].is_number())
 		return -1;
 	return doc["length"].get<float>();

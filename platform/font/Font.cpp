@@ -1,11 +1,12 @@
 #include "platform/font/Font.h"
 
+#include "engine/FileBytes.h"
+
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
 #include <stb/stb_truetype.h>
 
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <stdexcept>
 
 namespace Platform {
@@ -19,11 +20,11 @@ struct Font::Data {
 
 std::shared_ptr<const Font> Font::Load(const std::filesystem::path &file, int face)
 {
-	std::ifstream in(file, std::ios::binary);
-	if (!in)
-		throw std::runtime_error("cannot read font file " + file.string());
-	std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-	return std::make_shared<const Font>(std::move(bytes), face, file.string());
+	std::string error;
+	std::optional<std::vector<unsigned char>> bytes = Engine::FileBytes::ReadBinary(file, error);
+	if (!bytes)
+		throw std::runtime_error("cannot read font file " + error);
+	return std::make_shared<const Font>(std::move(*bytes), face, file.string());
 }
 
 Font::Font(std::vector<unsigned char> bytes, int face, const std::string &name) : data(std::make_unique<Data>())

@@ -51,6 +51,23 @@ TEST(InputScript, BadLinesAreRefusedWithTheirNumber)
 	EXPECT_DOUBLE_EQ(script->EndTime(), 3600);
 }
 
+// A script file that cannot be read whole is refused with why, never played as an empty script.
+TEST(InputScript, AFileThatIsNoScriptIsRefused)
+{
+	TempFolder folder;
+	std::filesystem::create_directories(folder.path / "folder.txt");
+	for (const std::filesystem::path &file : {folder.path / "folder.txt", folder.path / "missing.txt"}) {
+		std::string error;
+		EXPECT_FALSE(Sim::InputScript::Load(file.string(), error)) << file;
+		EXPECT_EQ(error.find("cannot read the script " + file.string() + ": "), 0u) << error;
+	}
+	std::ofstream(folder.path / "script.txt") << "1 back\n";
+	std::string error;
+	const auto script = Sim::InputScript::Load((folder.path / "script.txt").string(), error);
+	ASSERT_TRUE(script) << error;
+	EXPECT_EQ(script->Events().size(), 1u);
+}
+
 TEST(InputScript, AReplayedTapOnPlayStartsAMatch)
 {
 	TempFolder data;
