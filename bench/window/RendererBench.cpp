@@ -189,7 +189,7 @@ void BM_SdlRendererBusiestFrame(benchmark::State &state)
 	};
 	std::vector<SDL_Texture *> pages;
 	for (const Platform::Atlas::Page &page : atlas.Pages())
-		pages.push_back(texture(page.width, page.height, page.rgba.data()));
+		pages.push_back(texture(page.width, page.height, page.rgba.Data()));
 	auto painter = Painter(0);
 	Platform::SpriteBatch batch(atlas);
 	batch.SetTextPainter(painter.get());

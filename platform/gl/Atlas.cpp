@@ -108,7 +108,7 @@ void Atlas::AddShapes()
 	page.name = "shapes";
 	page.width = large + small;
 	page.height = large;
-	page.rgba.assign(static_cast<std::size_t>(page.width * page.height * 4), 255);
+	page.rgba = Pixels(static_cast<std::size_t>(page.width * page.height * 4), 255);
 	auto draw = [&page](int left, int size) {
 		const float radius = static_cast<float>(size) / 2;
 		for (int y = 0; y < page.height; ++y)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/gl/Pixels.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -21,7 +23,7 @@ public:
 	struct Page {
 		std::string name;
 		int width = 0, height = 0;
-		std::vector<std::uint8_t> rgba;
+		Pixels rgba;
 	};
 	// A sprite on a page: pixels from the page's top left; border is left, bottom, right, top.
 	struct Frame {

@@ -168,7 +168,7 @@ void GlRenderer::Upload(std::size_t page)
 	const Atlas::Page &pixels = atlas.Pages()[page];
 	glBindTexture(GL_TEXTURE_2D, sheetTextures[static_cast<std::size_t>(on.sheet)]);
 	glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-	glTexSubImage2D(GL_TEXTURE_2D, 0, on.x, on.y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+	glTexSubImage2D(GL_TEXTURE_2D, 0, on.x, on.y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.Data());
 }
 
 int GlRenderer::AddPages(const std::filesystem::path &folder, Engine::Log &log)

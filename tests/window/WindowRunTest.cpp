@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 struct Picture {
 	int width = 0, height = 0;
-	std::vector<std::uint8_t> rgba;
+	Platform::Pixels rgba;
 };
 
 Picture Read(const fs::path &file)
@@ -52,7 +52,7 @@ int Colours(const Picture &p)
 {
 	std::vector<bool> seen(4096);
 	int count = 0;
-	for (std::size_t i = 0; i + 3 < p.rgba.size(); i += 4) {
+	for (std::size_t i = 0; i + 3 < p.rgba.Size(); i += 4) {
 		const int key = (p.rgba[i] >> 4) << 8 | (p.rgba[i + 1] >> 4) << 4 | (p.rgba[i + 2] >> 4);
 		if (!seen[static_cast<std::size_t>(key)]) {
 			seen[static_cast<std::size_t>(key)] = true;

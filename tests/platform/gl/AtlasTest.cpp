@@ -24,6 +24,11 @@ TEST(Atlas, ReadsPagesAndSkipsWhatCannotBeUsed)
 	log.SetCapture(true);
 	const Platform::Atlas atlas = Platform::Atlas::LoadFolder(folder.path, log);
 	ASSERT_EQ(atlas.Pages().size(), 1u);
+	// The page holds the image's pixels, rows of straight RGBA.
+	const Platform::Atlas::Page &page = atlas.Pages()[0];
+	ASSERT_EQ(page.rgba.Size(), 8u * 8u * 4u);
+	EXPECT_EQ(page.rgba[0], 200);
+	EXPECT_EQ(page.rgba[page.rgba.Size() - 1], 200);
 	EXPECT_EQ(atlas.SpriteNames(), (std::vector<std::string>{"panel", "whole"}));
 	const Platform::Atlas::Frame *panel = atlas.Find("panel");
 	ASSERT_NE(panel, nullptr);

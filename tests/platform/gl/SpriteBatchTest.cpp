@@ -18,7 +18,7 @@ using Platform::SpriteBatch;
 Atlas TwoPages()
 {
 	Atlas atlas;
-	auto page = [](const char *name) { return Atlas::Page{name, 100, 100, std::vector<std::uint8_t>(100 * 100 * 4, 255)}; };
+	auto page = [](const char *name) { return Atlas::Page{name, 100, 100, Platform::Pixels(100 * 100 * 4, 255)}; };
 	Atlas::Frame whole{0, 0, 0, 100, 100, false, {0, 0, 0, 0}};
 	Atlas::Frame panel{0, 0, 0, 40, 40, true, {10, 10, 10, 10}};
 	atlas.AddPage(page("A"), {{"a", whole}, {"panel", panel}});
