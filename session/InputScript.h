@@ -37,7 +37,8 @@ public:
 
 	// Reads a script; on a bad line, sets error (with the line number) and returns nothing.
 	static std::optional<InputScript> Parse(const std::string &text, std::string &error);
-	// Reads a script file; on a missing file or a bad line, sets error and returns nothing.
+	// Reads a script file; on a file that cannot be read whole (missing, a folder) or a bad line, sets
+	// error and returns nothing.
 	static std::optional<InputScript> Load(const std::string &path, std::string &error);
 
 	// Hands the events due by the given game time to the driver (for the next frame); a tap's release
