@@ -12,9 +12,11 @@ add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE "${ORBIT_WEB_INCLUDE}")
 target_include_directories(orbit_stb SYSTEM INTERFACE "${ORBIT_WEB_INCLUDE}")
 
-# Exceptions are off by default there; the game uses them (bad records, unreadable files).
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# Exceptions are off by default there; the game uses them (bad records, unreadable files). The
+# engines' own exception instructions: JavaScript-emulated ones wrap nearly every call in a call out
+# to JavaScript, which makes the module larger and every call slower.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 # Its JavaScript optimiser runs on node with Debian's node modules.
 set(CMAKE_CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs")
 # Its library has only the experimental coroutine header (engine/Coroutine.h picks it), which clang 14 marks as deprecated.
