@@ -17,6 +17,9 @@ target_include_directories(orbit_stb SYSTEM INTERFACE "${ORBIT_WEB_INCLUDE}")
 # to JavaScript, which makes the module larger and every call slower.
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
+# Optimised across files at the link: code the game never reaches goes, small functions inline.
+add_compile_options(-flto)
+add_link_options(-flto)
 # Its JavaScript optimiser runs on node with Debian's node modules.
 set(CMAKE_CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs")
 # Its library has only the experimental coroutine header (engine/Coroutine.h picks it), which clang 14 marks as deprecated.
