@@ -5,7 +5,8 @@
 
 namespace Game {
 
-// The full name of a type with its namespace, dotted: "Game.DataController".
+// The full name of a class with its namespaces, dotted: "Game.DataController". A class with template
+// arguments or from the standard library keeps its mangled name.
 std::string DottedTypeName(const std::type_info &type);
 
 }  // namespace Game
