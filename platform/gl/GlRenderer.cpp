@@ -120,14 +120,10 @@ GlRenderer::GlRenderer(Atlas source) : atlas(std::move(source)), batch(atlas), p
 	GLint largest = 0;
 	glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
 	packer = SheetPacker(std::min(LargestSheet, std::max(1024, static_cast<int>(largest))));
-	const auto &pages = atlas.Pages();
-	std::vector<std::size_t> order(pages.size());
-	for (std::size_t i = 0; i < order.size(); ++i)
-		order[i] = i;
-	std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return pages[a].height > pages[b].height; });
-	placements.resize(pages.size());
-	for (const std::size_t i : order)
-		placements[i] = packer.Add(pages[i].width, pages[i].height);
+	std::vector<std::pair<int, int>> sizes;
+	for (const Atlas::Page &page : atlas.Pages())
+		sizes.emplace_back(page.width, page.height);
+	placements = packer.AddTallestFirst(sizes);
 	glyphSize = 0;
 	for (const int size : GlyphSizes)
 		if (packer.TryAdd(size, size, glyphs)) {
@@ -179,20 +175,24 @@ int GlRenderer::AddPages(const std::filesystem::path &folder, Engine::Log &log)
 		if (entry.path().extension() == ".json")
 			descriptions.push_back(entry.path());
 	std::sort(descriptions.begin(), descriptions.end());
-	int added = 0;
+	const std::size_t before = atlas.Pages().size();
 	for (const auto &json : descriptions) {
 		const std::string name = json.stem().string();
 		const auto &pages = atlas.Pages();
-		if (std::any_of(pages.begin(), pages.end(), [&](const Atlas::Page &page) { return page.name == name; }) || !atlas.AddPage(json, log))
-			continue;
-		const Atlas::Page &page = atlas.Pages().back();
-		placements.push_back(packer.Add(page.width, page.height));
-		Upload(placements.size() - 1);
-		++added;
+		if (std::none_of(pages.begin(), pages.end(), [&](const Atlas::Page &page) { return page.name == name; }))
+			atlas.AddPage(json, log);
 	}
-	if (added > 0)
+	// Tallest first, as the pages of the start were: the sheets' free room takes them best so.
+	std::vector<std::pair<int, int>> sizes;
+	for (std::size_t p = before; p < atlas.Pages().size(); ++p)
+		sizes.emplace_back(atlas.Pages()[p].width, atlas.Pages()[p].height);
+	for (const SpriteBatch::Placement &placed : packer.AddTallestFirst(sizes)) {
+		placements.push_back(placed);
+		Upload(placements.size() - 1);
+	}
+	if (!sizes.empty())
 		batch.SetPlacements(placements, glyphs);
-	return added;
+	return static_cast<int>(sizes.size());
 }
 
 GlRenderer::~GlRenderer()

@@ -75,4 +75,16 @@ SpriteBatch::Placement SheetPacker::Add(int width, int height)
 	return placed;
 }
 
+std::vector<SpriteBatch::Placement> SheetPacker::AddTallestFirst(const std::vector<std::pair<int, int>> &sizes)
+{
+	std::vector<std::size_t> order(sizes.size());
+	for (std::size_t i = 0; i < order.size(); ++i)
+		order[i] = i;
+	std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return sizes[a].second > sizes[b].second; });
+	std::vector<SpriteBatch::Placement> placed(sizes.size());
+	for (const std::size_t i : order)
+		placed[i] = Add(sizes[i].first, sizes[i].second);
+	return placed;
+}
+
 }  // namespace Platform

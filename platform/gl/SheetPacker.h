@@ -16,6 +16,9 @@ public:
 
 	// Places a rectangle, opening a sheet when no open one has room.
 	SpriteBatch::Placement Add(int width, int height);
+	// Places rectangles (width, height) tallest first, the order that leaves the least room unused;
+	// returns their placements in the order given.
+	std::vector<SpriteBatch::Placement> AddTallestFirst(const std::vector<std::pair<int, int>> &sizes);
 	// Places a rectangle on an open sheet only; false when none has room.
 	bool TryAdd(int width, int height, SpriteBatch::Placement &placed);
 	// Every sheet's width and height.

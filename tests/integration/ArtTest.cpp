@@ -3,17 +3,28 @@
 
 #include "data/CharacterList.h"
 #include "engine/AnimationPlayer.h"
+#include "engine/AssetDownload.h"
 #include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "game/match/PlayerController.h"
 #include "game/match/VisualChanger.h"
 #include "game/presentation/KillAnnouncer.h"
 #include "game/presentation/Scoreboard.h"
+#include "platform/gl/Atlas.h"
+#include "platform/gl/SheetPacker.h"
+#include "progression/CollectionContent.h"
 #include "progression/Debriefing.h"
+#include "progression/NewSkinPopup.h"
 #include "services/ads/AdVideoScreen.h"
 #include "shell/Install.h"
+#include "shell/LobbyController.h"
 #include "shell/LobbyScene.h"
+#include "shell/ShellContent.h"
+#include "ui/SceneLoader.h"
+#include "ui/WindowManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -38,8 +49,8 @@ struct Rect {
 	auto operator<=>(const Rect &) const = default;
 };
 
-// Every frame of every page by name; fails the test on a malformed page.
-void LoadFrames(const fs::path &dir, std::map<std::string, Rect> &frames)
+// Every frame of every page by name (and the page each is on); fails the test on a malformed page.
+void LoadFrames(const fs::path &dir, std::map<std::string, Rect> &frames, std::map<std::string, std::string> *pageOf = nullptr)
 {
 	for (const auto &entry : fs::directory_iterator(dir)) {
 		if (entry.path().extension() != ".json")
@@ -47,6 +58,9 @@ void LoadFrames(const fs::path &dir, std::map<std::string, Rect> &frames)
 		SCOPED_TRACE(entry.path().filename().string());
 		std::ifstream in(entry.path());
 		const auto page = nlohmann::json::parse(in);
+		if (pageOf)
+			for (const auto &frame : page.at("frames").items())
+				(*pageOf)[frame.key()] = entry.path().stem().string();
 		const fs::path image = dir / page.at("image").get<std::string>();
 		// A PNG's size sits in its header: 8 bytes of signature, then the IHDR chunk.
 		std::ifstream png(image, std::ios::binary);
@@ -76,6 +90,21 @@ void LoadFrames(const fs::path &dir, std::map<std::string, Rect> &frames)
 					<< "frames at " << a->x << "," << a->y << " and " << b->x << "," << b->y << " overlap";
 	}
 }
+
+// A drawing backend that keeps the name of every sprite it is given.
+class SpriteNames : public Engine::Renderer {
+public:
+	explicit SpriteNames(std::set<std::string> &drawn) : drawn(drawn) {}
+	void Present(const Engine::DrawList &list, const Engine::Screen &) override
+	{
+		for (const Engine::DrawItem &item : list.Items())
+			if (!item.sprite.empty())
+				drawn.insert(item.sprite);
+	}
+
+private:
+	std::set<std::string> &drawn;
+};
 
 class Art : public GameWorld {
 protected:
@@ -171,6 +200,72 @@ TEST_F(Art, EverySpriteTheContentNamesHasAFrame)
 	ASSERT_GT(named.size(), 100u) << "the content was not found";
 	for (const std::string &name : named)
 		EXPECT_TRUE(frames.count(name)) << "no frame for sprite " << name;
+}
+
+// A browser shows the lobby before the pages named Match* have arrived (the search before a match
+// waits for them): the lobby, its windows and the search draw nothing that only those pages hold.
+TEST_F(Art, TheLobbyItsWindowsAndTheSearchDrawNoArtOfTheLaterPages)
+{
+	std::map<std::string, Rect> frames;
+	std::map<std::string, std::string> pageOf;
+	LoadFrames(AtlasDir(), frames, &pageOf);
+	std::set<std::string> drawn;
+	world.AttachRenderer(std::make_unique<SpriteNames>(drawn));
+	Engine::AssetDownload::Of(world).SetPending();
+	world.Scenes().LoadNow(Game::LobbyScene::sceneName);
+	Run(3);
+	Game::LobbyController *lobby = Game::LobbyController::Instance();
+	ASSERT_TRUE(lobby);
+	using Lobby = Game::LobbyController;
+	const auto windows = {&Lobby::ShowSettingsMenu, &Lobby::ShowCollection, &Lobby::ShowCharacterInfo, &Lobby::ShowNextCharacterInfo, &Lobby::ShowFreeGift};
+	for (void (Lobby::*show)() : windows) {
+		(lobby->*show)();
+		Run(4);
+		Game::WindowManager::Instance().CloseAll();
+		Run(1);
+	}
+	for (const char *window : {Game::CollectionContent::Reveal, Game::ShellContent::RateWindow}) {
+		auto *opened = Game::WindowManager::Instance().Open(world.GetResources().FindTemplate(window), true, true);
+		ASSERT_TRUE(opened) << window;
+		if (auto *reveal = dynamic_cast<Game::NewSkinPopup *>(opened))
+			reveal->SetNewSkin(0, 1);
+		Run(4);
+		Game::WindowManager::Instance().CloseAll();
+		Run(1);
+	}
+	lobby->Play();
+	Run(6);
+	ASSERT_TRUE(Game::SceneLoader::IsLoading()) << "the search waits for the rest of the download";
+
+	ASSERT_GT(drawn.size(), 50u);
+	for (const std::string &name : drawn) {
+		const auto page = pageOf.find(name);
+		const bool later = page != pageOf.end() && page->second.rfind("Match", 0) == 0;
+		EXPECT_FALSE(later) << name << " is drawn before its page " << page->second << " arrives";
+	}
+}
+
+// The renderer packs the pages, tallest first, and the glyph page onto one texture of 4096 (the
+// game's art draws in one call): all of them at the start, or in a browser the pages of the first
+// download with the largest glyph page, then the later pages in the room left.
+TEST_F(Art, EveryPageAndTheGlyphPageShareOneSheet)
+{
+	Engine::Log log;
+	log.SetEcho(false);
+	Platform::Atlas atlas = Platform::Atlas::LoadFolder(AtlasDir(), log);
+	atlas.AddShapes();
+	for (const bool browser : {false, true}) {
+		SCOPED_TRACE(browser ? "in a browser" : "at the start");
+		std::vector<std::pair<int, int>> first, later;
+		for (const Platform::Atlas::Page &page : atlas.Pages())
+			(browser && page.name.rfind("Match", 0) == 0 ? later : first).emplace_back(page.width, page.height);
+		Platform::SheetPacker packer(4096);
+		packer.AddTallestFirst(first);
+		Platform::SpriteBatch::Placement glyphs;
+		EXPECT_TRUE(packer.TryAdd(1024, 1024, glyphs)) << "no room for the glyph page";
+		packer.AddTallestFirst(later);
+		EXPECT_EQ(packer.Sheets().size(), 1u);
+	}
 }
 
 TEST_F(Art, CharacterAndChestPicturesAreDistinctSprites)

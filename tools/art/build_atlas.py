@@ -37,17 +37,31 @@ PAD = 2  # pixels around every frame; its edge is repeated into it so filtering 
 CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Content", "Characters.json")
 
 
+def split(sprites, match_only):
+    """A group's sprites parted by a test of the name: (the rest, those only a match shows)."""
+    return ({n: s for n, s in sprites.items() if not match_only(n)}, {n: s for n, s in sprites.items() if match_only(n)})
+
+
 def collect():
-    """Every page's sprites: page -> {name: (svg, w, h, border)}, and the aliases: name -> name."""
+    """Every page's sprites: page -> {name: (svg, w, h, border)}, and the aliases: name -> name.
+    The pages named Match* hold what only a match and its results show: a browser fetches them
+    after the lobby is up (the search before a match waits for them)."""
+    runners, scoreboard = split({n: (s, w, h, None) for n, (s, w, h) in characters.sprites().items()}, characters.match_only)
+    interface, match_interface = split(ui.sprites(), ui.match_only)
+    planets, match_planets = split(items.planet_sprites(), items.match_only)
+    skies, match_skies = split(items.background_sprites(), items.match_only)
     pages = {
-        "Characters": {n: (s, w, h, None) for n, (s, w, h) in characters.sprites().items()},
-        "Match": items.match_sprites(),
-        # A planet-sized picture fills the room that the third planet leaves beside it; on the
-        # interface's page it would make the pages too tall to share one texture with the glyphs.
-        "Planets": {**items.planet_sprites(), **ui.large_sprites()},
-        "Backgrounds": items.background_sprites(),
-        "Interface": ui.sprites(),
+        "Characters": runners,
+        # The star badge is as large as a planet; on the interface's page it would make the pages
+        # too tall to share one texture with the glyphs.
+        "Planets": {**planets, **ui.large_sprites()},
+        "Backgrounds": skies,
+        "Interface": interface,
         "Flags": flags.sprites(),
+        "Match": items.match_sprites(),
+        "MatchPlanets": match_planets,
+        "MatchBackgrounds": match_skies,
+        "MatchInterface": {**match_interface, **scoreboard},
     }
     aliases = {}
     aliases.update(characters.aliases())

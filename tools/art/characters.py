@@ -321,6 +321,11 @@ def sprites():
     return out
 
 
+def match_only(name):
+    """Whether only a match shows a sprite: the scoreboard's head badges."""
+    return name.endswith("_avatarUI")
+
+
 def aliases():
     """Names that show another frame: the looks of the lobby's unknown character."""
     a = {}

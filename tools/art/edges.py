@@ -8,7 +8,7 @@ ALL = frozenset(EDGES)
 # shape that ends within a pixel of the edge.
 ALPHA = 32
 # Pages whose pictures fill their frames edge to edge.
-FULL_BLEED_PAGES = {"Backgrounds", "Flags"}
+FULL_BLEED_PAGES = {"Backgrounds", "MatchBackgrounds", "Flags"}
 
 
 def touched(image, alpha=ALPHA):

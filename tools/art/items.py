@@ -164,7 +164,8 @@ def wind():
 
 
 def match_sprites():
-    """The match's sprites: name -> (svg, w, h, border)."""
+    """The match's sprites: name -> (svg, w, h, border). The planets' landmarks are here, beside
+    the hazards: on the planets' page they would leave a row of their own nearly empty."""
     s = dict([
         world("Egg", egg(), 0.8), world("Shit", poop(), 0.76), world("Pumpkin", pumpkin(), 0.9),
         world("Rocket", rocket(), 0.9), world("Ghost_bullet", ghost_bullet(), 1.0), world("Snowball", snowball(), 0.8),
@@ -174,6 +175,8 @@ def match_sprites():
         world("Fx_ShieldBreak_burst", shield_break(), 1.8, px=110), world("Crown", crown(), 0.7, 0.5),
         world("Shield_bubble", bubble(0.3), 1.6, px=120), world("Wind_streaks", wind(), 1.2, 0.5),
     ])
+    for i, p in enumerate(PLANETS):
+        s[f"Planet_{i}_landmark"] = (doc(96, 144, (-40, -60, 80, 120), landmark(p["mark"])), 96, 144, None)
     return s
 
 
@@ -248,7 +251,6 @@ def planet_sprites():
     s = {}
     for i, p in enumerate(PLANETS):
         s[f"Planet_{i}"] = (doc(960, 960, (-50, -50, 100, 100), planet(p, i)), 960, 960, None)
-        s[f"Planet_{i}_landmark"] = (doc(96, 144, (-40, -60, 80, 120), landmark(p["mark"])), 96, 144, None)
     return s
 
 
@@ -280,10 +282,19 @@ def background_sprites():
     return s
 
 
+# The planet the lobby's stage stands on, whichever planet a match is played on.
+LOBBY_PLANET = "Planet_0"
+
+
+def match_only(name):
+    """Whether only a match shows a planet or sky: the planets but the lobby's and the planets' skies."""
+    return name.startswith(("Planet_", "Background_")) and name != LOBBY_PLANET
+
+
 def aliases():
     """Names the screens use for the backgrounds drawn once."""
     # The rewarded video's stand-in plays over the night sky of the load screen.
-    return {"lobby_background": "Lobby_background", "lobby_planet": "Planet_0", "ad_video_screen": "loading_background"}
+    return {"lobby_background": "Lobby_background", "lobby_planet": LOBBY_PLANET, "ad_video_screen": "loading_background"}
 
 
 def icon_art(maskable):

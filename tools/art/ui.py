@@ -274,6 +274,18 @@ def sprites():
     return s
 
 
+# The pictures only a match and its results show: the controls tips, the leave button, the
+# scoreboard's and the kill banner's, the results' place badges and progress bar.
+MATCH_ONLY = ({"Tip_tap", "Tip_hold", "Tip_release", "Tip_go", "Button_leave", "Banner_back", "Cross", "Grave_mark", "Icon_target",
+               "Icon_cross", "Icon_disconnect", "ProgressBar_frame", "ProgressBar_fill"}
+              | {f"{kind}_{n}" for kind in ("Place", "Kill") for n in range(1, 6)})
+
+
+def match_only(name):
+    """Whether only a match or its results show a sprite."""
+    return name in MATCH_ONLY
+
+
 def large_sprites():
     """Interface sprites as large as a planet: name -> (svg, w, h, border). The star badge behind
     the free gift's and the reveal's chest is 160 units grown five times, 800 on the reference
