@@ -21,8 +21,8 @@ file(MAKE_DIRECTORY "${work}" "${SITE}/icons")
 # The assets, as the game reads them under /assets, in two packages: game.data with what the lobby
 # shows, loaded before the game starts, and game-later.data (listed in game-later.json) with the rest,
 # which the page fetches once the lobby is up: the art pages only a match shows (Atlas/Match*), the
-# sounds other than the lobby's music, and the notes. Sources of generated art, the icons and the
-# pages are files of the site instead.
+# sounds (none plays before the first tap; the lobby's music starts once it is in), and the notes.
+# Sources of generated art, the icons and the pages are files of the site instead.
 file(GLOB_RECURSE staged RELATIVE "${ASSETS}" "${ASSETS}/*")
 list(SORT staged)
 set(first "")
@@ -30,8 +30,7 @@ set(later "")
 foreach(file IN LISTS staged)
   if(file MATCHES "\\.svg$" OR file MATCHES "^(Icons|Pages)/")
     continue()
-  elseif(file MATCHES "^Atlas/Match" OR (file MATCHES "^Audio/" AND NOT file STREQUAL "Audio/LobbyMusic.ogg")
-         OR file MATCHES "\\.md$" OR file STREQUAL "Fonts/LICENSE")
+  elseif(file MATCHES "^(Atlas/Match|Audio/)" OR file MATCHES "\\.md$" OR file STREQUAL "Fonts/LICENSE")
     list(APPEND later --preload "${ASSETS}/${file}@/assets/${file}")
   else()
     list(APPEND first --preload "${ASSETS}/${file}@/assets/${file}")

@@ -22,6 +22,9 @@ void MixedAudioOutput::Play(const Engine::AudioVoice &voice, float groupDb)
 {
 	// Decoding happens here, outside the lock, so the device never waits for a file.
 	auto clip = clips.Get(voice.clip);
+	waiting.erase(voice.id);
+	if (!clip && voice.loop)
+		waiting.emplace(voice.id, Waiting{voice.clip, voice.group, voice.volume});
 	Hold hold(*this);
 	mixer.SetGroupGain(voice.group, Engine::AudioMixer::DbToGain(groupDb));
 	mixer.Play(voice.id, std::move(clip), voice.group, voice.volume, voice.loop);
@@ -29,12 +32,15 @@ void MixedAudioOutput::Play(const Engine::AudioVoice &voice, float groupDb)
 
 void MixedAudioOutput::Stop(std::uint64_t voiceId)
 {
+	waiting.erase(voiceId);
 	Hold hold(*this);
 	mixer.Stop(voiceId);
 }
 
 void MixedAudioOutput::SetVolume(std::uint64_t voiceId, float volume)
 {
+	if (const auto it = waiting.find(voiceId); it != waiting.end())
+		it->second.volume = volume;
 	Hold hold(*this);
 	mixer.SetVolume(voiceId, volume);
 }
@@ -43,6 +49,21 @@ void MixedAudioOutput::SetGroupLevel(Engine::AudioGroup group, float db)
 {
 	Hold hold(*this);
 	mixer.SetGroupGain(group, Engine::AudioMixer::DbToGain(db));
+}
+
+void MixedAudioOutput::ForgetMissingClips()
+{
+	clips.ForgetMissing();
+	for (auto it = waiting.begin(); it != waiting.end();) {
+		auto clip = clips.Get(it->second.clip);
+		if (!clip) {
+			++it;
+			continue;
+		}
+		Hold hold(*this);
+		mixer.Play(it->first, std::move(clip), it->second.group, it->second.volume, true);
+		it = waiting.erase(it);
+	}
 }
 
 float MixedAudioOutput::TakePeak()

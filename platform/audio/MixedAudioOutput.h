@@ -1,11 +1,14 @@
 #pragma once
 
+#include "engine/audio/AudioGroup.h"
 #include "engine/audio/AudioOutput.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/audio/SoftwareMixer.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
+#include <unordered_map>
 
 namespace Engine {
 class Log;
@@ -28,8 +31,9 @@ public:
 	void SetVolume(std::uint64_t voiceId, float volume) final;
 	void SetGroupLevel(Engine::AudioGroup group, float db) final;
 
-	// Looks again for the clips that were missing, once their files have arrived.
-	void ForgetMissingClips() { clips.ForgetMissing(); }
+	// Looks again for the clips that were missing, once their files have arrived: a looping voice that
+	// had no clip (the lobby's music) starts from its beginning; sounds that played once stay missed.
+	void ForgetMissingClips();
 	// The loudest sample mixed since the last call, and in the whole run (test hooks).
 	float TakePeak();
 	float MaxPeak();
@@ -47,8 +51,17 @@ private:
 	// Holds the lock for a scope.
 	class Hold;
 
+	// A looping voice that plays as silence until its clip's file arrives.
+	struct Waiting {
+		std::string clip;
+		Engine::AudioGroup group;
+		float volume;
+	};
+
 	ClipLibrary clips;
 	SoftwareMixer mixer;
+	// By voice id; only the engine's thread touches them.
+	std::unordered_map<std::uint64_t, Waiting> waiting;
 };
 
 }  // namespace Platform
