@@ -24,7 +24,7 @@ EM_JS(void, orbit_text_focus_now, (double left, double top), { Module.orbitTextE
 EM_JS(int, orbit_text_take, (int composition, char *out, int size), {
 	const entry = Module.orbitTextEntry;
 	const text = composition ? entry.takeComposition() : entry.takeTyped(size - 1);
-	if (text === null || (!composition && text === ''))
+	if (text === null || (!composition && text.length === 0))
 		return -1;
 	return stringToUTF8(text, out, size);
 });
