@@ -20,6 +20,10 @@ private:
 
 void MixedAudioOutput::Play(const Engine::AudioVoice &voice, float groupDb)
 {
+	if (holding) {
+		held.push_back({voice, groupDb});
+		return;
+	}
 	// Decoding happens here, outside the lock, so the device never waits for a file.
 	auto clip = clips.Get(voice.clip);
 	waiting.erase(voice.id);
@@ -30,9 +34,17 @@ void MixedAudioOutput::Play(const Engine::AudioVoice &voice, float groupDb)
 	mixer.Play(voice.id, std::move(clip), voice.group, voice.volume, voice.loop);
 }
 
+void MixedAudioOutput::StartHeldPlays()
+{
+	holding = false;
+	for (const Held &play : std::exchange(held, {}))
+		Play(play.voice, play.groupDb);
+}
+
 void MixedAudioOutput::Stop(std::uint64_t voiceId)
 {
 	waiting.erase(voiceId);
+	std::erase_if(held, [voiceId](const Held &play) { return play.voice.id == voiceId; });
 	Hold hold(*this);
 	mixer.Stop(voiceId);
 }
@@ -41,12 +53,18 @@ void MixedAudioOutput::SetVolume(std::uint64_t voiceId, float volume)
 {
 	if (const auto it = waiting.find(voiceId); it != waiting.end())
 		it->second.volume = volume;
+	for (Held &play : held)
+		if (play.voice.id == voiceId)
+			play.voice.volume = volume;
 	Hold hold(*this);
 	mixer.SetVolume(voiceId, volume);
 }
 
 void MixedAudioOutput::SetGroupLevel(Engine::AudioGroup group, float db)
 {
+	for (Held &play : held)
+		if (play.voice.group == group)
+			play.groupDb = db;
 	Hold hold(*this);
 	mixer.SetGroupGain(group, Engine::AudioMixer::DbToGain(db));
 }

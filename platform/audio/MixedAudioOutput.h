@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace Engine {
 class Log;
@@ -46,10 +47,20 @@ protected:
 	// Holds off the device's own mixing and lets it go again; nothing for a device mixed on this thread.
 	virtual void Lock() {}
 	virtual void Unlock() {}
+	// From HoldPlays to StartHeldPlays, voices wait to start, their clips not yet decoded (what a frame
+	// in a hurry starts is decoded later); stops, volumes and group levels apply to them as they wait,
+	// and they start from their beginnings.
+	void HoldPlays() { holding = true; }
+	void StartHeldPlays();
 
 private:
 	// Holds the lock for a scope.
 	class Hold;
+	// A voice that waits to start, and its group's level.
+	struct Held {
+		Engine::AudioVoice voice;
+		float groupDb = 0;
+	};
 
 	// A looping voice that plays as silence until its clip's file arrives.
 	struct Waiting {
@@ -62,6 +73,8 @@ private:
 	SoftwareMixer mixer;
 	// By voice id; only the engine's thread touches them.
 	std::unordered_map<std::uint64_t, Waiting> waiting;
+	bool holding = false;
+	std::vector<Held> held;
 };
 
 }  // namespace Platform

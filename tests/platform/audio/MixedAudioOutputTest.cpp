@@ -1,11 +1,15 @@
 #include "engine/Log.h"
 #include "engine/audio/AudioVoice.h"
+#include "platform/audio/MixedAudioOutput.h"
 #include "tests/platform/audio/MixedForTest.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 // The sounds come after the start in a browser: a looping voice (the lobby's music) started before its
 // file arrived plays once the output looks for it again; a sound meant to play once does not come late,
@@ -48,5 +52,66 @@ TEST(MixedAudioOutput, StartsALoopWhoseClipArrivedAfterItWasAskedFor)
 		output.ForgetMissingClips();
 		EXPECT_EQ(output.Loudest() > 0.01f, c.heard);
 		EXPECT_EQ(output.Loudest() > 0.01f, c.heard) << "the loop goes on";
+	}
+}
+
+namespace {
+
+// A device mixed on the caller's thread, its plays held until told.
+class HeldOutput : public Platform::MixedAudioOutput {
+public:
+	HeldOutput(const std::filesystem::path &folder, Engine::Log &log) : MixedAudioOutput(folder, log, 44100) { HoldPlays(); }
+	void Start() { StartHeldPlays(); }
+	// The loudest sample of a tenth of a second of the mix.
+	float Loudest()
+	{
+		std::vector<float> out(2 * 4410);
+		Mix(out.data(), 4410);
+		return TakePeak();
+	}
+};
+
+Engine::AudioVoice Looping(std::uint64_t id, Engine::AudioGroup group = Engine::AudioGroup::Effects)
+{
+	Engine::AudioVoice voice;
+	voice.id = id;
+	voice.clip = "Coin";
+	voice.group = group;
+	voice.loop = true;
+	return voice;
+}
+
+}  // namespace
+
+// Plays made while held wait undecoded (the clip's file may even arrive meanwhile) and start when
+// released; what was said to them while they waited holds then.
+TEST(MixedAudioOutput, HeldPlaysStartLaterAsTheyWereLeft)
+{
+	struct Case {
+		const char *name;
+		std::function<void(HeldOutput &)> whileHeld;
+		bool sounds;
+	};
+	const std::vector<Case> cases = {
+		{"plain", [](HeldOutput &) {}, true},
+		{"stopped", [](HeldOutput &out) { out.Stop(1); }, false},
+		{"volume to nothing", [](HeldOutput &out) { out.SetVolume(1, 0); }, false},
+		{"group silenced", [](HeldOutput &out) { out.SetGroupLevel(Engine::AudioGroup::Effects, -80); }, false},
+		{"other group silenced", [](HeldOutput &out) { out.SetGroupLevel(Engine::AudioGroup::Music, -80); }, true},
+		{"other voice stopped", [](HeldOutput &out) { out.Stop(2); }, true},
+	};
+	for (const Case &c : cases) {
+		const TestSupport::TempFolder folder(std::string("sounds-") + (c.sounds ? "on" : "off"));
+		Engine::Log log;
+		log.SetEcho(false);
+		log.SetCapture(true);
+		HeldOutput output(folder.path, log);
+		output.Play(Looping(1), 0);
+		EXPECT_EQ(output.Loudest(), 0) << c.name << ": nothing sounds while held";
+		std::filesystem::copy_file(std::filesystem::path(ORBIT_ASSETS_DIR) / "Audio" / "Coin.ogg", folder.path / "Coin.ogg");
+		c.whileHeld(output);
+		output.Start();
+		EXPECT_EQ(output.Loudest() > 0.01f, c.sounds) << c.name;
+		EXPECT_EQ(log.Count("has no file"), 0) << c.name << ": the clip is looked for only once started";
 	}
 }
