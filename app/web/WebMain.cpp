@@ -111,15 +111,9 @@ EM_JS(int, orbit_web_open, (const char *address), {
 	window.open(url.href, '_blank', 'noopener');
 	return 1;
 });
-// The decimal separator of the browser's language, as one character code.
-EM_JS(int, orbit_web_decimal_separator, (), {
-	try {
-		const part = new Intl.NumberFormat(navigator.language).formatToParts(1.5).find(function (p) { return p.type === 'decimal'; });
-		return part ? part.value.charCodeAt(0) : 46;
-	} catch (e) {
-		return 46;
-	}
-});
+// The decimal separator of the browser's language, as one character code (the page looks it up while
+// the game downloads).
+EM_JS(int, orbit_web_decimal_separator, (), { return Module.orbitDecimalSeparator ? Module.orbitDecimalSeparator() : 46; });
 
 // The browser gives no WebGL context (turned off, blocked for its graphics, or too old).
 struct NoWebGl : std::runtime_error {
@@ -138,7 +132,8 @@ EM_JS(int, orbit_web_download_recording, (const char *text, int hasMatch),
 	{ return Module.orbitRecordings ? Module.orbitRecordings.download(UTF8ToString(text), hasMatch) : 0; });
 // clang-format on
 
-// The WebGL 1 context of the canvas, made current.
+// The WebGL 1 context of the canvas, made current. The page makes it while the game downloads, with
+// these same attributes (index.html); this call then gets that context, with the canvas already sized.
 EMSCRIPTEN_WEBGL_CONTEXT_HANDLE MakeContext()
 {
 	EmscriptenWebGLContextAttributes attributes;
@@ -256,6 +251,10 @@ public:
 				return;
 			lastHeldFrame = now;
 		}
+		if (firstFrameDone && !soundsStarted) {
+			soundsStarted = true;
+			sound->StartWaitingSounds();
+		}
 		sound->Pump();
 		if (tour)
 			SetStepsPerFrame(tour->Hurried() ? TourHurry : 1);
@@ -282,6 +281,7 @@ public:
 			lobbyMarked = true;
 			orbit_web_mark_lobby();
 		}
+		firstFrameDone = true;
 	}
 
 	// The rest of the assets is in the file system now: its art pages go onto the sheets, the sounds
@@ -313,7 +313,7 @@ public:
 	}
 
 	// What a test needs to follow the game: the active scene, the runner's jumps, the results window
-	// and its continue control, the banked progress, the controls that leave the screen or its safe
+	// and its continue control, the sound's queue and the loudest sample mixed so far, the banked progress, the controls that leave the screen or its safe
 	// area and the smallest of them in CSS pixels, and where the screen tour stands.
 	std::string State()
 	{
@@ -343,6 +343,7 @@ public:
 		const Game::DataController &data = Game::DataController::Instance();
 		state["audioUnderruns"] = sound->Underruns();
 		state["audioQueuedMs"] = sound->QueuedMs();
+		state["audioPeak"] = sound->MaxPeak();
 		state["totalScore"] = data.TotalScore();
 		state["coins"] = data.CurrentCoins();
 		if (const Game::PopUpNotifyWindow *notice = run->OpenNotice()) {
@@ -437,6 +438,9 @@ private:
 	int heldFps = 0;
 	double lastHeldFrame = 0;
 	bool lobbyMarked = false;
+	// The first frame ran; the sounds it asked for start in the next one.
+	bool firstFrameDone = false;
+	bool soundsStarted = false;
 	int jumps = 0;
 	int lastJumpCount = 0;
 	int stepsPerFrame = 1;

@@ -9,17 +9,61 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// The page's script inside EM_JS is JavaScript, which the C++ formatter would break.
+// clang-format off
+// Starting an audio context takes the browser a while, so the page makes one while the game downloads
+// (index.html). OpenAL makes its own context with `new AudioContext()`: for that one call, the constructor
+// gives the page's context instead. Settled after the call: the constructor is the browser's again, and
+// a page's context that OpenAL did not take is closed.
+EM_JS(void, orbit_web_lend_audio_context, (), {
+	const made = Module.orbitAudioContext;
+	if (!made || made.state === 'closed')
+		return;
+	const had = Object.prototype.hasOwnProperty.call(window, 'AudioContext');
+	const browsers = window.AudioContext;
+	window.AudioContext = function () { return made; };
+	Module.orbitAudioLent = function () {
+		if (had)
+			window.AudioContext = browsers;
+		else
+			delete window.AudioContext;
+		Module.orbitAudioLent = null;
+		if (!(typeof AL !== 'undefined' && AL.currentCtx && AL.currentCtx.audioCtx === made)) {
+			made.close().catch(function () {});
+			Module.orbitAudioContext = null;
+		}
+	};
+});
+EM_JS(void, orbit_web_settle_audio_context, (), {
+	if (Module.orbitAudioLent)
+		Module.orbitAudioLent();
+});
+// clang-format on
+
+}  // namespace
+
 namespace Platform {
 
 WebAudioOutput::WebAudioOutput(std::filesystem::path soundsFolder, Engine::Log &log)
 	: MixedAudioOutput(std::move(soundsFolder), log, Rate), mixed(static_cast<std::size_t>(2 * BufferFrames)), pcm(static_cast<std::size_t>(2 * BufferFrames))
 {
+	HoldPlays();
 	ALCdevice *dev = alcOpenDevice(nullptr);
-	ALCcontext *ctx = dev ? alcCreateContext(dev, nullptr) : nullptr;
-	if (!ctx || !alcMakeContextCurrent(ctx)) {
-		log.Warning("No sound: the browser gave no audio output");
-		if (ctx)
+	ALCcontext *ctx = nullptr;
+	if (dev) {
+		orbit_web_lend_audio_context();
+		ctx = alcCreateContext(dev, nullptr);
+		const bool current = ctx && alcMakeContextCurrent(ctx);
+		orbit_web_settle_audio_context();
+		if (!current && ctx) {
 			alcDestroyContext(ctx);
+			ctx = nullptr;
+		}
+	}
+	if (!ctx) {
+		log.Warning("No sound: the browser gave no audio output");
 		if (dev)
 			alcCloseDevice(dev);
 		return;
@@ -31,7 +75,8 @@ WebAudioOutput::WebAudioOutput(std::filesystem::path soundsFolder, Engine::Log &
 	for (int i = 0; i < MaxBuffers; ++i) {
 		const unsigned buffer = buffers[static_cast<std::size_t>(i)];
 		if (i < MinBuffers) {
-			Fill(buffer);
+			// Silence to start with (pcm holds zeros yet): nothing plays before the first frame.
+			Upload(buffer);
 			alSourceQueueBuffers(source, 1, &buffer);
 			++queued;
 		} else {
@@ -58,6 +103,11 @@ void WebAudioOutput::Fill(unsigned buffer)
 	Mix(mixed.data(), BufferFrames);
 	for (std::size_t i = 0; i < mixed.size(); ++i)
 		pcm[i] = static_cast<std::int16_t>(std::lround(std::clamp(mixed[i], -1.0f, 1.0f) * 32767.0f));
+	Upload(buffer);
+}
+
+void WebAudioOutput::Upload(unsigned buffer)
+{
 	alBufferData(buffer, AL_FORMAT_STEREO16, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)), Rate);
 }
 

@@ -15,7 +15,8 @@ namespace Platform {
 
 // The engine's sound in a browser: clips decoded from the sounds folder and mixed in software, streamed
 // through the browser's built-in OpenAL (Web Audio) as a queue of short buffers that Pump tops up once
-// per frame, as much as the frame rate needs. The page starts the sound on the first touch, click or key, and suspends it while hidden.
+// per frame, as much as the frame rate needs. The page makes the audio context while the game
+// downloads, starts the sound on the first touch, click or key, and suspends it while hidden.
 class WebAudioOutput : public MixedAudioOutput {
 public:
 	// Stereo at 44.1 kHz; clips come from "<soundsFolder>/<clip>.ogg". Without audio it stays silent and says so.
@@ -25,6 +26,9 @@ public:
 	// Mixes and queues the buffers that finished playing, keeping enough sound ahead of the speaker to
 	// cover the longest recent gap between two calls twice over; call once per frame.
 	void Pump();
+	// The sounds asked for since the start wait undecoded (the first frame is in a hurry, and a browser
+	// sounds nothing before the player's first gesture anyway); they start from their beginnings here.
+	void StartWaitingSounds() { StartHeldPlays(); }
 	bool IsOpen() const { return context != nullptr; }
 	// How often the queue ran dry so far (a gap in the sound), and how much sound is queued now.
 	int Underruns() const { return underruns; }
@@ -38,7 +42,10 @@ public:
 	static constexpr int MaxBuffers = 32;
 
 private:
+	// Mixes the next buffer's sound into pcm and hands it to the buffer.
 	void Fill(unsigned buffer);
+	// Hands what pcm holds to the buffer.
+	void Upload(unsigned buffer);
 
 	void *device = nullptr;
 	void *context = nullptr;

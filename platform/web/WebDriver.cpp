@@ -18,24 +18,17 @@ namespace {
 
 // The page's script inside EM_JS is JavaScript, which the C++ formatter would break.
 // clang-format off
-// The window's size in CSS pixels, the device pixel ratio and the safe-area insets (top, right, bottom,
-// left, in CSS pixels) that the page measures from env(safe-area-inset-*).
-EM_JS(void, orbit_web_viewport, (double *out), {
+// The page places the canvas in the window and sizes its drawing buffer (index.html, which does it
+// once before the game starts too); out gets the window's size in CSS pixels, the device pixel ratio,
+// the canvas's left, top, width and height in CSS pixels, its width and height in device pixels, and
+// the safe-area insets (top, right, bottom, left, in CSS pixels) that the page measures from
+// env(safe-area-inset-*).
+EM_JS(void, orbit_web_place_canvas, (double *out), {
+	const placed = Module.orbitPlaceCanvas();
 	const insets = (Module.orbitSafeInsets && Module.orbitSafeInsets()) || [0, 0, 0, 0];
-	const values = [window.innerWidth, window.innerHeight, window.devicePixelRatio || 1].concat(insets);
+	const values = placed.concat(insets);
 	for (let i = 0; i < values.length; ++i)
 		HEAPF64[(out >> 3) + i] = +values[i] || 0;
-});
-
-EM_JS(void, orbit_web_place_canvas, (const char *selector, double left, double top, double width, double height), {
-	const canvas = document.querySelector(UTF8ToString(selector));
-	if (!canvas)
-		return;
-	canvas.style.position = 'absolute';
-	canvas.style.left = left + 'px';
-	canvas.style.top = top + 'px';
-	canvas.style.width = width + 'px';
-	canvas.style.height = height + 'px';
 });
 
 // Back-button presses since the last call (the page turns the browser's back into these).
@@ -84,30 +77,27 @@ WebDriver::~WebDriver()
 
 void WebDriver::Layout()
 {
-	double v[7] = {};
-	orbit_web_viewport(v);
+	double v[13] = {};
+	orbit_web_place_canvas(v);
 	const double viewWidth = std::max(1.0, v[0]), viewHeight = std::max(1.0, v[1]);
 	ratio = v[2] > 0 ? v[2] : 1;
-	// Portrait fills the window; a wider window shows the widest portrait shape, centred.
-	cssHeight = viewHeight;
-	cssWidth = std::min(viewWidth, std::floor(viewHeight * WidestAspect));
-	left = std::floor((viewWidth - cssWidth) / 2);
-	top = 0;
-	orbit_web_place_canvas(canvas.c_str(), left, top, cssWidth, cssHeight);
-	const int w = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
-	const int h = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
+	left = v[3];
+	top = v[4];
+	cssWidth = std::max(1.0, v[5]);
+	cssHeight = std::max(1.0, v[6]);
+	const int w = std::max(1, static_cast<int>(std::lround(v[7])));
+	const int h = std::max(1, static_cast<int>(std::lround(v[8])));
 	resized = w != width || h != height;
 	width = w;
 	height = h;
-	emscripten_set_canvas_element_size(canvas.c_str(), width, height);
 
 	Engine::Screen &screen = world.GetScreen();
 	screen.SetSize(width, height);
 	// CSS pixels are about 1/160 inch on phones.
 	screen.SetDpi(static_cast<float>(160 * ratio));
 	// The insets are the window's; only the part over the canvas counts.
-	const double insetTop = std::max(0.0, v[3] - top), insetBottom = std::max(0.0, v[5] - (viewHeight - top - cssHeight));
-	const double insetLeft = std::max(0.0, v[6] - left), insetRight = std::max(0.0, v[4] - (viewWidth - left - cssWidth));
+	const double insetTop = std::max(0.0, v[9] - top), insetBottom = std::max(0.0, v[11] - (viewHeight - top - cssHeight));
+	const double insetLeft = std::max(0.0, v[12] - left), insetRight = std::max(0.0, v[10] - (viewWidth - left - cssWidth));
 	if (insetTop + insetBottom + insetLeft + insetRight > 0)
 		screen.SetSafeArea({static_cast<float>(insetLeft * ratio), static_cast<float>(insetBottom * ratio),
 			static_cast<float>((cssWidth - insetLeft - insetRight) * ratio), static_cast<float>((cssHeight - insetTop - insetBottom) * ratio)});

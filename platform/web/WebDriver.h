@@ -23,7 +23,7 @@ namespace Platform {
 class WebTextInput;
 
 // Runs a world's frames in a browser page, one per animation frame: it keeps the canvas portrait at the
-// device's pixel ratio (letterboxed beyond 3:4) with the CSS safe area as the screen's safe area,
+// device's pixel ratio (letterboxed beyond 3:4, placed by the page's script) with the CSS safe area as the screen's safe area,
 // feeds touches (the first finger down is finger 0, the pointer), the mouse, Escape and the browser's
 // back button to the world's input, and steps the world by the real time since the last frame. The page
 // tells it when it is hidden, which pauses the world; a long gap counts as one short frame. While a
@@ -54,9 +54,6 @@ public:
 	static constexpr std::size_t KeptSteps = 7200;
 	// The longest real time one frame may advance the game.
 	static constexpr double LongestFrame = 0.1;
-	// Widest canvas shape (3:4, a tablet held upright; the interface fits any shape up to it): wider
-	// windows get bars at the sides.
-	static constexpr double WidestAspect = 3.0 / 4.0;
 
 private:
 	static int OnTouch(int type, const EmscriptenTouchEvent *event, void *self);
@@ -64,7 +61,7 @@ private:
 	static int OnKey(int type, const EmscriptenKeyboardEvent *event, void *self);
 	static int OnResize(int type, const EmscriptenUiEvent *event, void *self);
 
-	// Places the canvas in the window and sizes its drawing buffer and the world's screen.
+	// Has the page place the canvas in the window and size its drawing buffer, and sizes the world's screen.
 	void Layout();
 	// A rectangle in screen pixels as CSS pixels from the window's top left.
 	Engine::Rect ToPage(const Engine::Rect &screen) const;

@@ -15,5 +15,6 @@ export async function slowFrameSound(page, check, state, waitState) {
     if (after.audioUnderruns !== before.audioUnderruns)
       throw new Error(`the sound ran dry ${after.audioUnderruns - before.audioUnderruns} times (${after.audioQueuedMs} ms queued)`);
     if (after.audioQueuedMs < 150) throw new Error(`only ${after.audioQueuedMs} ms of sound queued at 100 ms a frame`);
+    if (!(after.audioPeak > 0.01)) throw new Error(`the lobby's music is silent (loudest sample ${after.audioPeak})`);
   });
 }

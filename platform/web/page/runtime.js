@@ -401,9 +401,9 @@ Module.orbitSingleGame = (function () {
 })();
 
 // Browsers start sound only after a gesture: resume the audio on the touches, clicks and keys until it
-// runs. A hidden page is silent.
+// runs (the game's, or before the game starts the one the page made for it). A hidden page is silent.
 (function () {
-  const audio = function () { return typeof AL !== 'undefined' && AL.currentCtx ? AL.currentCtx.audioCtx : null; };
+  const audio = function () { return typeof AL !== 'undefined' && AL.currentCtx ? AL.currentCtx.audioCtx : Module.orbitAudioContext || null; };
   const events = ['touchend', 'mouseup', 'keydown', 'pointerup'];
   function unlock() {
     const context = audio();
