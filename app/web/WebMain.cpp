@@ -313,8 +313,9 @@ public:
 	}
 
 	// What a test needs to follow the game: the active scene, the runner's jumps, the results window
-	// and its continue control, the sound's queue and the loudest sample mixed so far, the banked progress, the controls that leave the screen or its safe
-	// area and the smallest of them in CSS pixels, and where the screen tour stands.
+	// and its continue control, the sound's queue and the loudest sample mixed so far, the banked
+	// progress, the controls that leave the screen or its safe area and the smallest of them in CSS
+	// pixels, and where the screen tour stands.
 	std::string State()
 	{
 		nlohmann::ordered_json state;

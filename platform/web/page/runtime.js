@@ -527,6 +527,8 @@ Module.orbitRecordings = (function () {
 
 // The game's start: once this tab may run the game and its saved data is loaded.
 Module.orbitBoot = function (path) {
+  // The page's set-up (index.html) runs now if it has not yet: the game's start takes it over.
+  if (Module.orbitPrepare) Module.orbitPrepare();
   Module.orbitSingleGame.run(function () {
     Module.orbitStorage.load(path, function () { Module._orbit_start(); });
   });
