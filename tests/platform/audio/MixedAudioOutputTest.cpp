@@ -1,6 +1,6 @@
+#include "platform/audio/MixedAudioOutput.h"
 #include "engine/Log.h"
 #include "engine/audio/AudioVoice.h"
-#include "platform/audio/MixedAudioOutput.h"
 #include "tests/platform/audio/MixedForTest.h"
 #include "tests/support/TempFolder.h"
 
