@@ -3,8 +3,8 @@
 #include "engine/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
-#include "platform/font/Font.h"
 #include "platform/font/FontAtlas.h"
+#include "platform/font/FontStack.h"
 #include "platform/gl/Atlas.h"
 #include "platform/gl/FontTextPainter.h"
 #include "platform/gl/GlRenderer.h"
@@ -93,7 +93,7 @@ bool ContactSheet::Write(const std::filesystem::path &assets, const std::filesys
 		const std::vector<Entry> entries = Layout(atlas, height);
 		Platform::GlRenderer renderer(std::move(atlas));
 		const int glyphs = renderer.GlyphPageSize();
-		Platform::FontTextPainter painter(std::make_unique<Platform::FontAtlas>(Platform::Font::Load(assets / "Fonts" / "GameFont.otf"), glyphs, glyphs));
+		Platform::FontTextPainter painter(std::make_unique<Platform::FontAtlas>(Platform::FontStack::LoadGame(assets / "Fonts", log), glyphs, glyphs));
 		renderer.SetTextPainter(&painter);
 
 		// An offscreen target of one band.

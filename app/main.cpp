@@ -24,7 +24,7 @@
 #include "engine/ui/FitCheck.h"
 #include "game/ContentCheck.h"
 #include "game/match/RunnerDeath.h"
-#include "platform/font/Font.h"
+#include "platform/font/FontStack.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "services/AdNetworkManager.h"
 #include "services/LocalizationSystem.h"
@@ -127,13 +127,17 @@ int PlayTour(Engine::World &world, Engine::FrameDriver &driver, App::WindowFront
 	return faults > 0 ? 1 : 0;
 }
 
-// Texts measured with the game's own font, as a window and a browser measure them.
-void MeasureWithGameFont(Engine::World &world, const std::filesystem::path &assets)
+// Texts measured with the game's own font, as a window and a browser measure them: both its parts, or
+// the base with the CJK part awaited (a browser's run before the part arrived). The font set, or null.
+std::shared_ptr<const Platform::FontStack> MeasureWithGameFont(Engine::World &world, const std::filesystem::path &assets, bool withCjk = true)
 {
 	try {
-		world.SetTextMetrics(Platform::Font::Load(assets / "Fonts" / "GameFont.otf"));
+		std::shared_ptr<const Platform::FontStack> font = Platform::FontStack::LoadGame(assets / "Fonts", world.GetLog(), withCjk);
+		world.SetTextMetrics(font);
+		return font;
 	} catch (const std::exception &e) {
 		world.GetLog().Warning(std::string("Texts are measured with fixed widths: ") + e.what());
+		return nullptr;
 	}
 }
 
@@ -170,14 +174,24 @@ int PlayBrowserReplay(Engine::World &world, Engine::FrameDriver &driver, Sim::Ru
 		std::make_unique<Game::LocalAdService>(world, Game::LocalAdService::Behaviour::Available, Game::LocalAdService::Presentation::Screen));
 	// The settings window shows its control for sending the recording, as the browser's does.
 	Engine::RecordingSender::Of(world).SetBackend([] { return true; });
+	// The font's CJK part as the page had it: from the start, or from when it arrived.
+	std::shared_ptr<const Platform::FontStack> font;
 	if (recording.header.fontMetrics)
-		MeasureWithGameFont(world, assets);
+		font = MeasureWithGameFont(world, assets, replayer.SignalValue("font", 0, 1) != 0);
 	// The page's pause, and the rest of the assets arriving after the start (the search waits for them).
-	replayer.OnSignal([&world](const std::string &name, int value) {
+	replayer.OnSignal([&world, &font, &assets](const std::string &name, int value) {
 		if (name == "pause")
 			world.SetPaused(value != 0);
 		else if (name == "assets" && value != 0)
 			Engine::AssetDownload::Of(world).SetReady();
+		else if (name == "font" && value != 0 && font && font->Parts().size() < 2) {
+			try {
+				font = font->WithCjk(assets / "Fonts");
+				world.SetTextMetrics(font);
+			} catch (const std::exception &e) {
+				world.GetLog().Warning(std::string("The font's CJK part cannot be added: ") + e.what());
+			}
+		}
 	});
 	if (replayer.SignalValue("assets", 0, 1) == 0)
 		Engine::AssetDownload::Of(world).SetPending();

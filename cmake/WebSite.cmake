@@ -18,29 +18,36 @@ endfunction()
 set(work "${SITE}-work")
 file(MAKE_DIRECTORY "${work}" "${SITE}/icons")
 
-# The assets, as the game reads them under /assets, in two packages: game.data with what the lobby
+# The assets, as the game reads them under /assets, in three packages: game.data with what the lobby
 # shows, loaded before the game starts, and game-later.data (listed in game-later.json) with the rest,
 # which the page fetches once the lobby is up: the art pages only a match shows (Atlas/Match*), the
-# sounds (none plays before the first tap; the lobby's music starts once it is in), and the notes.
-# Sources of generated art, the icons and the pages are files of the site instead.
+# sounds (none plays before the first tap; the lobby's music starts once it is in), and the notes;
+# game-font.data (listed in game-font.json) holds the font's CJK part, fetched with the rest, or at the
+# start when the game's language needs it for the lobby. Sources of generated art, the icons and the
+# pages are files of the site instead.
 file(GLOB_RECURSE staged RELATIVE "${ASSETS}" "${ASSETS}/*")
 list(SORT staged)
 set(first "")
 set(later "")
+set(font "")
 foreach(file IN LISTS staged)
   if(file MATCHES "\\.svg$" OR file MATCHES "^(Icons|Pages)/")
     continue()
+  elseif(file STREQUAL "Fonts/GameFontCJK.otf")
+    list(APPEND font --preload "${ASSETS}/${file}@/assets/${file}")
   elseif(file MATCHES "^(Atlas/Match|Audio/)" OR file MATCHES "\\.md$" OR file STREQUAL "Fonts/LICENSE")
     list(APPEND later --preload "${ASSETS}/${file}@/assets/${file}")
   else()
     list(APPEND first --preload "${ASSETS}/${file}@/assets/${file}")
   endif()
 endforeach()
-foreach(package game game-later)
+foreach(package game game-later game-font)
   if(package STREQUAL "game")
     set(files ${first})
-  else()
+  elseif(package STREQUAL "game-later")
     set(files ${later} --separate-metadata)
+  else()
+    set(files ${font} --separate-metadata)
   endif()
   execute_process(
     COMMAND "${PYTHON}" "${PACKAGER}" "${work}/${package}.data" ${files} --js-output=${work}/${package}.data.js
@@ -49,9 +56,11 @@ foreach(package game game-later)
     message(FATAL_ERROR "Packing the assets for the browser failed (${package}.data)")
   endif()
 endforeach()
-# The later package's loader is the page's own (runtime.js); it reads the packager's listing.
-execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different "${work}/game-later.data.js.metadata" "${work}/game-later.json")
-foreach(file game.data game.data.js game-later.data game-later.json)
+# The later packages' loader is the page's own (runtime.js); it reads the packager's listing.
+foreach(package game-later game-font)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different "${work}/${package}.data.js.metadata" "${work}/${package}.json")
+endforeach()
+foreach(file game.data game.data.js game-later.data game-later.json game-font.data game-font.json)
   execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different "${work}/${file}" "${SITE}/${file}")
 endforeach()
 
@@ -105,7 +114,7 @@ string(REPLACE "@ICON@" "${pageIcon}" html "${html}")
 write_if_changed("${SITE}/index.html" "${html}")
 
 # The service worker: the build's files and a version that changes with any of them.
-set(files index.html manifest.webmanifest game.js game.wasm game.data game.data.js game-later.data game-later.json)
+set(files index.html manifest.webmanifest game.js game.wasm game.data game.data.js game-later.data game-later.json game-font.data game-font.json)
 list(APPEND files ${pages})
 file(GLOB staged RELATIVE "${SITE}" "${SITE}/icons/*.png")
 list(SORT staged)

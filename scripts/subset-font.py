@@ -1,12 +1,17 @@
 #!/usr/bin/env python3
-"""Makes the game's font: one file cut down to what the game shows.
+"""Makes the game's font in two parts cut down to what the game shows: the base and the CJK part.
 
 Latin and Cyrillic come in full (players type their own names) from the Latin face, and kana and the
 full-width forms in full from the CJK face; every other character of the localization table and of the
-mock player names (kanji, Hangul, symbols) comes from the CJK face. The CJK outlines are turned into
-quadratic ones so that both merge into one file.
+mock player names (kanji, Hangul, symbols) comes from the CJK face. The base holds everything outside
+the CJK scripts (the Latin face's characters and the few symbols only the CJK face draws, merged into one
+file); the CJK part holds the characters of the CJK scripts, so that a browser can fetch it after the
+start. The CJK outlines are turned into quadratic ones so that they merge with the Latin ones, and both
+parts get the same line metrics, so that a line keeps its height whichever part draws it. A listing of
+the code points the CJK part draws goes beside it, for a game that has the base and waits for the part.
 Usage: subset-font.py --latin NotoSans-Bold.ttf --cjk NotoSansCJK-Bold.ttc [--cjk-face N]
                       --table Localization.csv --names A.json [B.json...] --output GameFont.otf
+                      --cjk-output GameFontCJK.otf --cjk-listing GameFontCJK.json
                       [--licences COPYRIGHT... --licence-output LICENSE]
 """
 import argparse
@@ -31,6 +36,12 @@ from fontTools.ttLib import newTable
 FULL_RANGES = [(0x20, 0x7E), (0xA0, 0x36F), (0x400, 0x52F), (0x1E00, 0x1EFF), (0x2000, 0x206F), (0x20A0, 0x20CF),
                (0x2100, 0x214F), (0x3000, 0x30FF), (0x3131, 0x318E), (0x31F0, 0x31FF), (0xFF01, 0xFF9F),
                (0xFFFD, 0xFFFD)]
+# The CJK scripts, which the CJK part holds: Hangul jamo, the CJK radicals, punctuation, kana, bopomofo,
+# compatibility jamo, enclosed and compatibility forms, the ideographs, Yi, Hangul syllables, compatibility
+# ideographs, vertical and compatibility forms, the full- and half-width forms and the further planes'
+# ideographs.
+CJK_RANGES = [(0x1100, 0x11FF), (0x2E80, 0xA4CF), (0xA960, 0xA97F), (0xAC00, 0xD7FF), (0xF900, 0xFAFF),
+              (0xFE10, 0xFE1F), (0xFE30, 0xFE4F), (0xFF00, 0xFFEF), (0x20000, 0x3FFFF)]
 # The copyright, licence and font names stay with the file.
 KEPT_NAMES = [0, 1, 2, 3, 4, 5, 6, 13, 14]
 
@@ -102,9 +113,65 @@ def to_quadratic(font):
     font.recalcBBoxes = True
 
 
+def in_cjk_part(codepoint):
+    return any(first <= codepoint <= last for first, last in CJK_RANGES)
+
+
+def share_line_metrics(fonts):
+    """Gives every font the tallest ascent, the deepest descent and the widest line gap of them all."""
+    hhea = [f["hhea"] for f in fonts]
+    ascent, descent, gap = max(h.ascent for h in hhea), min(h.descent for h in hhea), max(h.lineGap for h in hhea)
+    os2 = [f["OS/2"] for f in fonts]
+    typo = (max(o.sTypoAscender for o in os2), min(o.sTypoDescender for o in os2), max(o.sTypoLineGap for o in os2))
+    win = (max(o.usWinAscent for o in os2), max(o.usWinDescent for o in os2))
+    for font in fonts:
+        font["hhea"].ascent, font["hhea"].descent, font["hhea"].lineGap = ascent, descent, gap
+        o = font["OS/2"]
+        o.sTypoAscender, o.sTypoDescender, o.sTypoLineGap = typo
+        o.usWinAscent, o.usWinDescent = win
+
+
+def prepare_cjk(font):
+    """Makes a cut of the CJK face mergeable: no layout or vertical tables, no variation sequences (of
+    no use to the game's layout, and the merge would drop them noisily), quadratic outlines."""
+    for tag in ("GSUB", "GPOS", "vhea", "vmtx"):
+        if tag in font:
+            del font[tag]
+    font["cmap"].tables = [t for t in font["cmap"].tables if t.format != 14]
+    to_quadratic(font)
+
+
+def save_merged(fonts, out):
+    """Saves the fonts merged into one file at `out` (a single font as it is)."""
+    out.parent.mkdir(parents=True, exist_ok=True)
+    if len(fonts) == 1:
+        fonts[0].save(out)
+        return fonts[0]
+    with tempfile.TemporaryDirectory() as folder:
+        parts = []
+        for index, font in enumerate(fonts):
+            part = Path(folder) / f"part{index}.ttf"
+            font.save(part)
+            parts.append(str(part))
+        merged = Merger().merge(parts)
+    merged.save(out)
+    return merged
+
+
+def ranges(codepoints):
+    """Sorted code points as [first, last] runs."""
+    runs = []
+    for c in sorted(codepoints):
+        if runs and runs[-1][1] == c - 1:
+            runs[-1][1] = c
+        else:
+            runs.append([c, c])
+    return runs
+
+
 def write_licences(sources, out):
-    parts = ["GameFont.otf is a subset of two fonts, Noto Sans Bold (Latin and Cyrillic) and Noto Sans CJK JP Bold\n"
-             "(the rest), merged into one file at build time. Both are under the SIL Open Font License 1.1.\n"
+    parts = ["GameFont.otf and GameFontCJK.otf are subsets of two fonts, Noto Sans Bold (Latin and Cyrillic) and\n"
+             "Noto Sans CJK JP Bold (the rest), cut at build time. Both are under the SIL Open Font License 1.1.\n"
              "Their Debian copyright files follow.\n"]
     for source in sources:
         parts.append("\n" + "=" * 72 + "\n" + Path(source).read_text(encoding="utf-8"))
@@ -119,7 +186,9 @@ def main():
     parser.add_argument("--cjk-face", type=int, default=0)
     parser.add_argument("--table", required=True)
     parser.add_argument("--names", nargs="*", default=[])
-    parser.add_argument("--output", required=True)
+    parser.add_argument("--output", required=True, help="the base")
+    parser.add_argument("--cjk-output", required=True, help="the CJK part")
+    parser.add_argument("--cjk-listing", required=True, help="the code points the CJK part draws, as JSON runs")
     parser.add_argument("--licences", nargs="*", default=[], help="the source fonts' licence files")
     parser.add_argument("--licence-output", help="where to write the licences together")
     args = parser.parse_args()
@@ -135,33 +204,27 @@ def main():
     for first, last in FULL_RANGES:
         wanted.update(range(first, last + 1))
 
-    latin = cut(args.latin, 0, wanted, ["kern"])
-    rest = wanted - set(latin.getBestCmap())
-    cjk = cut(args.cjk, args.cjk_face, rest, [])
-    for tag in ("GSUB", "GPOS", "vhea", "vmtx"):
-        if tag in cjk:
-            del cjk[tag]
-    # Variation sequences are of no use to the game's layout, and the merge would drop them noisily.
-    cjk["cmap"].tables = [t for t in cjk["cmap"].tables if t.format != 14]
-    to_quadratic(cjk)
+    base_wanted = {c for c in wanted if not in_cjk_part(c)}
+    latin = cut(args.latin, 0, base_wanted, ["kern"])
+    symbols_wanted = base_wanted - set(latin.getBestCmap())
+    symbols = cut(args.cjk, args.cjk_face, symbols_wanted, []) if symbols_wanted else None
+    cjk = cut(args.cjk, args.cjk_face, wanted - base_wanted, [])
+    for font in filter(None, (symbols, cjk)):
+        prepare_cjk(font)
+    share_line_metrics([f for f in (latin, symbols, cjk) if f])
 
-    out = Path(args.output)
-    out.parent.mkdir(parents=True, exist_ok=True)
-    with tempfile.TemporaryDirectory() as folder:
-        parts = []
-        for index, font in enumerate((latin, cjk)):
-            part = Path(folder) / f"part{index}.ttf"
-            font.save(part)
-            parts.append(str(part))
-        merged = Merger().merge(parts)
-    merged.save(out)
+    base = save_merged([f for f in (latin, symbols) if f], Path(args.output))
+    save_merged([cjk], Path(args.cjk_output))
+    drawn = set(cjk.getBestCmap())
+    listing = Path(args.cjk_listing)
+    listing.parent.mkdir(parents=True, exist_ok=True)
+    listing.write_text(json.dumps({"codePoints": ranges(drawn)}, separators=(",", ":")) + "\n", encoding="utf-8")
     if args.licence_output:
         write_licences(args.licences, Path(args.licence_output))
-    shown = merged.getBestCmap()
+    shown = set(base.getBestCmap()) | drawn
     missing = sorted(ord(c) for c in chars if c.isprintable() and ord(c) not in shown)
     if missing:
         print("subset-font: neither font draws " + " ".join(f"U+{c:04X}" for c in missing), file=sys.stderr)
-
 
 if __name__ == "__main__":
     main()

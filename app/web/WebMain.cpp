@@ -28,6 +28,8 @@
 #include "game/match/EndlessController.h"
 #include "game/match/PlayerController.h"
 #include "game/presentation/EndlessResults.h"
+#include "platform/font/FontAtlas.h"
+#include "platform/font/FontStack.h"
 #include "platform/gl/AttachGameRenderer.h"
 #include "platform/gl/FontTextPainter.h"
 #include "platform/gl/GlRenderer.h"
@@ -35,6 +37,7 @@
 #include "platform/web/WebDriver.h"
 #include "progression/Debriefing.h"
 #include "services/AdNetworkManager.h"
+#include "services/LocalizationSystem.h"
 #include "services/ads/AdVideoScreen.h"
 #include "services/ads/LocalAdService.h"
 #include "session/RunFingerprint.h"
@@ -65,7 +68,7 @@ constexpr const char *AssetsFolder = "/assets";
 constexpr const char *DataFolder = "/data";
 // The controls whose places the test hook reports.
 constexpr const char *TestControls[] = {"ModeNext", "SettingsButton", "CollectionButton", "VideoButton", "CloseButton", "ContinueButton", "Button_link_privacy",
-	"Button_link_site", "Button_send_replay"};
+	"Button_link_site", "Button_send_replay", "Language_lang_english", "Language_lang_japanese", "Language_lang_korean"};
 
 // The page's script inside EM_JS is JavaScript, which the C++ formatter would break.
 // clang-format off
@@ -84,6 +87,11 @@ EM_JS(void, orbit_web_mark_lobby, (), {
 EM_JS(int, orbit_web_assets_pending, (), { return Module.orbitLater && Module.orbitLater.pending() ? 1 : 0; });
 // Marks the arrival of the rest of the assets on the page's timeline ("orbit-assets-ready").
 EM_JS(void, orbit_web_mark_assets_ready, (), { performance.mark('orbit-assets-ready'); });
+// Starts the download of the font's CJK part now (else it comes with the rest of the assets).
+EM_JS(void, orbit_web_fetch_font, (), {
+	if (Module.orbitFont)
+		Module.orbitFont.start();
+});
 // The player quit: the progress goes out to the browser's storage at once, then the page goes back to
 // where the player came from (or, opened on its own, says that the tab may be closed).
 EM_JS(void, orbit_web_quit, (), {
@@ -182,7 +190,7 @@ public:
 	WebGame() : context(MakeContext()), options(Options()), world(options), recorder(world, RecordingHeader(options.seed)), driver(world, CanvasSelector)
 	{
 		const std::filesystem::path assets = AssetsFolder;
-		renderer = &Platform::AttachGameRenderer(world, assets, text);
+		renderer = &Platform::AttachGameRenderer(world, assets, text, true);
 		sound = &world.GetAudio().AttachOutput<Platform::WebAudioOutput>(assets / "Audio", world.GetLog());
 
 		// No ad network here: the rewarded video is the same stand-in as a window's, its countdown and close.
@@ -200,6 +208,17 @@ public:
 		if (orbit_web_assets_pending()) {
 			Engine::AssetDownload::Of(world).SetPending();
 			recorder.Signal("assets", 0);
+		}
+		// The font's CJK part comes with them, unless the language needs it for the lobby's first frame:
+		// then it is fetched now and the game waits for it.
+		if (text && text->Atlas().GetFont().Parts().size() < 2) {
+			recorder.Signal("font", 0);
+			const Game::LocalizationSystem::Language language = Game::LocalizationSystem::CurrentLanguage();
+			if (language == Game::LocalizationSystem::Language::Japanese || language == Game::LocalizationSystem::Language::Korean) {
+				orbit_web_fetch_font();
+				fontWaitStart = emscripten_get_now();
+				world.GetLog().Info("The lobby waits for the font's CJK part");
+			}
 		}
 		run = std::make_unique<App::BrowserRun>(world);
 	}
@@ -256,6 +275,12 @@ public:
 			sound->StartWaitingSounds();
 		}
 		sound->Pump();
+		if (fontWaitStart >= 0) {
+			if (emscripten_get_now() - fontWaitStart < LongestFontWaitMs)
+				return;
+			fontWaitStart = -1;
+			world.GetLog().Warning("The font's CJK part is late: the lobby shows without it and measures again when it arrives");
+		}
 		if (tour)
 			SetStepsPerFrame(tour->Hurried() ? TourHurry : 1);
 		driver.Step();
@@ -299,6 +324,24 @@ public:
 		orbit_web_mark_assets_ready();
 	}
 
+	// The font's CJK part is in the file system now: texts draw with it and measure again, and a game
+	// that waited for it goes on.
+	void FontArrived()
+	{
+		fontWaitStart = -1;
+		if (!text || text->Atlas().GetFont().Parts().size() >= 2)
+			return;
+		try {
+			std::shared_ptr<const Platform::FontStack> font = text->Atlas().GetFont().WithCjk(std::filesystem::path(AssetsFolder) / "Fonts");
+			text->Atlas().SetFont(font);
+			world.SetTextMetrics(std::move(font));
+			recorder.Signal("font", 1);
+			world.GetLog().Info("The font's CJK part arrived");
+		} catch (const std::exception &e) {
+			world.GetLog().Error(std::string("The font's CJK part cannot be read: ") + e.what());
+		}
+	}
+
 	// Starts the walk through every screen (a test hook; the walk acts as a player would).
 	void StartTour()
 	{
@@ -323,6 +366,7 @@ public:
 		state["scene"] = world.Scenes().ActiveName();
 		state["loading"] = Game::SceneLoader::IsLoading();
 		state["assetsReady"] = Engine::AssetDownload::Of(world).Ready();
+		state["fontParts"] = text ? static_cast<int>(text->Atlas().GetFont().Parts().size()) : 0;
 		state["matches"] = run->Matches();
 		state["jumps"] = jumps;
 		state["width"] = driver.Width();
@@ -433,6 +477,10 @@ private:
 	std::unique_ptr<Platform::FontTextPainter> text;
 	Platform::GlRenderer *renderer = nullptr;
 	Platform::WebAudioOutput *sound = nullptr;
+	// Longest the lobby waits for the font's CJK part (a slow link, or a download that keeps failing).
+	static constexpr double LongestFontWaitMs = 10000;
+	// When the game began to wait for the CJK part (the page's clock, ms); negative when it does not wait.
+	double fontWaitStart = -1;
 	// Steps per animation frame while the tour waits for the match.
 	static constexpr int TourHurry = 8;
 	std::unique_ptr<App::ScreenTour> tour;
@@ -503,6 +551,13 @@ EMSCRIPTEN_KEEPALIVE void orbit_assets_ready()
 {
 	if (game)
 		game->AssetsArrived();
+}
+
+// Called by the page once the font's CJK part is in the file system.
+EMSCRIPTEN_KEEPALIVE void orbit_font_ready()
+{
+	if (game)
+		game->FontArrived();
 }
 
 // Runs this many world steps per animation frame (a test hook that fast-forwards a match).

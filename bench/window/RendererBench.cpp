@@ -14,8 +14,8 @@
 #include "engine/World.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
-#include "platform/font/Font.h"
 #include "platform/font/FontAtlas.h"
+#include "platform/font/FontStack.h"
 #include "platform/gl/Atlas.h"
 #include "platform/gl/FontTextPainter.h"
 #include "platform/gl/GlRenderer.h"
@@ -67,10 +67,11 @@ Platform::SdlWindow *Window(benchmark::State &state)
 // The game font's painter with a glyph page of a size (0: the font atlas's own, growing).
 std::unique_ptr<Platform::FontTextPainter> Painter(int size)
 {
-	const std::filesystem::path file = Assets() / "Fonts" / "GameFont.otf";
+	Engine::Log log;
+	std::shared_ptr<const Platform::FontStack> font = Platform::FontStack::LoadGame(Assets() / "Fonts", log);
 	if (size <= 0)
-		return std::make_unique<Platform::FontTextPainter>(Platform::FontAtlas::Load(file));
-	return std::make_unique<Platform::FontTextPainter>(std::make_unique<Platform::FontAtlas>(Platform::Font::Load(file), size, size));
+		return std::make_unique<Platform::FontTextPainter>(std::make_unique<Platform::FontAtlas>(std::move(font)));
+	return std::make_unique<Platform::FontTextPainter>(std::make_unique<Platform::FontAtlas>(std::move(font), size, size));
 }
 
 // The draw list of the busiest frame (most items) of a five-runner match with its match screen.
@@ -88,7 +89,7 @@ const BusyFrame &Busiest()
 	const Bench::BenchFolder folder("render");
 	Engine::World world(Bench::WorldOptions(3, folder.Path()));
 	world.GetLog().SetEcho(false);
-	world.SetTextMetrics(Platform::Font::Load(Assets() / "Fonts" / "GameFont.otf"));
+	world.SetTextMetrics(Platform::FontStack::LoadGame(Assets() / "Fonts", world.GetLog()));
 	Platform::HeadlessDriver driver(world);
 	Sim::GameSession session(world, driver, {});
 	Game::DataController::Instance().SetTotalScore(2600);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Utf8.h"
 #include "platform/font/Font.h"
+#include "platform/font/FontStack.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,11 @@ constexpr float LargestSize = 512;
 }  // namespace
 
 FontAtlas::FontAtlas(std::shared_ptr<const Font> f, int initialSize, int largest)
+	: FontAtlas(f ? std::make_shared<const FontStack>(std::move(f)) : nullptr, initialSize, largest)
+{
+}
+
+FontAtlas::FontAtlas(std::shared_ptr<const FontStack> f, int initialSize, int largest)
 	: font(std::move(f)),
 	  width(std::max(64, initialSize)),
 	  height(width),
@@ -34,6 +40,23 @@ FontAtlas::FontAtlas(std::shared_ptr<const Font> f, int initialSize, int largest
 std::unique_ptr<FontAtlas> FontAtlas::Load(const std::filesystem::path &file, int face)
 {
 	return std::make_unique<FontAtlas>(Font::Load(file, face));
+}
+
+void FontAtlas::SetFont(std::shared_ptr<const FontStack> stack)
+{
+	if (!stack)
+		throw std::invalid_argument("a font atlas needs a font");
+	const auto &before = font->Parts(), &after = stack->Parts();
+	const bool kept = after.size() >= before.size() && std::equal(before.begin(), before.end(), after.begin());
+	font = std::move(stack);
+	if (!kept) {
+		Clear();
+		return;
+	}
+	// What was drawn stays; the boxes may be drawn by the new parts now (their pixels stay unused on the page).
+	for (const std::uint64_t key : missing)
+		glyphs.erase(key);
+	missing.clear();
 }
 
 float FontAtlas::RasterSize(float pixelSize)
@@ -56,10 +79,12 @@ const FontAtlas::Glyph *FontAtlas::Find(std::uint32_t codePoint, float pixelSize
 	if (auto it = glyphs.find(key); it != glyphs.end())
 		return &it->second;
 
-	const int index = font->GlyphIndex(codePoint);
-	const float scale = font->Scale(size);
+	const FontStack::Glyph found = font->Find(codePoint);
+	const Font &part = *found.font;
+	const int index = found.index;
+	const float scale = part.Scale(size);
 	int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-	font->GlyphBox(index, scale, x0, y0, x1, y1);
+	part.GlyphBox(index, scale, x0, y0, x1, y1);
 	Glyph glyph;
 	glyph.pixelSize = size;
 	glyph.offsetX = static_cast<float>(x0);
@@ -69,13 +94,15 @@ const FontAtlas::Glyph *FontAtlas::Find(std::uint32_t codePoint, float pixelSize
 		int x = 0, y = 0;
 		if (!Place(w, h, x, y))
 			return nullptr;
-		font->Rasterise(index, scale, &pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)], w, h, width);
+		part.Rasterise(index, scale, &pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)], w, h, width);
 		glyph.x = x;
 		glyph.y = y;
 		glyph.width = w;
 		glyph.height = h;
 		MarkDirty(y, y + h);
 	}
+	if (index == 0)
+		missing.push_back(key);
 	return &glyphs.emplace(key, glyph).first->second;
 }
 
@@ -143,6 +170,7 @@ void FontAtlas::Clear()
 {
 	++generation;
 	glyphs.clear();
+	missing.clear();
 	shelves.clear();
 	std::fill(pixels.begin(), pixels.end(), std::uint8_t{0});
 	MarkDirty(0, height);

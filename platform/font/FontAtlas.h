@@ -10,8 +10,10 @@
 namespace Platform {
 
 class Font;
+class FontStack;
 
-// One alpha page (8 bits per pixel, rows from the top) of a font's glyphs, rasterised when first asked
+// One alpha page (8 bits per pixel, rows from the top) of a font's glyphs (each from the part of its
+// font stack that draws it), rasterised when first asked
 // for at the pixel size a text draws at. The page starts small and doubles up to its largest size;
 // when even that is full it is cleared and refilled with what is asked for next (Generation counts
 // the clears). A renderer prepares a frame's texts first, uploads the page if it changed, then reads
@@ -28,13 +30,18 @@ public:
 		float pixelSize = 0;
 	};
 
+	explicit FontAtlas(std::shared_ptr<const FontStack> font, int initialSize = 512, int maxSize = 2048);
+	// An atlas of a font of one part.
 	explicit FontAtlas(std::shared_ptr<const Font> font, int initialSize = 512, int maxSize = 2048);
 	// Loads a font file into a new atlas; throws std::runtime_error naming the file when it cannot.
 	static std::unique_ptr<FontAtlas> Load(const std::filesystem::path &file, int face = 0);
 
-	const Font &GetFont() const { return *font; }
+	const FontStack &GetFont() const { return *font; }
 	// The font as the engine's text metrics, to set on a world.
-	std::shared_ptr<const Font> SharedFont() const { return font; }
+	std::shared_ptr<const FontStack> SharedFont() const { return font; }
+	// Draws with another stack from now on: one that keeps this one's parts and adds some (a part that
+	// arrived) keeps the page and draws again only what was missing; any other clears the page.
+	void SetFont(std::shared_ptr<const FontStack> stack);
 
 	// The size glyphs for a text of this pixel size are rasterised at: sizes close together share one.
 	static float RasterSize(float pixelSize);
@@ -67,11 +74,13 @@ private:
 	void Clear();
 	void MarkDirty(int top, int bottom);
 
-	std::shared_ptr<const Font> font;
+	std::shared_ptr<const FontStack> font;
 	int width, height, maxSize;
 	std::vector<std::uint8_t> pixels;
 	std::vector<Shelf> shelves;
 	std::unordered_map<std::uint64_t, Glyph> glyphs;
+	// The keys of the glyphs drawn as the "missing" box, which a part that arrives may draw.
+	std::vector<std::uint64_t> missing;
 	std::uint64_t generation = 0;
 	int dirtyTop = 0, dirtyBottom = 0;
 	bool resized = true;

@@ -2,8 +2,8 @@
 
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "platform/font/Font.h"
 #include "platform/font/FontAtlas.h"
+#include "platform/font/FontStack.h"
 #include "platform/gl/Atlas.h"
 #include "platform/gl/FontTextPainter.h"
 #include "platform/gl/GlRenderer.h"
@@ -12,7 +12,7 @@
 
 namespace Platform {
 
-GlRenderer &AttachGameRenderer(Engine::World &world, const std::filesystem::path &assets, std::unique_ptr<FontTextPainter> &text)
+GlRenderer &AttachGameRenderer(Engine::World &world, const std::filesystem::path &assets, std::unique_ptr<FontTextPainter> &text, bool cjkLater)
 {
 	Engine::Log &log = world.GetLog();
 	auto gl = std::make_unique<GlRenderer>(Atlas::LoadFolder(assets / "Atlas", log));
@@ -21,7 +21,10 @@ GlRenderer &AttachGameRenderer(Engine::World &world, const std::filesystem::path
 	try {
 		// The glyph page has its place beside the art on the renderer's sheet.
 		const int glyphs = gl->GlyphPageSize();
-		text = std::make_unique<FontTextPainter>(std::make_unique<FontAtlas>(Font::Load(assets / "Fonts" / "GameFont.otf"), glyphs, glyphs));
+		std::shared_ptr<const FontStack> font = FontStack::LoadGame(assets / "Fonts", log);
+		if (font->Parts().size() < 2 && !cjkLater)
+			log.Warning(std::string("The font's CJK part is missing: Japanese and Korean show boxes (") + FontStack::CjkFile + ")");
+		text = std::make_unique<FontTextPainter>(std::make_unique<FontAtlas>(std::move(font), glyphs, glyphs));
 		gl->SetTextPainter(text.get());
 		world.SetTextMetrics(text->Atlas().SharedFont());
 	} catch (const std::exception &e) {

@@ -2,8 +2,8 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/ui/TextLayout.h"
-#include "platform/font/Font.h"
 #include "platform/font/FontAtlas.h"
+#include "platform/font/FontStack.h"
 #include "platform/gl/SpriteBatch.h"
 
 namespace Platform {

@@ -2,8 +2,8 @@
 // profile (no cache, no service worker), once on a slow phone on slow 4G (150 ms round trip, 1.6 Mbit/s
 // down, 750 kbit/s up, the processor four times slower, through the DevTools Protocol) and once as it
 // is on 127.0.0.1. The times are figures to read against the goals (3 s and 1 s), not checks; the check
-// is that the lobby comes before the rest of the download is even asked for, that the rest then
-// arrives, and that the game's files come compressed (Brotli, as the browser accepts it).
+// is that the lobby comes before the rest of the download (the font's CJK part too) is even asked for,
+// that the rest then arrives, and that the game's files come compressed (Brotli, as the browser accepts it).
 // Alone: node first-visit.mjs SITE_FOLDER (prints the figures and where the time went).
 import { readFileSync } from 'node:fs';
 import { get } from 'node:http';
@@ -15,7 +15,7 @@ export const SlowPhone = {
   cpuRate: 4,
 };
 // The files of the game that must come compressed.
-const Compressed = ['game.js', 'game.wasm', 'game.data', 'game-later.data'];
+const Compressed = ['game.js', 'game.wasm', 'game.data', 'game-later.data', 'game-font.data'];
 
 // One visit in a context of its own; resolves to its figures and the files it fetched.
 async function visit(browser, address, devices, throttled) {
@@ -122,7 +122,7 @@ export async function firstVisit({ browser, address, site, devices, check, figur
     const packed = readFileSync(join(site, 'game.data.js'), 'utf8').match(/\/assets\/(Icons|Pages)\/[^"]*/g);
     if (packed) wrong.push(`game.data holds ${packed.join(', ')}`);
     for (const v of [fast, slow]) {
-      const early = v.files.filter((f) => f.file.startsWith('game-later') && f.startMs < v.firstLobbyFrameMs);
+      const early = v.files.filter((f) => (f.file.startsWith('game-later') || f.file.startsWith('game-font')) && f.startMs < v.firstLobbyFrameMs);
       if (early.length) wrong.push(`${early.map((f) => f.file).join(', ')} asked for before the lobby`);
       if (v.allAssetsMs === null) wrong.push('the rest of the assets never arrived');
       const plain = Compressed.filter((f) => v.encodings[f] !== 'br');

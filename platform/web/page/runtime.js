@@ -418,14 +418,10 @@ Module.orbitSingleGame = (function () {
   });
 })();
 
-// The rest of the assets (game-later.data, listed in game-later.json): fetched once the lobby is up, so
-// that a first visit downloads first only what the lobby shows; then written into the file system and
-// the game told (the search before a match waits for them). A download that fails is tried again, at
-// once when the browser comes back online; once everything is in, the service worker keeps the game
-// for offline play.
-Module.orbitLater = (function () {
-  const Listing = 'game-later.json';
-  const Package = 'game-later.data';
+// A package of assets fetched after the start (the data and the packager's listing of it): checked,
+// written into the file system and the game told by `arrived`. A download that fails is tried again,
+// at once when the browser comes back online.
+function orbitPackage(Listing, Package, arrived) {
   const LongestRetryMs = 30000;
   let started = false;
   let done = false;
@@ -460,12 +456,11 @@ Module.orbitLater = (function () {
     Promise.all([get(Listing, true), get(Package, false)]).then(function (parts) {
       const count = unpack(parts[0], parts[1]);
       done = true;
-      if (retryMs) console.warn('The rest of the game arrived (' + count + ' files)');
-      Module._orbit_assets_ready();
-      if (Module.orbitOffline) Module.orbitOffline();
+      if (retryMs) console.warn(Package + ' arrived (' + count + ' files)');
+      arrived();
     }).catch(function (error) {
       retryMs = Math.min(retryMs ? retryMs * 2 : 1000, LongestRetryMs);
-      console.warn('Could not download the rest of the game (' + error + '); trying again in ' + retryMs / 1000 + ' s');
+      console.warn('Could not download ' + Package + ' (' + error + '); trying again in ' + retryMs / 1000 + ' s');
       timer = setTimeout(attempt, retryMs);
     });
   }
@@ -481,8 +476,35 @@ Module.orbitLater = (function () {
       started = true;
       attempt();
     },
-    // Whether part of the assets is still to come.
+    // Whether the package is still to come.
     pending: function () { return !done; },
+  };
+}
+
+// The font's CJK part (game-font.data, listed in game-font.json): fetched with the rest of the assets,
+// or at the start when the game's language needs it for the lobby (the game asks, and waits for it).
+Module.orbitFont = orbitPackage('game-font.json', 'game-font.data', function () {
+  Module._orbit_font_ready();
+  if (!Module.orbitLater.pending() && Module.orbitOffline) Module.orbitOffline();
+});
+
+// The rest of the assets (game-later.data, listed in game-later.json): fetched once the lobby is up, so
+// that a first visit downloads first only what the lobby shows; then written into the file system and
+// the game told (the search before a match waits for them). Once everything is in, the service worker
+// keeps the game for offline play.
+Module.orbitLater = (function () {
+  const later = orbitPackage('game-later.json', 'game-later.data', function () {
+    Module._orbit_assets_ready();
+    if (!Module.orbitFont.pending() && Module.orbitOffline) Module.orbitOffline();
+  });
+  return {
+    // Starts the download (once), and the font's CJK part's with it.
+    start: function () {
+      later.start();
+      Module.orbitFont.start();
+    },
+    // Whether part of the assets is still to come.
+    pending: later.pending,
   };
 })();
 

@@ -1,3 +1,4 @@
+#include "platform/font/Font.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/World.h"
@@ -52,16 +53,16 @@ TEST(Font, DrawsEveryCharacterTheGameShowsOrAPlayerTypes)
 		ASSERT_FALSE(text.empty()) << file;
 		for (std::size_t i = 0, len = 0; i < text.size(); i += len) {
 			const std::uint32_t cp = Engine::Utf8::Decode(text, i, len);
-			if (cp >= 0x20 && !font->Has(cp))
+			if (cp >= 0x20 && !font->Draws(cp))
 				missing += text.substr(i, len);
 		}
 	}
 	EXPECT_EQ(missing, "");
 	// Typed names: Latin and Cyrillic beyond what the table uses.
 	for (const std::uint32_t cp : {U'ß', U'Ł', U'ž', U'ő', U'Ș', U'ỹ', U'Ё', U'ж', U'Ї', U'Ґ', U'ә'})
-		EXPECT_TRUE(font->Has(cp)) << std::hex << cp;
-	EXPECT_FALSE(font->Has(0x1F600));
-	EXPECT_FALSE(font->Has(0x110000));
+		EXPECT_TRUE(font->Draws(cp)) << std::hex << cp;
+	EXPECT_FALSE(font->Draws(0x1F600));
+	EXPECT_FALSE(font->Draws(0x110000));
 }
 
 TEST(Font, UnreadableFilesFailNamingTheFile)

@@ -1,0 +1,127 @@
+#include "platform/font/FontStack.h"
+
+#include "engine/Log.h"
+#include "platform/font/Font.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+
+namespace Platform {
+
+namespace {
+
+constexpr std::uint32_t LastCodePoint = 0x10FFFF;
+
+// The runs of a list of the code points a part draws, sorted; throws std::runtime_error when it is not one.
+std::vector<FontStack::Run> ReadRuns(const std::filesystem::path &file)
+{
+	std::ifstream in(file, std::ios::binary);
+	if (!in)
+		throw std::runtime_error("cannot read " + file.string());
+	const nlohmann::json listing = nlohmann::json::parse(in, nullptr, false);
+	if (!listing.is_object() || !listing.contains("codePoints") || !listing["codePoints"].is_array())
+		throw std::runtime_error(file.string() + " holds no \"codePoints\" list");
+	std::vector<FontStack::Run> runs;
+	for (const nlohmann::json &run : listing["codePoints"]) {
+		if (!run.is_array() || run.size() != 2 || !run[0].is_number_unsigned() || !run[1].is_number_unsigned() || run[0] > run[1] || run[1] > LastCodePoint)
+			throw std::runtime_error(file.string() + ": " + run.dump() + " is not a run [first, last] of code points");
+		runs.emplace_back(run[0].get<std::uint32_t>(), run[1].get<std::uint32_t>());
+	}
+	std::sort(runs.begin(), runs.end());
+	return runs;
+}
+
+}  // namespace
+
+FontStack::FontStack(std::shared_ptr<const Font> base)
+{
+	if (!base)
+		throw std::invalid_argument("a font stack needs a base");
+	parts.push_back(std::move(base));
+}
+
+std::shared_ptr<const FontStack> FontStack::LoadGame(const std::filesystem::path &folder, Engine::Log &log, bool withCjk)
+{
+	auto base = std::make_shared<const FontStack>(Font::Load(folder / BaseFile));
+	std::error_code error;
+	if (withCjk && std::filesystem::is_regular_file(folder / CjkFile, error))
+		return base->WithCjk(folder);
+	std::vector<Run> runs;
+	try {
+		runs = ReadRuns(folder / CjkListingFile);
+	} catch (const std::exception &e) {
+		log.Warning(std::string("The font's CJK part is not there, and what it draws is not known: ") + e.what());
+	}
+	return base->Awaiting(std::move(runs));
+}
+
+std::shared_ptr<const FontStack> FontStack::WithCjk(const std::filesystem::path &folder) const
+{
+	return With(Font::Load(folder / CjkFile));
+}
+
+std::shared_ptr<const FontStack> FontStack::With(std::shared_ptr<const Font> part) const
+{
+	if (!part)
+		throw std::invalid_argument("a font stack's part needs a font");
+	auto stack = std::make_shared<FontStack>(*this);
+	stack->parts.push_back(std::move(part));
+	stack->awaited.clear();
+	return stack;
+}
+
+std::shared_ptr<const FontStack> FontStack::Awaiting(std::vector<Run> runs) const
+{
+	auto stack = std::make_shared<FontStack>(*this);
+	std::sort(runs.begin(), runs.end());
+	stack->awaited = std::move(runs);
+	return stack;
+}
+
+FontStack::Glyph FontStack::Find(std::uint32_t codePoint) const
+{
+	for (std::size_t i = 0; i < parts.size(); ++i)
+		if (const int index = parts[i]->GlyphIndex(codePoint); index != 0)
+			return {parts[i].get(), static_cast<int>(i), index};
+	return {parts.front().get(), 0, 0};
+}
+
+float FontStack::Advance(std::uint32_t codePoint, float fontSize) const
+{
+	return Find(codePoint).font->Advance(codePoint, fontSize);
+}
+
+float FontStack::Kerning(std::uint32_t left, std::uint32_t right, float fontSize) const
+{
+	const Glyph a = Find(left), b = Find(right);
+	return a.part == b.part ? a.font->Kerning(left, right, fontSize) : 0;
+}
+
+float FontStack::Ascent(float fontSize) const
+{
+	return parts.front()->Ascent(fontSize);
+}
+
+float FontStack::Descent(float fontSize) const
+{
+	return parts.front()->Descent(fontSize);
+}
+
+float FontStack::LineHeight(float fontSize) const
+{
+	return parts.front()->LineHeight(fontSize);
+}
+
+bool FontStack::Draws(std::uint32_t codePoint) const
+{
+	if (Find(codePoint).index != 0)
+		return true;
+	// The first run that ends at or past the code point holds it if it starts at or before it.
+	const auto run = std::lower_bound(awaited.begin(), awaited.end(), codePoint, [](const Run &r, std::uint32_t cp) { return r.second < cp; });
+	return run != awaited.end() && run->first <= codePoint;
+}
+
+}  // namespace Platform

@@ -1,0 +1,66 @@
+// The font's CJK part: an English visit draws the lobby without it and fetches it afterwards; a player
+// whose language is Japanese or Korean (chosen in the settings window, saved, the page loaded again)
+// gets it before the lobby's first frame, which draws with it. Screenshots of the lobby and the search
+// in both languages are kept.
+export default async function cjkFont({ browser, address, devices, check, state, waitState, tapScreen, tapUntil, shot }) {
+  const context = await browser.newContext({ ...devices['Pixel 7'] });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  // When the CJK part was asked for and when the lobby's first frame came, on the page's clock.
+  const timeline = () => page.evaluate(() => {
+    const font = performance.getEntriesByType('resource').find((e) => e.name.endsWith('/game-font.data'));
+    const lobby = performance.getEntriesByName('orbit-lobby-frame')[0];
+    return { fontAsked: font ? font.startTime : null, lobby: lobby ? lobby.startTime : null };
+  });
+  // Walks the screen tour to a stop.
+  const tourTo = async (stop) => {
+    await page.evaluate(() => Module._orbit_tour_start());
+    for (;;) {
+      const s = await waitState(page, (s) => s.tourDone || s.tourReady, `the tour's ${stop}`, 60);
+      if (s.tourStop === stop) return s;
+      if (s.tourDone) throw new Error(`the tour has no stop ${stop}`);
+      await page.evaluate(() => Module._orbit_tour_next());
+      await waitState(page, (t) => t.tourDone || t.tourStop !== s.tourStop, 'leaving the screen', 10);
+    }
+  };
+
+  try {
+    await check('an English lobby draws before the font\'s CJK part is asked for, which then arrives', async () => {
+      await page.goto(address);
+      await waitState(page, (s) => s.scene === 'Lobby' && s.frames > 10 && s.fontParts === 2, 'the lobby with the CJK part in', 60);
+      const t = await timeline();
+      if (t.fontAsked === null || t.lobby === null || t.fontAsked < t.lobby)
+        throw new Error(`the CJK part was asked for at ${t.fontAsked} ms, the lobby drawn at ${t.lobby} ms`);
+    });
+    for (const [language, control] of [['japanese', 'Language_lang_japanese'], ['korean', 'Language_lang_korean']]) {
+      await check(`a saved ${language} language has the CJK part in the lobby's first frame`, async () => {
+        let s = await tourTo('settings-languages');
+        await tapUntil(page, (s) => (s.controls[control] || []), (s) => !s.controls[control], `the ${language} button`);
+        // Out of the tour, back in the lobby of the new language; the choice is written out, then the page loads again.
+        await page.waitForTimeout(1500);
+        await page.reload();
+        await page.waitForFunction(() => performance.getEntriesByName('orbit-lobby-frame').length > 0, null, { timeout: 60000, polling: 20 });
+        s = await state(page);
+        if (s.fontParts !== 2) throw new Error(`the lobby's first frame has ${s.fontParts} font part(s)`);
+        const t = await timeline();
+        if (t.fontAsked === null || t.fontAsked > t.lobby) throw new Error(`the CJK part was asked for at ${t.fontAsked} ms, the lobby drawn at ${t.lobby} ms`);
+        await waitState(page, (s) => s.scene === 'Lobby' && s.frames > 90 && s.playX !== undefined, 'the lobby', 30);
+        await shot(page, `cjk-lobby-${language}`);
+        await tapUntil(page, (s) => [s.playX, s.playY], (s) => s.loading, 'the search screen');
+        await page.waitForTimeout(1200);
+        await shot(page, `cjk-search-${language}`);
+        await waitState(page, (s) => s.scene === 'Game' && !s.loading, 'the match', 30);
+        await page.reload();
+        await waitState(page, (s) => s.scene === 'Lobby' && s.frames > 10, 'the lobby again', 60);
+      });
+    }
+    await check('back in English', async () => {
+      await tourTo('settings-languages');
+      await tapUntil(page, (s) => (s.controls.Language_lang_english || []), (s) => !s.controls.Language_lang_english, 'the English button');
+      if (errors.length) throw new Error('page errors: ' + errors.join(' | '));
+    });
+  } finally {
+    await context.close();
+  }
+}
