@@ -5,7 +5,7 @@ Latin and Cyrillic come in full (players type their own names) from the Latin fa
 full-width forms in full from the CJK face; every other character of the localization table and of the
 mock player names (kanji, Hangul, symbols) comes from the CJK face. The base holds everything outside
 the CJK scripts (the Latin face's characters and the few symbols only the CJK face draws, merged into one
-file); the CJK part holds the characters of the CJK scripts, so that a browser can fetch it after the
+file) and the language names; the CJK part holds the other characters of the CJK scripts, so that a browser can fetch it after the
 start. The CJK outlines are turned into quadratic ones so that they merge with the Latin ones, and both
 parts get the same line metrics, so that a line keeps its height whichever part draws it. A listing of
 the code points the CJK part draws goes beside it, for a game that has the base and waits for the part.
@@ -42,17 +42,23 @@ FULL_RANGES = [(0x20, 0x7E), (0xA0, 0x36F), (0x400, 0x52F), (0x1E00, 0x1EFF), (0
 # ideographs.
 CJK_RANGES = [(0x1100, 0x11FF), (0x2E80, 0xA4CF), (0xA960, 0xA97F), (0xAC00, 0xD7FF), (0xF900, 0xFAFF),
               (0xFE10, 0xFE1F), (0xFE30, 0xFE4F), (0xFF00, 0xFFEF), (0x20000, 0x3FFFF)]
+# The table's rows of the language names, which the settings window shows in every language: the base
+# draws them, so that the choice of Japanese and Korean reads right before the CJK part is there.
+LANGUAGE_KEYS = "lang_"
 # The copyright, licence and font names stay with the file.
 KEPT_NAMES = [0, 1, 2, 3, 4, 5, 6, 13, 14]
 
 
 def table_characters(path):
-    chars = set()
+    """Every character of the table, and those of the rows whose key starts with LANGUAGE_KEYS."""
+    chars, names = set(), set()
     with open(path, encoding="utf-8", newline="") as f:
         for row in csv.reader(f, skipinitialspace=True):
             for cell in row:
                 chars.update(cell)
-    return chars
+            if row and row[0].startswith(LANGUAGE_KEYS):
+                names.update("".join(row[1:]))
+    return chars, names
 
 
 def json_characters(value):
@@ -194,7 +200,7 @@ def main():
     args = parser.parse_args()
 
     try:
-        chars = table_characters(args.table)
+        chars, language_names = table_characters(args.table)
         for name in args.names:
             with open(name, encoding="utf-8") as f:
                 chars |= json_characters(json.load(f))
@@ -204,7 +210,7 @@ def main():
     for first, last in FULL_RANGES:
         wanted.update(range(first, last + 1))
 
-    base_wanted = {c for c in wanted if not in_cjk_part(c)}
+    base_wanted = {c for c in wanted if not in_cjk_part(c)} | {ord(c) for c in language_names if c.isprintable()}
     latin = cut(args.latin, 0, base_wanted, ["kern"])
     symbols_wanted = base_wanted - set(latin.getBestCmap())
     symbols = cut(args.cjk, args.cjk_face, symbols_wanted, []) if symbols_wanted else None

@@ -41,16 +41,17 @@ std::vector<std::uint32_t> Listed()
 
 }  // namespace
 
-// The two parts split what the game draws: Latin, Cyrillic and symbols in the base, kana, kanji, Hangul
-// and the full-width forms in the CJK part, each listed character drawn by the part alone.
+// The two parts split what the game draws: Latin, Cyrillic, symbols and the language names in the base,
+// kana, kanji, Hangul and the full-width forms in the CJK part, each listed character drawn by the part
+// alone.
 TEST(FontStack, TheBaseDrawsTheLatinScriptsAndTheCjkPartTheRest)
 {
 	const auto font = GameFont();
 	ASSERT_EQ(font->Parts().size(), 2u);
 	const Platform::Font &base = *font->Parts()[0], &cjk = *font->Parts()[1];
-	for (const std::uint32_t cp : {U'A', U'ж', U'ß', U'€', U'…', U'№'})
+	for (const std::uint32_t cp : {U'A', U'ж', U'ß', U'€', U'…', U'№', U'日', U'語', U'한', U'어'})
 		EXPECT_EQ(font->Find(cp).part, 0) << std::hex << cp;
-	for (const std::uint32_t cp : {U'さ', U'カ', U'情', U'한', U'ㅎ', U'！'})
+	for (const std::uint32_t cp : {U'さ', U'カ', U'情', U'컬', U'ㅎ', U'！'})
 		EXPECT_EQ(font->Find(cp).part, 1) << std::hex << cp;
 	const std::vector<std::uint32_t> listed = Listed();
 	EXPECT_GT(listed.size(), 500u);
@@ -78,7 +79,7 @@ TEST(FontStack, TheAwaitedPartsCharactersCountAsDrawnAndMeasureOnceItArrives)
 	ASSERT_EQ(waiting->Parts().size(), 1u);
 	EXPECT_TRUE(waiting->Awaits());
 	const float box = waiting->Advance(0xFFFF, 100);
-	for (const std::uint32_t cp : {U'さ', U'情', U'한', U'ㅎ'}) {
+	for (const std::uint32_t cp : {U'さ', U'情', U'컬', U'ㅎ'}) {
 		EXPECT_TRUE(waiting->Draws(cp)) << std::hex << cp;
 		EXPECT_EQ(waiting->Find(cp).index, 0);
 		EXPECT_FLOAT_EQ(waiting->Advance(cp, 100), box);
