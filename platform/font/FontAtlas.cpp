@@ -21,7 +21,7 @@ constexpr float LargestSize = 512;
 }  // namespace
 
 FontAtlas::FontAtlas(std::shared_ptr<const Font> f, int initialSize, int largest)
-	: FontAtlas(f ? std::make_shared<const FontStack>(std::move(f)) : nullptr, initialSize, largest)
+	: FontAtlas(f ? std::make_shared<FontStack>(std::move(f)) : nullptr, initialSize, largest)
 {
 }
 

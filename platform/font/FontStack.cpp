@@ -15,22 +15,26 @@ namespace {
 
 constexpr std::uint32_t LastCodePoint = 0x10FFFF;
 
-// The runs of a list of the code points a part draws, sorted; throws std::runtime_error when it is not one.
+// The runs of a list of the code points a part draws, in order and apart; throws std::runtime_error when
+// it is not such a list.
 std::vector<FontStack::Run> ReadRuns(const std::filesystem::path &file)
 {
 	std::ifstream in(file, std::ios::binary);
 	if (!in)
 		throw std::runtime_error("cannot read " + file.string());
 	const nlohmann::json listing = nlohmann::json::parse(in, nullptr, false);
-	if (!listing.is_object() || !listing.contains("codePoints") || !listing["codePoints"].is_array())
+	const auto list = listing.is_object() ? listing.find("codePoints") : listing.end();
+	if (list == listing.end() || !list->is_array())
 		throw std::runtime_error(file.string() + " holds no \"codePoints\" list");
 	std::vector<FontStack::Run> runs;
-	for (const nlohmann::json &run : listing["codePoints"]) {
-		if (!run.is_array() || run.size() != 2 || !run[0].is_number_unsigned() || !run[1].is_number_unsigned() || run[0] > run[1] || run[1] > LastCodePoint)
-			throw std::runtime_error(file.string() + ": " + run.dump() + " is not a run [first, last] of code points");
-		runs.emplace_back(run[0].get<std::uint32_t>(), run[1].get<std::uint32_t>());
+	for (const nlohmann::json &run : *list) {
+		const bool pair = run.is_array() && run.size() == 2 && run[0].is_number_unsigned() && run[1].is_number_unsigned();
+		const std::uint64_t first = pair ? run[0].get<std::uint64_t>() : 1, last = pair ? run[1].get<std::uint64_t>() : 0;
+		if (first > last || last > LastCodePoint || (!runs.empty() && first <= runs.back().second))
+			throw std::runtime_error(
+				file.string() + ": entry " + std::to_string(runs.size()) + " of \"codePoints\" is not a run [first, last] of code points after the one before");
+		runs.emplace_back(static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(last));
 	}
-	std::sort(runs.begin(), runs.end());
 	return runs;
 }
 
@@ -45,7 +49,7 @@ FontStack::FontStack(std::shared_ptr<const Font> base)
 
 std::shared_ptr<const FontStack> FontStack::LoadGame(const std::filesystem::path &folder, Engine::Log &log, bool withCjk)
 {
-	auto base = std::make_shared<const FontStack>(Font::Load(folder / BaseFile));
+	auto base = std::make_shared<FontStack>(Font::Load(folder / BaseFile));
 	std::error_code error;
 	if (withCjk && std::filesystem::is_regular_file(folder / CjkFile, error))
 		return base->WithCjk(folder);
@@ -76,7 +80,6 @@ std::shared_ptr<const FontStack> FontStack::With(std::shared_ptr<const Font> par
 std::shared_ptr<const FontStack> FontStack::Awaiting(std::vector<Run> runs) const
 {
 	auto stack = std::make_shared<FontStack>(*this);
-	std::sort(runs.begin(), runs.end());
 	stack->awaited = std::move(runs);
 	return stack;
 }

@@ -50,7 +50,7 @@ public:
 	std::shared_ptr<const FontStack> WithCjk(const std::filesystem::path &folder) const;
 	// This stack with one more part below the others, and nothing awaited.
 	std::shared_ptr<const FontStack> With(std::shared_ptr<const Font> part) const;
-	// This stack with a part on its way that will draw these runs of code points.
+	// This stack with a part on its way that will draw these runs of code points (in order, apart).
 	std::shared_ptr<const FontStack> Awaiting(std::vector<Run> runs) const;
 
 	// The parts, the base first.

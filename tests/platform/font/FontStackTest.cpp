@@ -102,7 +102,8 @@ TEST(FontStack, AMissingOrBadListAwaitsNothingAndSaysSo)
 {
 	TestSupport::TempFolder folder("font-stack");
 	std::filesystem::copy_file(GameFontFolder() / Platform::FontStack::BaseFile, folder.path / Platform::FontStack::BaseFile);
-	for (const char *listing : {"", "{\"codePoints\": [[12354, 12353]]}", "{\"codePoints\": [[1, 2, 3]]}", "[]"}) {
+	for (const char *listing :
+		{"", "{\"codePoints\": [[12354, 12353]]}", "{\"codePoints\": [[12354, 12360], [12350, 12351]]}", "{\"codePoints\": [[1, 2, 3]]}", "[]", "{\"codePoints\": 7}"}) {
 		SCOPED_TRACE(listing);
 		if (*listing)
 			std::ofstream(folder.path / Platform::FontStack::CjkListingFile) << listing;
