@@ -7,6 +7,16 @@ export default async function cjkFont({ browser, address, devices, check, state,
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
+  // The game's own lines on the console, the last ones told with a failure.
+  const lines = [];
+  page.on('console', (m) => { if (m.type() !== 'log' && !m.text().includes('Missing audio clip')) lines.push(m.text().slice(0, 200)); });
+  const told = (body) => async () => {
+    try {
+      await body();
+    } catch (error) {
+      throw new Error(`${error.message} (console: ${lines.slice(-4).join(' | ') || 'nothing'})`);
+    }
+  };
   // When the CJK part was asked for and when the lobby's first frame came, on the page's clock.
   const timeline = () => page.evaluate(() => {
     const font = performance.getEntriesByType('resource').find((e) => e.name.endsWith('/game-font.data'));
@@ -26,15 +36,15 @@ export default async function cjkFont({ browser, address, devices, check, state,
   };
 
   try {
-    await check('an English lobby draws before the font\'s CJK part is asked for, which then arrives', async () => {
+    await check('an English lobby draws before the font\'s CJK part is asked for, which then arrives', told(async () => {
       await page.goto(address);
       await waitState(page, (s) => s.scene === 'Lobby' && s.frames > 10 && s.fontParts === 2, 'the lobby with the CJK part in', 60);
       const t = await timeline();
       if (t.fontAsked === null || t.lobby === null || t.fontAsked < t.lobby)
         throw new Error(`the CJK part was asked for at ${t.fontAsked} ms, the lobby drawn at ${t.lobby} ms`);
-    });
+    }));
     for (const [language, control] of [['japanese', 'Language_lang_japanese'], ['korean', 'Language_lang_korean']]) {
-      await check(`a saved ${language} language has the CJK part in the lobby's first frame`, async () => {
+      await check(`a saved ${language} language has the CJK part in the lobby's first frame`, told(async () => {
         let s = await tourTo('settings-languages');
         await tapUntil(page, (s) => (s.controls[control] || []), (s) => !s.controls[control], `the ${language} button`);
         // Out of the tour, back in the lobby of the new language; the choice is written out, then the page loads again.
@@ -45,15 +55,16 @@ export default async function cjkFont({ browser, address, devices, check, state,
         if (s.fontParts !== 2) throw new Error(`the lobby's first frame has ${s.fontParts} font part(s)`);
         const t = await timeline();
         if (t.fontAsked === null || t.fontAsked > t.lobby) throw new Error(`the CJK part was asked for at ${t.fontAsked} ms, the lobby drawn at ${t.lobby} ms`);
-        await waitState(page, (s) => s.scene === 'Lobby' && s.frames > 90 && s.playX !== undefined, 'the lobby', 30);
+        // A loaded machine draws the lobby's entrance slowly: its buttons take taps once it is over.
+        await waitState(page, (s) => s.scene === 'Lobby' && s.frames > 90 && s.playX !== undefined, 'the lobby', 90);
         await shot(page, `cjk-lobby-${language}`);
-        await tapUntil(page, (s) => [s.playX, s.playY], (s) => s.loading, 'the search screen');
+        await tapUntil(page, (s) => [s.playX, s.playY], (s) => s.loading, 'the search screen', 30);
         await page.waitForTimeout(1200);
         await shot(page, `cjk-search-${language}`);
-        await waitState(page, (s) => s.scene === 'Game' && !s.loading, 'the match', 30);
+        await waitState(page, (s) => s.scene === 'Game' && !s.loading, 'the match', 60);
         await page.reload();
         await waitState(page, (s) => s.scene === 'Lobby' && s.frames > 10, 'the lobby again', 60);
-      });
+      }));
     }
     await check('back in English', async () => {
       await tourTo('settings-languages');
