@@ -1,33 +1,38 @@
 #include "platform/font/FontStack.h"
 
+#include "engine/FileBytes.h"
 #include "engine/Log.h"
 #include "platform/font/Font.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace Platform {
 
 namespace {
 
 constexpr std::uint32_t LastCodePoint = 0x10FFFF;
+// A list larger than this is not the game's (its own is a few KB).
+constexpr std::uintmax_t MaxListingBytes = std::uintmax_t{1} << 20;
 
 // The runs of a list of the code points a part draws, in order and apart; throws std::runtime_error when
 // it is not such a list.
 std::vector<FontStack::Run> ReadRuns(const std::filesystem::path &file)
 {
-	std::ifstream in(file, std::ios::binary);
-	if (!in)
-		throw std::runtime_error("cannot read " + file.string());
-	const nlohmann::json listing = nlohmann::json::parse(in, nullptr, false);
+	std::string error;
+	const std::optional<std::string> text = Engine::FileBytes::Read(file, error, MaxListingBytes);
+	if (!text)
+		throw std::runtime_error("cannot read " + error);
+	const nlohmann::ordered_json listing = nlohmann::ordered_json::parse(*text, nullptr, false);
 	const auto list = listing.is_object() ? listing.find("codePoints") : listing.end();
 	if (list == listing.end() || !list->is_array())
 		throw std::runtime_error(file.string() + " holds no \"codePoints\" list");
 	std::vector<FontStack::Run> runs;
-	for (const nlohmann::json &run : *list) {
+	for (const nlohmann::ordered_json &run : *list) {
 		const bool pair = run.is_array() && run.size() == 2 && run[0].is_number_unsigned() && run[1].is_number_unsigned();
 		const std::uint64_t first = pair ? run[0].get<std::uint64_t>() : 1, last = pair ? run[1].get<std::uint64_t>() : 0;
 		if (first > last || last > LastCodePoint || (!runs.empty() && first <= runs.back().second))
