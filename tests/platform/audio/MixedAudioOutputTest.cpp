@@ -57,18 +57,11 @@ TEST(MixedAudioOutput, StartsALoopWhoseClipArrivedAfterItWasAskedFor)
 
 namespace {
 
-// A device mixed on the caller's thread, its plays held until told.
-class HeldOutput : public Platform::MixedAudioOutput {
+// The test's mixer with its plays held until told.
+class HeldOutput : public TestSupport::MixedForTest {
 public:
-	HeldOutput(const std::filesystem::path &folder, Engine::Log &log) : MixedAudioOutput(folder, log, 44100) { HoldPlays(); }
+	HeldOutput(const std::filesystem::path &folder, Engine::Log &log) : MixedForTest(folder, log) { HoldPlays(); }
 	void Start() { StartHeldPlays(); }
-	// The loudest sample of a tenth of a second of the mix.
-	float Loudest()
-	{
-		std::vector<float> out(2 * 4410);
-		Mix(out.data(), 4410);
-		return TakePeak();
-	}
 };
 
 Engine::AudioVoice Looping(std::uint64_t id, Engine::AudioGroup group = Engine::AudioGroup::Effects)
