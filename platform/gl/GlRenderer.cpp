@@ -13,6 +13,8 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Platform {
 
@@ -87,6 +89,15 @@ GLuint Texture(int width, int height, GLenum format, const void *pixels)
 	return texture;
 }
 
+// The width and height of the atlas's pages from the first one on.
+std::vector<std::pair<int, int>> PageSizes(const std::vector<Atlas::Page> &pages, std::size_t first = 0)
+{
+	std::vector<std::pair<int, int>> sizes;
+	for (std::size_t p = first; p < pages.size(); ++p)
+		sizes.emplace_back(pages[p].width, pages[p].height);
+	return sizes;
+}
+
 }  // namespace
 
 GlRenderer::GlRenderer(Atlas source) : atlas(std::move(source)), batch(atlas), packer(LargestSheet)
@@ -120,10 +131,7 @@ GlRenderer::GlRenderer(Atlas source) : atlas(std::move(source)), batch(atlas), p
 	GLint largest = 0;
 	glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
 	packer = SheetPacker(std::min(LargestSheet, std::max(1024, static_cast<int>(largest))));
-	std::vector<std::pair<int, int>> sizes;
-	for (const Atlas::Page &page : atlas.Pages())
-		sizes.emplace_back(page.width, page.height);
-	placements = packer.AddTallestFirst(sizes);
+	placements = packer.AddTallestFirst(PageSizes(atlas.Pages()));
 	glyphSize = 0;
 	for (const int size : GlyphSizes)
 		if (packer.TryAdd(size, size, glyphs)) {
@@ -183,9 +191,7 @@ int GlRenderer::AddPages(const std::filesystem::path &folder, Engine::Log &log)
 			atlas.AddPage(json, log);
 	}
 	// Tallest first, as the pages of the start were: the sheets' free room takes them best so.
-	std::vector<std::pair<int, int>> sizes;
-	for (std::size_t p = before; p < atlas.Pages().size(); ++p)
-		sizes.emplace_back(atlas.Pages()[p].width, atlas.Pages()[p].height);
+	const std::vector<std::pair<int, int>> sizes = PageSizes(atlas.Pages(), before);
 	for (const SpriteBatch::Placement &placed : packer.AddTallestFirst(sizes)) {
 		placements.push_back(placed);
 		Upload(placements.size() - 1);
