@@ -153,6 +153,9 @@ EMSCRIPTEN_WEBGL_CONTEXT_HANDLE MakeContext()
 	attributes.stencil = false;
 	attributes.antialias = true;
 	attributes.premultipliedAlpha = false;
+	// The sprite batch draws with WebGL 1's core alone (16-bit indices, no vertex array objects), and
+	// turning every extension on costs a first visit tens of milliseconds.
+	attributes.enableExtensionsByDefault = false;
 	const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(CanvasSelector, &attributes);
 	if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS)
 		throw NoWebGl("this browser gives no WebGL");

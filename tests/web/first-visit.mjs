@@ -140,6 +140,12 @@ if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.ur
   const { server, address } = await serve(resolve(process.argv[2] || 'build/web/site'));
   const browser = await chromium.launch({ executablePath, args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'] });
   try {
+    // A person's browser is already running: its graphics process is up. One just launched starts it
+    // at its first WebGL context, which here (no graphics chip) takes most of a second; that is the
+    // browser's start, not the visit's, so a blank page of its own context pays it first.
+    const warm = await browser.newContext();
+    await (await warm.newPage()).evaluate(() => !!document.createElement('canvas').getContext('webgl'));
+    await warm.close();
     for (const throttled of [false, true]) {
       const v = await visit(browser, address, devices, throttled);
       console.log(`${throttled ? 'slow 4G, CPU x4' : 'unthrottled'}: first lobby frame ${v.firstLobbyFrameMs} ms, ${v.bytesBeforeLobby} bytes before it, all assets ${v.allAssetsMs} ms`);
