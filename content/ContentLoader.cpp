@@ -1,5 +1,6 @@
 #include "content/ContentLoader.h"
 
+#include "engine/AssetDownload.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
@@ -229,7 +230,12 @@ ContentLoader::ContentLoader(Engine::World &world) : world(world)
 			record["name"].Fail("a layout's root is named after its file (\"" + file.stem().string() + "\")");
 		layouts.emplace(file.stem().string(), std::move(layout));
 	}
-	// Every sound is found and measured now, so that a kill or a window in the middle of a match
+	MeasureSounds();
+}
+
+void ContentLoader::MeasureSounds() const
+{
+	// Every sound is found and measured at once, so that a kill or a window in the middle of a match
 	// reads no file.
 	for (const std::string &name : SoundNames())
 		Sound(name);
@@ -260,9 +266,20 @@ const Engine::AudioClip &ContentLoader::RoleSound(const std::string &role) const
 
 const Engine::AudioClip &ContentLoader::Sound(const std::string &name) const
 {
+	const Engine::AssetDownload &download = Engine::AssetDownload::Of(world);
+	if (soundsAwaited && download.Ready()) {
+		soundsAwaited = false;
+		MeasureSounds();
+	}
 	if (const auto known = sounds.find(name); known != sounds.end())
 		return known->second;
-	std::optional<Engine::AudioClip> clip = Engine::AudioClip::Load(world.GetResources(), world.GetLog(), "Audio/" + name);
+	const std::string path = "Audio/" + name;
+	if (download.Awaited(path)) {
+		// Not in yet (a browser's later download): no fault, and nothing kept but the name for now.
+		soundsAwaited = true;
+		return awaitedSounds.try_emplace(name, Engine::AudioClip{name, {}, 0}).first->second;
+	}
+	std::optional<Engine::AudioClip> clip = Engine::AudioClip::Load(world.GetResources(), world.GetLog(), path);
 	return sounds.emplace(name, clip ? std::move(*clip) : Engine::AudioClip{name, {}, 0}).first->second;
 }
 

@@ -147,7 +147,9 @@ public:
 	// ContentError when the record has no such role.
 	const Engine::AudioClip &RoleSound(const std::string &role) const;
 	// A sound by clip name from the assets' Audio folder, with its length; a missing file is logged
-	// and gives a clip of that name without a file. Each name is looked up on disk once per world.
+	// and gives a clip of that name without a file. Each name is looked up on disk once per world;
+	// while the download that brings the sounds is pending, one is a clip without a file, unlogged and
+	// looked up once the download is in.
 	const Engine::AudioClip &Sound(const std::string &name) const;
 
 	// The layout of a name ("Debriefing" is assets/Layouts/Debriefing.json); throws when there is none.
@@ -168,6 +170,9 @@ public:
 	explicit ContentLoader(Engine::World &world);
 
 private:
+	// Looks up every sound the content plays.
+	void MeasureSounds() const;
+
 	Engine::World &world;
 	Engine::LayoutHooks hooks;
 	std::map<std::string, Engine::AnimationClipRef, std::less<>> clips;
@@ -191,6 +196,10 @@ private:
 	std::map<std::string, Engine::Layout, std::less<>> layouts;
 	// Sounds already looked up by name: a kill or a window opening mid-match reads no file.
 	mutable std::map<std::string, Engine::AudioClip, std::less<>> sounds;
+	// Sounds handed out without a file while their download was pending, and whether there are any
+	// (every sound is then looked up once the download is in).
+	mutable std::map<std::string, Engine::AudioClip, std::less<>> awaitedSounds;
+	mutable bool soundsAwaited = false;
 };
 
 }  // namespace Game

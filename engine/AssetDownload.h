@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace Engine {
 
 class World;
@@ -10,15 +14,20 @@ class AssetDownload {
 public:
 	// The download state of a world.
 	static AssetDownload &Of(World &world);
-	// Part of the assets is still on its way.
-	void SetPending() { pending = true; }
+	// Part of the assets is still on its way: what lies in these folders of the assets ("Audio"), or
+	// any asset when none is named.
+	void SetPending(std::vector<std::string> folders = {});
 	// The rest has arrived.
 	void SetReady() { pending = false; }
 	// Whether every asset can be read now.
 	bool Ready() const { return !pending; }
+	// Whether the asset at this path under the assets ("Audio/Kill") may still be on its way: one that
+	// is not there yet is looked for again once the rest has arrived, and is no fault until then.
+	bool Awaited(std::string_view path) const;
 
 private:
 	bool pending = false;
+	std::vector<std::string> folders;
 };
 
 }  // namespace Engine

@@ -207,9 +207,11 @@ public:
 		// The settings window's control asks for the recording; it goes out after the frame, whole.
 		Engine::RecordingSender::Of(world).SetBackend([this] { return sendWanted = true; });
 
-		// The match's art and the sounds come after the lobby is up; the search before a match waits for them.
+		// The match's art and the sounds come after the lobby is up; the search before a match waits for them,
+		// and a sound is no fault until then.
 		if (orbit_web_assets_pending()) {
-			Engine::AssetDownload::Of(world).SetPending();
+			Engine::AssetDownload::Of(world).SetPending({"Audio"});
+			sound->AwaitClips();
 			recorder.Signal("assets", 0);
 		}
 		// The font's CJK part comes with them, unless the language needs it for the lobby's first frame:

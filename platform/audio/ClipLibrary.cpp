@@ -35,9 +35,10 @@ std::shared_ptr<const PcmClip> ClipLibrary::Get(const std::string &clip)
 	const std::filesystem::path file = folder / (clip + ".ogg");
 	if (!plainName)
 		log.Warning("Audio clip \"" + clip + "\" is not a plain name; silent");
-	else if (!std::filesystem::exists(file))
-		log.Warning("Audio clip \"" + clip + "\" has no file " + file.filename().string() + "; silent");
-	else if (!(decoded = Decode(file)))
+	else if (!std::filesystem::exists(file)) {
+		if (!awaiting)
+			log.Warning("Audio clip \"" + clip + "\" has no file " + file.filename().string() + "; silent");
+	} else if (!(decoded = Decode(file)))
 		log.Warning("Audio clip \"" + clip + "\" does not decode as Ogg Vorbis; silent");
 	clips.emplace(clip, decoded);
 	return decoded;
@@ -45,6 +46,7 @@ std::shared_ptr<const PcmClip> ClipLibrary::Get(const std::string &clip)
 
 void ClipLibrary::ForgetMissing()
 {
+	awaiting = false;
 	std::erase_if(clips, [](const auto &entry) { return entry.second == nullptr; });
 }
 

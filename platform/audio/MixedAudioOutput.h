@@ -32,6 +32,9 @@ public:
 	void SetVolume(std::uint64_t voiceId, float volume) final;
 	void SetGroupLevel(Engine::AudioGroup group, float db) final;
 
+	// The clips' files are still on their way (a later download): a missing one is not reported, and
+	// is looked for again at ForgetMissingClips.
+	void AwaitClips() { clips.AwaitFiles(); }
 	// Looks again for the clips that were missing, once their files have arrived: a looping voice that
 	// had no clip (the lobby's music) starts from its beginning; sounds that played once stay missed.
 	void ForgetMissingClips();

@@ -1,6 +1,9 @@
 #include "content/ContentLoader.h"
 #include "tests/content/ContentRecords.h"
+#include "tests/support/TestWorld.h"
 
+#include "engine/AssetDownload.h"
+#include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/ui/Layout.h"
 
@@ -147,6 +150,41 @@ TEST_F(ContentLoaderTest, ALayoutNestedBeyondTheBoundIsRefused)
 			EXPECT_EQ(error.rfind("assets/Layouts/GiftChest.json: children[0].children[0]", 0), 0u) << error.substr(0, 200);
 			EXPECT_NE(error.find(": a layout nests at most 32 levels of children"), std::string::npos) << error.substr(0, 200);
 		}
+	}
+}
+
+// The sounds of a browser's first visit come in a download after the start: while it is pending, a
+// sound of its folder is no fault and is not kept without its file; once it is in, every sound is
+// measured at once (a kill mid-match reads no file), and one missing then is said once. Without such a
+// download, or with one that brings other folders, a missing sound is said once at the start.
+TEST_F(ContentLoaderTest, SoundsOfAPendingDownloadAreLookedUpOnceItIsIn)
+{
+	const auto missing = [](Engine::World &world, const std::string &clip) {
+		return world.GetLog().Count("Missing audio clip Audio/" + clip, Engine::Log::Level::Error);
+	};
+	for (const bool soundsPending : {false, true}) {
+		SCOPED_TRACE(soundsPending ? "the sounds' download is pending" : "another download is pending");
+		CopyContentAfresh();
+		auto world = World();
+		Engine::AssetDownload::Of(*world).SetPending({soundsPending ? "Audio" : "Atlas"});
+		const ContentLoader &content = ContentLoader::Of(*world);
+		EXPECT_EQ(missing(*world, "Kill"), soundsPending ? 0 : 1);
+		EXPECT_EQ(world->GetLog().Count("Missing audio clip"), soundsPending ? 0 : static_cast<int>(content.SoundNames().size()));
+		EXPECT_TRUE(content.Sound("Kill").file.empty());
+		EXPECT_EQ(content.Sound("Kill").name, "Kill");
+
+		TestSupport::CopyAssets(assets.path, {"Audio"}, false);
+		Engine::AssetDownload::Of(*world).SetReady();
+		EXPECT_EQ(content.RoleSound("kill").file.empty(), !soundsPending) << "looked up again only when it was awaited";
+		if (!soundsPending)
+			continue;
+		EXPECT_GT(content.RoleSound("kill").length, 0.0f);
+		std::filesystem::remove_all(assets.path / "Audio");
+		EXPECT_GT(content.Sound("PlayerJump").length, 0.0f) << "measured with the first sound asked for after the download";
+		content.Sound("Nope");
+		content.Sound("Nope");
+		EXPECT_EQ(missing(*world, "Nope"), 1);
+		EXPECT_EQ(world->GetLog().Count("Missing audio clip"), 1);
 	}
 }
 
