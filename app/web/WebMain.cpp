@@ -275,10 +275,10 @@ public:
 				return;
 			lastHeldFrame = now;
 		}
-		if (firstFrameDone && !soundsStarted) {
-			soundsStarted = true;
-			sound->StartWaitingSounds();
-		}
+		// The sound is set up in the frame after the lobby's first (making the browser's audio takes a
+		// while), and what was asked for until then starts there.
+		if (lobbyMarked)
+			sound->Start();
 		sound->Pump();
 		if (fontWaitStart >= 0) {
 			if (emscripten_get_now() - fontWaitStart < LongestFontWaitMs)
@@ -311,7 +311,6 @@ public:
 			lobbyMarked = true;
 			orbit_web_mark_lobby();
 		}
-		firstFrameDone = true;
 	}
 
 	// The rest of the assets is in the file system now: its art pages go onto the sheets, the sounds
@@ -491,10 +490,8 @@ private:
 	std::unique_ptr<App::ScreenTour> tour;
 	int heldFps = 0;
 	double lastHeldFrame = 0;
+	// The lobby's first frame ran (and is marked on the page's timeline).
 	bool lobbyMarked = false;
-	// The first frame ran; the sounds it asked for start in the next one.
-	bool firstFrameDone = false;
-	bool soundsStarted = false;
 	int jumps = 0;
 	int lastJumpCount = 0;
 	int stepsPerFrame = 1;

@@ -8,16 +8,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
 // The page's script inside EM_JS is JavaScript, which the C++ formatter would break.
 // clang-format off
-// Starting an audio context takes the browser a while, so the page makes one while the game downloads
-// (index.html). OpenAL makes its own context with `new AudioContext()`: for that one call, the constructor
-// gives the page's context instead. Settled after the call: the constructor is the browser's again, and
-// a page's context that OpenAL did not take is closed.
+// A touch, click or key before the game's sound is set up makes the page's audio context then, within
+// the gesture, so that it runs at once (runtime.js); from the set-up on, the page makes none. OpenAL
+// makes its own context with `new AudioContext()`: when the page has one, for that one call the
+// constructor gives the page's context instead. Settled after the call: the constructor is the
+// browser's again, and a page's context that OpenAL did not take is closed.
 EM_JS(void, orbit_web_lend_audio_context, (), {
+	Module.orbitAudioSetUp = true;
 	const made = Module.orbitAudioContext;
 	if (!made || made.state === 'closed')
 		return;
@@ -47,43 +50,53 @@ EM_JS(void, orbit_web_settle_audio_context, (), {
 namespace Platform {
 
 WebAudioOutput::WebAudioOutput(std::filesystem::path soundsFolder, Engine::Log &log)
-	: MixedAudioOutput(std::move(soundsFolder), log, Rate), mixed(static_cast<std::size_t>(2 * BufferFrames)), pcm(static_cast<std::size_t>(2 * BufferFrames))
+	: MixedAudioOutput(std::move(soundsFolder), log, Rate), log(log), mixed(static_cast<std::size_t>(2 * BufferFrames)), pcm(static_cast<std::size_t>(2 * BufferFrames))
 {
 	HoldPlays();
+}
+
+bool WebAudioOutput::OpenDevice()
+{
+	orbit_web_lend_audio_context();
 	ALCdevice *dev = alcOpenDevice(nullptr);
-	ALCcontext *ctx = nullptr;
-	if (dev) {
-		orbit_web_lend_audio_context();
-		ctx = alcCreateContext(dev, nullptr);
-		const bool current = ctx && alcMakeContextCurrent(ctx);
-		orbit_web_settle_audio_context();
-		if (!current && ctx) {
+	ALCcontext *ctx = dev ? alcCreateContext(dev, nullptr) : nullptr;
+	const bool current = ctx && alcMakeContextCurrent(ctx);
+	orbit_web_settle_audio_context();
+	if (!current) {
+		if (ctx)
 			alcDestroyContext(ctx);
-			ctx = nullptr;
-		}
-	}
-	if (!ctx) {
-		log.Warning("No sound: the browser gave no audio output");
 		if (dev)
 			alcCloseDevice(dev);
-		return;
+		return false;
 	}
 	device = dev;
 	context = ctx;
-	alGenSources(1, &source);
-	alGenBuffers(MaxBuffers, buffers.data());
-	for (int i = 0; i < MaxBuffers; ++i) {
-		const unsigned buffer = buffers[static_cast<std::size_t>(i)];
-		if (i < MinBuffers) {
-			// Silence to start with (pcm holds zeros yet): nothing plays before the first frame.
-			Upload(buffer);
-			alSourceQueueBuffers(source, 1, &buffer);
-			++queued;
-		} else {
-			spare.push_back(buffer);
+	return true;
+}
+
+void WebAudioOutput::Start()
+{
+	if (std::exchange(started, true))
+		return;
+	if (OpenDevice()) {
+		alGenSources(1, &source);
+		alGenBuffers(MaxBuffers, buffers.data());
+		for (int i = 0; i < MaxBuffers; ++i) {
+			const unsigned buffer = buffers[static_cast<std::size_t>(i)];
+			if (i < MinBuffers) {
+				// Silence to start with (pcm holds zeros yet).
+				Upload(buffer);
+				alSourceQueueBuffers(source, 1, &buffer);
+				++queued;
+			} else {
+				spare.push_back(buffer);
+			}
 		}
+		alSourcePlay(source);
+	} else {
+		log.Warning("No sound: the browser gave no audio output");
 	}
-	alSourcePlay(source);
+	StartHeldPlays();
 }
 
 WebAudioOutput::~WebAudioOutput()

@@ -15,20 +15,23 @@ namespace Platform {
 
 // The engine's sound in a browser: clips decoded from the sounds folder and mixed in software, streamed
 // through the browser's built-in OpenAL (Web Audio) as a queue of short buffers that Pump tops up once
-// per frame, as much as the frame rate needs. The page makes the audio context while the game
-// downloads, starts the sound on the first touch, click or key, and suspends it while hidden.
+// per frame, as much as the frame rate needs. The browser's audio is set up only at Start, after the
+// lobby's first frame (making an audio context takes a while); the page starts the sound on the first
+// touch, click or key, and suspends it while hidden.
 class WebAudioOutput : public MixedAudioOutput {
 public:
-	// Stereo at 44.1 kHz; clips come from "<soundsFolder>/<clip>.ogg". Without audio it stays silent and says so.
+	// Stereo at 44.1 kHz; clips come from "<soundsFolder>/<clip>.ogg". Silent until Start.
 	WebAudioOutput(std::filesystem::path soundsFolder, Engine::Log &log);
 	~WebAudioOutput() override;
 
+	// Sets up the browser's audio (without any it stays silent and says so), and starts the sounds asked
+	// for so far from their beginnings: until now they waited undecoded (the first frame is in a hurry,
+	// and a browser sounds nothing before the player's first gesture anyway). After the lobby's first
+	// frame; later calls do nothing.
+	void Start();
 	// Mixes and queues the buffers that finished playing, keeping enough sound ahead of the speaker to
 	// cover the longest recent gap between two calls twice over; call once per frame.
 	void Pump();
-	// The sounds asked for since the start wait undecoded (the first frame is in a hurry, and a browser
-	// sounds nothing before the player's first gesture anyway); they start from their beginnings here.
-	void StartWaitingSounds() { StartHeldPlays(); }
 	bool IsOpen() const { return context != nullptr; }
 	// How often the queue ran dry so far (a gap in the sound), and how much sound is queued now.
 	int Underruns() const { return underruns; }
@@ -46,6 +49,8 @@ private:
 	void Fill(unsigned buffer);
 	// Hands what pcm holds to the buffer.
 	void Upload(unsigned buffer);
+	// Makes the OpenAL context on the browser's audio; false when the browser gives none.
+	bool OpenDevice();
 
 	void *device = nullptr;
 	void *context = nullptr;
@@ -53,6 +58,8 @@ private:
 	std::array<unsigned, MaxBuffers> buffers{};
 	// Buffers not queued, ready to fill.
 	std::vector<unsigned> spare;
+	Engine::Log &log;
+	bool started = false;
 	int queued = 0;
 	int underruns = 0;
 	// The longest recent gap between two pumps in seconds (decaying), and when the last one ran.

@@ -401,13 +401,22 @@ Module.orbitSingleGame = (function () {
 })();
 
 // Browsers start sound only after a gesture: resume the audio on the touches, clicks and keys until it
-// runs (the game's, or before the game starts the one the page made for it). A hidden page is silent.
+// runs. The game sets up its sound after its first lobby frame; a gesture before that makes the audio
+// context then, within the gesture, so that it runs from the start in every browser (the game's sound
+// takes it over: WebAudioOutput.cpp). A hidden page is silent.
 (function () {
   const audio = function () { return typeof AL !== 'undefined' && AL.currentCtx ? AL.currentCtx.audioCtx : Module.orbitAudioContext || null; };
   const events = ['touchend', 'mouseup', 'keydown', 'pointerup'];
+  function make() {
+    const Audio = window.AudioContext || window.webkitAudioContext;
+    if (!Audio || Module.orbitAudioSetUp) return null;
+    try { Module.orbitAudioContext = new Audio(); } catch (e) { Module.orbitAudioContext = null; }
+    return Module.orbitAudioContext;
+  }
   function unlock() {
-    const context = audio();
-    if (context && context.state !== 'running' && document.visibilityState === 'visible') context.resume();
+    if (document.visibilityState !== 'visible') return;
+    const context = audio() || make();
+    if (context && context.state !== 'running') context.resume();
   }
   events.forEach(function (e) { window.addEventListener(e, unlock, true); });
   document.addEventListener('visibilitychange', function () {
