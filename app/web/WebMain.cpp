@@ -162,12 +162,13 @@ EMSCRIPTEN_WEBGL_CONTEXT_HANDLE MakeContext()
 	return context;
 }
 
-// What a browser's run starts from, beside the seed, the clock and the saved data.
+// What a browser's run starts from, beside the seed, the clock and the saved data. The content's hash
+// comes after the lobby's first frame (WebGame::HashContent): the records it reads never change in a
+// visit (the later download adds art, sounds and fonts only), so it is the same value, off the start.
 Sim::Recording::Header RecordingHeader(std::uint64_t seed)
 {
 	Sim::Recording::Header header;
 	header.gameVersion = App::GameIdentity::Version;
-	header.contentHash = Sim::RunFingerprint::ContentHash(AssetsFolder);
 	header.seed = seed;
 	header.kind = "browser";
 	header.adsOnScreen = true;
@@ -258,7 +259,11 @@ public:
 		driver.SetHidden(value);
 	}
 	// The recording of this visit up to the last frame.
-	std::string Recording() const { return recorder.Text(world.QuitRequested(), Sim::RunFingerprint::SavedDataHash(DataFolder)); }
+	std::string Recording()
+	{
+		HashContent();
+		return recorder.Text(world.QuitRequested(), Sim::RunFingerprint::SavedDataHash(DataFolder));
+	}
 	// Whether the player chose to quit (the world has saved).
 	bool QuitRequested() const { return world.QuitRequested(); }
 
@@ -307,6 +312,8 @@ public:
 		}
 		if (world.QuitRequested())
 			orbit_web_keep_recording(Recording().c_str());
+		if (lobbyMarked)
+			HashContent();
 		if (!lobbyMarked && world.Scenes().ActiveName() == Game::LobbyScene::sceneName) {
 			lobbyMarked = true;
 			orbit_web_mark_lobby();
@@ -459,6 +466,16 @@ public:
 	}
 
 private:
+	// Puts the hash of the content records into the recording's header, once: in the frame after the
+	// lobby's first, or earlier when the recording is asked for before.
+	void HashContent()
+	{
+		if (contentHashed)
+			return;
+		contentHashed = true;
+		recorder.Header().contentHash = Sim::RunFingerprint::ContentHash(AssetsFolder);
+	}
+
 	// Counts the player's runner leaving the ground.
 	void CountJumps()
 	{
@@ -492,6 +509,7 @@ private:
 	double lastHeldFrame = 0;
 	// The lobby's first frame ran (and is marked on the page's timeline).
 	bool lobbyMarked = false;
+	bool contentHashed = false;
 	int jumps = 0;
 	int lastJumpCount = 0;
 	int stepsPerFrame = 1;
