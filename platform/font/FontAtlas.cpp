@@ -128,7 +128,7 @@ bool FontAtlas::Place(int w, int h, int &x, int &y)
 		for (Shelf &shelf : shelves)
 			if (shelf.height >= ph && shelf.height <= ph + ph / 4 + 2 && shelf.used + pw <= width && (!best || shelf.height < best->height))
 				best = &shelf;
-		const int bottom = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
+		const int bottom = UsedRows();
 		if (!best && bottom + ph <= height && pw <= width) {
 			shelves.push_back({bottom, ph, 0});
 			best = &shelves.back();

@@ -61,6 +61,8 @@ public:
 	bool Dirty() const { return dirtyTop < dirtyBottom; }
 	int DirtyTop() const { return dirtyTop; }
 	int DirtyBottom() const { return dirtyBottom; }
+	// The rows from the top that the shelves of glyphs take, padding included; those below are empty.
+	int UsedRows() const { return shelves.empty() ? 0 : shelves.back().y + shelves.back().height; }
 	// Whether the page changed size since MarkUploaded (the texture must be made again, not updated).
 	bool Resized() const { return resized; }
 	void MarkUploaded();

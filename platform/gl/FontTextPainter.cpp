@@ -63,6 +63,7 @@ TextPainter::GlyphPage FontTextPainter::Page() const
 	page.resized = atlas->Resized();
 	page.dirtyTop = atlas->DirtyTop();
 	page.dirtyBottom = atlas->DirtyBottom();
+	page.usedRows = atlas->UsedRows();
 	return page;
 }
 

@@ -232,9 +232,24 @@ void GlRenderer::UploadGlyphs()
 		return;
 	// The rows that changed (all of them once the page was made anew), as white with the glyphs' coverage
 	// as alpha, into the glyph page's place on its sheet; a page larger than its place is cut to it.
+	// Empty rows below the glyphs' shelves wait until a shelf reaches them: no glyph's filtering reads
+	// them, and a first frame's few lines of text then send a few rows of the page, not all of it.
 	const int width = std::min(page.width, glyphSize);
-	const int top = page.resized ? 0 : std::clamp(page.dirtyTop, 0, page.height);
-	const int bottom = std::min(page.resized ? page.height : std::clamp(page.dirtyBottom, top, page.height), glyphSize);
+	const int rows = std::min(page.height, glyphSize);
+	if (page.resized)
+		glyphRowsSent = 0;
+	const int used = std::clamp(page.usedRows, 0, rows);
+	// Rows already sent that changed, and rows now in use that were never sent (or were sent for the
+	// page before it changed size), in one span.
+	int top = rows, bottom = 0;
+	if (!page.resized && page.dirtyTop < page.dirtyBottom) {
+		top = std::clamp(page.dirtyTop, 0, glyphRowsSent);
+		bottom = std::clamp(page.dirtyBottom, top, glyphRowsSent);
+	}
+	if (used > glyphRowsSent) {
+		top = std::min(top, glyphRowsSent);
+		bottom = used;
+	}
 	if (top < bottom) {
 		glyphRows.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(bottom - top) * 4, 255);
 		for (int y = top; y < bottom; ++y)
@@ -245,6 +260,7 @@ void GlRenderer::UploadGlyphs()
 		glBindTexture(GL_TEXTURE_2D, sheetTextures[static_cast<std::size_t>(on.sheet)]);
 		glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 		glTexSubImage2D(GL_TEXTURE_2D, 0, on.x, on.y + top, width, bottom - top, GL_RGBA, GL_UNSIGNED_BYTE, glyphRows.data());
+		glyphRowsSent = std::max(glyphRowsSent, bottom);
 	}
 	painter->MarkUploaded();
 }

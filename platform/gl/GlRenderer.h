@@ -72,6 +72,8 @@ private:
 	// The glyph page's place on its sheet is this many pixels square.
 	int glyphSize = 0;
 	std::vector<std::uint8_t> glyphRows;
+	// The glyph page's rows from the top that its place on the sheet holds as they stand on the page.
+	int glyphRowsSent = 0;
 	unsigned program = 0;
 	unsigned vertexBuffer = 0;
 	unsigned indexBuffer = 0;

@@ -12,12 +12,14 @@ class SpriteBatch;
 // Draws text items as glyph quads into a sprite batch (the glyphs come from one alpha page).
 class TextPainter {
 public:
-	// The glyph page: 8-bit alpha, rows from the top, and which rows changed since MarkUploaded.
+	// The glyph page: 8-bit alpha, rows from the top, and which rows changed since MarkUploaded; the rows
+	// from usedRows down hold nothing yet (no glyph, nor a glyph's padding).
 	struct GlyphPage {
 		int width = 0, height = 0;
 		const unsigned char *alpha = nullptr;
 		bool resized = false;
 		int dirtyTop = 0, dirtyBottom = 0;
+		int usedRows = 0;
 	};
 
 	virtual ~TextPainter() = default;
