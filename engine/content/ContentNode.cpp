@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -94,6 +95,16 @@ std::vector<std::pair<std::string, ContentNode>> ContentNode::Members() const
 	for (auto it = value->begin(); it != value->end(); ++it)
 		members.emplace_back(it.key(), Child(it.value(), MemberPath(it.key().c_str())));
 	return members;
+}
+
+std::optional<ContentNode> ContentNode::MemberNotAmong(std::initializer_list<const char *> names) const
+{
+	if (!value->is_object())
+		Fail(std::string("expected an object, found ") + KindName(*value));
+	for (auto it = value->begin(); it != value->end(); ++it)
+		if (std::none_of(names.begin(), names.end(), [&key = it.key()](const char *name) { return key == name; }))
+			return Child(it.value(), MemberPath(it.key().c_str()));
+	return std::nullopt;
 }
 
 std::string ContentNode::String() const

@@ -5,6 +5,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +42,8 @@ public:
 	std::vector<ContentNode> Items() const;
 	// The members of an object, in file order.
 	std::vector<std::pair<std::string, ContentNode>> Members() const;
+	// The first member of an object (in file order) whose name is none of these, or nothing.
+	std::optional<ContentNode> MemberNotAmong(std::initializer_list<const char *> names) const;
 
 	std::string String() const;
 	float Number() const;

@@ -65,9 +65,8 @@ constexpr std::initializer_list<const char *> NodeMembers{"name", "canvas", "pos
 // Fails on a member that is not among the known ones.
 void KnownMembers(const ContentNode &record, std::initializer_list<const char *> known, const char *what)
 {
-	for (const auto &[member, value] : record.Members())
-		if (std::none_of(known.begin(), known.end(), [&member = member](const char *name) { return member == name; }))
-			value.Fail(std::string("unknown member of ") + what);
+	if (const auto unknown = record.MemberNotAmong(known))
+		unknown->Fail(std::string("unknown member of ") + what);
 }
 
 // "<action>" or {"action": "<action>", "argument": n}.

@@ -1,0 +1,45 @@
+// What a start reads before the lobby's first frame: every content record and layout of the assets
+// (the game's ContentLoader), and the hash of those records that a recording's header carries.
+#include "BenchWorld.h"
+
+#include "content/ContentLoader.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "session/RunFingerprint.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+namespace {
+
+// The records read anew into a fresh world each time (the world's own set-up is outside the timing).
+void ReadContent(benchmark::State &state)
+{
+	const std::filesystem::path dir = std::filesystem::temp_directory_path() / "orbit-bench-content";
+	std::filesystem::remove_all(dir);
+	for (auto _ : state) {
+		state.PauseTiming();
+		{
+			Engine::World world(Bench::WorldOptions(1, dir));
+			world.GetLog().SetEcho(false);
+			state.ResumeTiming();
+			const Game::ContentLoader content(world);
+			benchmark::DoNotOptimize(content.Layouts().size());
+			state.PauseTiming();
+		}
+		state.ResumeTiming();
+	}
+	std::filesystem::remove_all(dir);
+}
+BENCHMARK(ReadContent)->Unit(benchmark::kMillisecond);
+
+void HashContentRecords(benchmark::State &state)
+{
+	const std::filesystem::path assets = Bench::WorldOptions(1, {}).assetsDir;
+	for (auto _ : state)
+		benchmark::DoNotOptimize(Sim::RunFingerprint::ContentHash(assets));
+}
+BENCHMARK(HashContentRecords)->Unit(benchmark::kMillisecond);
+
+}  // namespace
