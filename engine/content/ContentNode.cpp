@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace Engine {
 
@@ -46,7 +48,33 @@ void ContentNode::Fail(const std::string &what) const
 
 std::string ContentNode::MemberPath(const char *member) const
 {
-	return path.empty() ? std::string(member) : path + "." + member;
+	if (path.empty())
+		return member;
+	const std::size_t length = std::strlen(member);
+	std::string out;
+	out.reserve(path.size() + 1 + length);
+	out.append(path).append(1, '.').append(member, length);
+	return out;
+}
+
+std::string ContentNode::ItemPath(std::size_t index) const
+{
+	char digits[24];
+	const int length = std::snprintf(digits, sizeof digits, "[%zu]", index);
+	std::string out;
+	out.reserve(path.size() + static_cast<std::size_t>(length));
+	out.append(path).append(digits, static_cast<std::size_t>(length));
+	return out;
+}
+
+float ContentNode::ItemNumber(std::size_t index) const
+{
+	const nlohmann::ordered_json &item = (*value)[index];
+	if (item.is_number())
+		if (const double number = item.get<double>(); std::isfinite(number) && std::abs(number) <= 3.0e38)
+			return static_cast<float>(number);
+	// Not a number in range: the element's own read says what is wrong with it.
+	return Child(item, ItemPath(index)).Number();
 }
 
 bool ContentNode::Has(const char *member) const
@@ -82,8 +110,9 @@ std::vector<ContentNode> ContentNode::Items() const
 	if (!value->is_array())
 		Fail(std::string("expected an array, found ") + KindName(*value));
 	std::vector<ContentNode> items;
+	items.reserve(value->size());
 	for (std::size_t i = 0; i < value->size(); ++i)
-		items.push_back(Child((*value)[i], path + "[" + std::to_string(i) + "]"));
+		items.push_back(Child((*value)[i], ItemPath(i)));
 	return items;
 }
 
@@ -143,18 +172,22 @@ bool ContentNode::Bool() const
 
 Vec2 ContentNode::Vector2() const
 {
-	const auto items = Items();
-	if (items.size() != 2)
+	if (!value->is_array())
+		Fail(std::string("expected an array, found ") + KindName(*value));
+	if (value->size() != 2)
 		Fail("expected [x, y]");
-	return {items[0].Number(), items[1].Number()};
+	const float x = ItemNumber(0);
+	return {x, ItemNumber(1)};
 }
 
 Vec3 ContentNode::Vector3() const
 {
-	const auto items = Items();
-	if (items.size() != 3)
+	if (!value->is_array())
+		Fail(std::string("expected an array, found ") + KindName(*value));
+	if (value->size() != 3)
 		Fail("expected [x, y, z]");
-	return {items[0].Number(), items[1].Number(), items[2].Number()};
+	const float x = ItemNumber(0), y = ItemNumber(1);
+	return {x, y, ItemNumber(2)};
 }
 
 Color ContentNode::Colour() const

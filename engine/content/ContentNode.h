@@ -94,6 +94,9 @@ private:
 	}
 	ContentNode Child(const nlohmann::ordered_json &child, std::string childPath) const { return {source, child, std::move(childPath)}; }
 	std::string MemberPath(const char *member) const;
+	std::string ItemPath(std::size_t index) const;
+	// The number at an index of this array (checked as Number checks it).
+	float ItemNumber(std::size_t index) const;
 	// A member read by one of the readers above, or the fallback when the member is missing.
 	template <class T>
 	T Or(const char *member, T fallback, T (ContentNode::*read)() const) const

@@ -176,6 +176,11 @@ TEST_F(Layout, ABadActionOrFieldNamesItsFileAndField)
 		{R"({"name": "A", "layoutGroup": {"type": "vertical", "columns": 2}})", "children[0].layoutGroup.columns: unknown member of a vertical layout"},
 		{R"({"name": "A", "layoutGroup": {"type": "grid", "padding": [1, 2]}})", "children[0].layoutGroup.padding: expected [left, right, top, bottom]"},
 		{R"({"name": "A", "values": [1]})", "children[0].values: expected an object, found array"},
+		{R"({"name": "A", "pos": 3})", "children[0].pos: expected an array, found number"},
+		{R"({"name": "A", "size": [1, 2, 3]})", "children[0].size: expected [x, y]"},
+		{R"({"name": "A", "pos": [1, "2"]})", "children[0].pos[1]: expected a number, found string"},
+		{R"({"name": "A", "scale": [1, 1e39, 1]})", "children[0].scale[1]: number out of range"},
+		{R"({"name": "A", "colour": 1, "tint": 2})", "children[0].colour: unknown member of a layout node"},
 	};
 	for (const Case &c : cases) {
 		const std::string message = ErrorOf(std::string(R"({"name": "ScreenRecord", "children": [)") + c.node + "]}");
