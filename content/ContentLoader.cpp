@@ -95,6 +95,7 @@ void LayoutSounds(const Engine::Layout::Node &node, std::vector<std::string> &ou
 
 struct Holder {
 	std::unique_ptr<ContentLoader> content;
+	bool layoutsLater = false;
 };
 
 }  // namespace
@@ -103,11 +104,16 @@ const ContentLoader &ContentLoader::Of(Engine::World &world)
 {
 	Holder &holder = world.GetState<Holder>();
 	if (!holder.content)
-		holder.content = std::make_unique<ContentLoader>(world);
+		holder.content = std::make_unique<ContentLoader>(world, holder.layoutsLater);
 	return *holder.content;
 }
 
-ContentLoader::ContentLoader(Engine::World &world) : world(world)
+void ContentLoader::ReadLayoutsLater(Engine::World &world)
+{
+	world.GetState<Holder>().layoutsLater = true;
+}
+
+ContentLoader::ContentLoader(Engine::World &world, bool layoutsLater) : world(world)
 {
 	const Engine::Resources &resources = world.GetResources();
 	Engine::Log &log = world.GetLog();
@@ -223,13 +229,12 @@ ContentLoader::ContentLoader(Engine::World &world) : world(world)
 		if (entry.is_regular_file(ec) && entry.path().extension() == ".json")
 			files.push_back(entry.path());
 	std::sort(files.begin(), files.end());
-	for (const auto &file : files) {
-		const ContentNode record = load("Layouts/" + file.filename().string());
-		Engine::Layout layout = Engine::Layout::Read(record, hooks);
-		if (layout.root.name != file.stem().string())
-			record["name"].Fail("a layout's root is named after its file (\"" + file.stem().string() + "\")");
-		layouts.emplace(file.stem().string(), std::move(layout));
-	}
+	for (const auto &file : files)
+		unreadLayouts.push_back(file.stem().string());
+	if (!layoutsLater)
+		for (const auto &file : files)
+			ReadLayout(file.stem().string(), false);
+	// The sounds of a layout read later are looked up as it is read.
 	MeasureSounds();
 }
 
@@ -237,8 +242,56 @@ void ContentLoader::MeasureSounds() const
 {
 	// Every sound is found and measured at once, so that a kill or a window in the middle of a match
 	// reads no file.
-	for (const std::string &name : SoundNames())
+	for (const std::string &name : ReadSoundNames())
 		Sound(name);
+}
+
+const Engine::Layout &ContentLoader::ReadLayout(const std::string &name, bool withSounds) const
+{
+	const ContentNode record = ContentNode::Load(world.GetResources(), world.GetLog(), "Layouts/" + name + ".json");
+	Engine::Layout layout = Engine::Layout::Read(record, hooks);
+	if (layout.root.name != name)
+		record["name"].Fail("a layout's root is named after its file (\"" + name + "\")");
+	if (const auto checks = layoutChecks.find(name); checks != layoutChecks.end()) {
+		for (const auto &check : checks->second)
+			check(layout);
+		layoutChecks.erase(checks);
+	}
+	const Engine::Layout &read = layouts.emplace(name, std::move(layout)).first->second;
+	// A layout that cannot be read, or fails a check, stays unread: asked for again, it gives the same error.
+	if (const auto unread = std::find(unreadLayouts.begin(), unreadLayouts.end(), name); unread != unreadLayouts.end())
+		unreadLayouts.erase(unread);
+	if (withSounds) {
+		std::vector<std::string> names;
+		LayoutSounds(read.root, names);
+		for (const std::string &sound : names)
+			Sound(sound);
+	}
+	return read;
+}
+
+bool ContentLoader::ReadNextLayout() const
+{
+	if (unreadLayouts.empty())
+		return false;
+	const std::string name = unreadLayouts.front();
+	ReadLayout(name, true);
+	return true;
+}
+
+void ContentLoader::CheckLayout(const std::string &name, std::function<void(const Engine::Layout &)> check) const
+{
+	if (std::find(unreadLayouts.begin(), unreadLayouts.end(), name) != unreadLayouts.end())
+		layoutChecks[name].push_back(std::move(check));
+	else
+		check(Layout(name));
+}
+
+const std::map<std::string, Engine::Layout, std::less<>> &ContentLoader::Layouts() const
+{
+	while (ReadNextLayout()) {
+	}
+	return layouts;
 }
 
 Engine::AnimationClipRef ContentLoader::Clip(const std::string &name) const
@@ -285,13 +338,13 @@ const Engine::AudioClip &ContentLoader::Sound(const std::string &name) const
 
 const Engine::Layout &ContentLoader::Layout(const std::string &name) const
 {
-	const auto it = layouts.find(name);
-	if (it == layouts.end()) {
-		const std::string message = "assets/Layouts/" + name + ".json: missing content record";
-		world.GetLog().Error(message);
-		throw Engine::ContentError(message);
-	}
-	return it->second;
+	if (const auto it = layouts.find(name); it != layouts.end())
+		return it->second;
+	if (std::find(unreadLayouts.begin(), unreadLayouts.end(), name) != unreadLayouts.end())
+		return ReadLayout(name, true);
+	const std::string message = "assets/Layouts/" + name + ".json: missing content record";
+	world.GetLog().Error(message);
+	throw Engine::ContentError(message);
 }
 
 Engine::Object &ContentLoader::Build(Engine::World &into, const std::string &layout, Engine::Object *parent, const ContentBehaviours::Set &extra) const
@@ -320,7 +373,7 @@ std::vector<std::string> ContentLoader::SpriteNames() const
 	}
 	for (const std::string &part : {runnerSprites.lock, runnerSprites.shield, runnerSprites.wind, runnerSprites.crown})
 		out.push_back(part);
-	for (const auto &[name, layout] : layouts)
+	for (const auto &[name, layout] : Layouts())
 		LayoutSprites(layout.root, out);
 	for (const auto &[name, clip] : clips)
 		for (const auto &track : clip->tracks)
@@ -332,7 +385,7 @@ std::vector<std::string> ContentLoader::SpriteNames() const
 	return out;
 }
 
-std::vector<std::string> ContentLoader::SoundNames() const
+std::vector<std::string> ContentLoader::ReadSoundNames() const
 {
 	std::vector<std::string> out;
 	for (const auto &[scene, fields] : hubClips)
@@ -345,6 +398,12 @@ std::vector<std::string> ContentLoader::SoundNames() const
 	std::sort(out.begin(), out.end());
 	out.erase(std::unique(out.begin(), out.end()), out.end());
 	return out;
+}
+
+std::vector<std::string> ContentLoader::SoundNames() const
+{
+	Layouts();
+	return ReadSoundNames();
 }
 
 }  // namespace Game

@@ -9,6 +9,7 @@
 #include "engine/ui/Layout.h"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -109,6 +110,12 @@ public:
 
 	// The content of the world's assets folder; reads it on first use (throws on a bad record).
 	static const ContentLoader &Of(Engine::World &world);
+	// Before the first Of: the world's content reads each layout when it is first asked for (or by
+	// ReadNextLayout), not all with the rest, so that a start reads only the layouts its first screen
+	// builds. A bad layout then throws when it is read, with the same message.
+	static void ReadLayoutsLater(Engine::World &world);
+	// Reads one layout not read yet, in name order; false when every layout is read.
+	bool ReadNextLayout() const;
 
 	// A clip by name, or null.
 	Engine::AnimationClipRef Clip(const std::string &name) const;
@@ -154,8 +161,12 @@ public:
 
 	// The layout of a name ("Debriefing" is assets/Layouts/Debriefing.json); throws when there is none.
 	const Engine::Layout &Layout(const std::string &name) const;
-	// Every layout, by name.
-	const std::map<std::string, Engine::Layout, std::less<>> &Layouts() const { return layouts; }
+	// Runs a check of a layout (its actions, its values) on it once it is read: now when it is read
+	// already (or when there is no such layout: that throws now), else as it is read, before anything
+	// uses it. A check that throws fails the layout's read with its error, each time it is asked for.
+	void CheckLayout(const std::string &name, std::function<void(const Engine::Layout &)> check) const;
+	// Every layout, by name (those not read yet are read now).
+	const std::map<std::string, Engine::Layout, std::less<>> &Layouts() const;
 	// Builds a layout under parent (a root object when null) and returns its root. Behaviours that
 	// its nodes name come from the common set (ContentBehaviours) or from the extra ones given.
 	Engine::Object &Build(Engine::World &world, const std::string &layout, Engine::Object *parent = nullptr, const ContentBehaviours::Set &extra = {}) const;
@@ -166,12 +177,15 @@ public:
 	// Every sound name the content plays.
 	std::vector<std::string> SoundNames() const;
 
-	// Reads every record of the world's assets folder now (throws on a bad record).
-	explicit ContentLoader(Engine::World &world);
+	// Reads every record of the world's assets folder now (throws on a bad record); the layouts too,
+	// unless they are to be read later.
+	explicit ContentLoader(Engine::World &world, bool layoutsLater = false);
 
 private:
-	// Looks up every sound the content plays.
+	// Looks up every sound of the records and of the layouts read so far.
 	void MeasureSounds() const;
+	// The sounds of the audio record (the hubs' and the roles') and of the layouts read so far.
+	std::vector<std::string> ReadSoundNames() const;
 
 	Engine::World &world;
 	Engine::LayoutHooks hooks;
@@ -193,7 +207,14 @@ private:
 	Economy economy;
 	std::map<std::string, std::map<std::string, std::string>, std::less<>> hubClips;
 	std::map<std::string, std::string, std::less<>> roleSounds;
-	std::map<std::string, Engine::Layout, std::less<>> layouts;
+	// Reads a layout file by name into layouts; with its sounds, looks those up too.
+	const Engine::Layout &ReadLayout(const std::string &name, bool withSounds) const;
+
+	// The layouts read so far, and the names of the files of those still to read (in name order).
+	mutable std::map<std::string, Engine::Layout, std::less<>> layouts;
+	mutable std::vector<std::string> unreadLayouts;
+	// The checks that wait for layouts still to read, by layout name.
+	mutable std::map<std::string, std::vector<std::function<void(const Engine::Layout &)>>, std::less<>> layoutChecks;
 	// Sounds already looked up by name: a kill or a window opening mid-match reads no file.
 	mutable std::map<std::string, Engine::AudioClip, std::less<>> sounds;
 	// Sounds handed out without a file while their download was pending, and whether there are any

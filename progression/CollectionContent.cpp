@@ -214,11 +214,11 @@ void CollectionContent::Register(World &world)
 {
 	// A record that names an action its window does not know stops the start.
 	const ContentLoader &content = ContentLoader::Of(world);
-	content.Layout(CharacterInfoWindow::TemplateName).RequireActions(CollectionActions().Names());
-	content.Layout(Reveal).RequireActions(RevealActions().Names());
-	content.Layout(FreeGift).RequireActions(GiftActions().Names());
+	content.CheckLayout(CharacterInfoWindow::TemplateName, [](const Engine::Layout &layout) { layout.RequireActions(CollectionActions().Names()); });
+	content.CheckLayout(Reveal, [](const Engine::Layout &layout) { layout.RequireActions(RevealActions().Names()); });
+	content.CheckLayout(FreeGift, [](const Engine::Layout &layout) { layout.RequireActions(GiftActions().Names()); });
 	for (const char *plain : {SkinCell, Sector, Border, RevealChest, GiftChest, ChestBurst})
-		content.Layout(plain).RequireActions({});
+		content.CheckLayout(plain, [](const Engine::Layout &layout) { layout.RequireActions({}); });
 	Engine::Resources &resources = world.GetResources();
 	auto add = [&resources](const char *name, Object &(*builder)(World &)) { resources.RegisterTemplate(Engine::MakeTemplate(name, builder)); };
 	auto plain = [&resources](const char *name) { resources.RegisterTemplate(Engine::MakeTemplate(name, [name](World &w) -> Object & { return Build(w, name); })); };

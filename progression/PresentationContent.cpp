@@ -134,9 +134,9 @@ void PresentationContent::Register(World &world)
 	MatchScreenContent::Register(world);
 	// A record that names an action its window does not know stops the start.
 	const ContentLoader &content = ContentLoader::Of(world);
-	content.Layout(ResultsWindow).RequireActions(ResultsActions().Names());
-	content.Layout(NoticeWindow).RequireActions(NoticeActions().Names());
-	content.Layout(QuitWindow).RequireActions(QuitActions().Names());
+	content.CheckLayout(ResultsWindow, [](const Engine::Layout &layout) { layout.RequireActions(ResultsActions().Names()); });
+	content.CheckLayout(NoticeWindow, [](const Engine::Layout &layout) { layout.RequireActions(NoticeActions().Names()); });
+	content.CheckLayout(QuitWindow, [](const Engine::Layout &layout) { layout.RequireActions(QuitActions().Names()); });
 	Engine::Resources &resources = world.GetResources();
 	auto add = [&resources](const char *name, Object &(*builder)(World &)) { resources.RegisterTemplate(Engine::MakeTemplate(name, builder)); };
 	add(ResultsWindow, BuildResults);

@@ -171,13 +171,14 @@ void ShellContent::Register(World &world)
 {
 	// A record that names an action its window does not know, or a bad value, stops the start.
 	const ContentLoader &content = ContentLoader::Of(world);
-	const Engine::Layout &settings = content.Layout(SettingsWindowName);
-	settings.RequireActions(SettingsActions().Names());
-	settings.Value("", "enabledSprite").String();
-	settings.Value("", "disabledSprite").String();
-	content.Layout(RateWindow).RequireActions(RateActions().Names());
+	content.CheckLayout(SettingsWindowName, [](const Engine::Layout &settings) {
+		settings.RequireActions(SettingsActions().Names());
+		settings.Value("", "enabledSprite").String();
+		settings.Value("", "disabledSprite").String();
+	});
+	content.CheckLayout(RateWindow, [](const Engine::Layout &layout) { layout.RequireActions(RateActions().Names()); });
 	for (const char *plain : {LoadScreen, FlagCell})
-		content.Layout(plain).RequireActions({});
+		content.CheckLayout(plain, [](const Engine::Layout &layout) { layout.RequireActions({}); });
 
 	Engine::Resources &resources = world.GetResources();
 	auto add = [&resources](const char *name, Object &(*builder)(World &)) { resources.RegisterTemplate(Engine::MakeTemplate(name, builder)); };

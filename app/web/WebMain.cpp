@@ -8,6 +8,7 @@
 #include "app/BrowserRun.h"
 #include "app/GameIdentity.h"
 #include "app/ScreenTour.h"
+#include "content/ContentLoader.h"
 #include "data/DataController.h"
 #include "data/SaveManager.h"
 #include "engine/AddressOpener.h"
@@ -226,6 +227,8 @@ public:
 				world.GetLog().Info("The lobby waits for the font's CJK part");
 			}
 		}
+		// The lobby's first frame reads the layouts it builds; the rest follow it, one a frame.
+		Game::ContentLoader::ReadLayoutsLater(world);
 		run = std::make_unique<App::BrowserRun>(world);
 	}
 
@@ -312,7 +315,9 @@ public:
 		}
 		if (world.QuitRequested())
 			orbit_web_keep_recording(Recording().c_str());
-		if (lobbyMarked)
+		// After the lobby's first frame, what the start left for later: the layouts it did not build,
+		// one a frame, then the content's hash.
+		if (lobbyMarked && !contentHashed && !Game::ContentLoader::Of(world).ReadNextLayout())
 			HashContent();
 		if (!lobbyMarked && world.Scenes().ActiveName() == Game::LobbyScene::sceneName) {
 			lobbyMarked = true;
@@ -466,8 +471,8 @@ public:
 	}
 
 private:
-	// Puts the hash of the content records into the recording's header, once: in the frame after the
-	// lobby's first, or earlier when the recording is asked for before.
+	// Puts the hash of the content records into the recording's header, once: in a frame after the
+	// lobby's first (once the layouts are read), or earlier when the recording is asked for before.
 	void HashContent()
 	{
 		if (contentHashed)

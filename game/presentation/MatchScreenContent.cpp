@@ -104,7 +104,7 @@ Object &BuildEndlessResults(World &world)
 void MatchScreenContent::Register(World &world)
 {
 	// A record that names an action its window does not know stops the start.
-	ContentLoader::Of(world).Layout(EndlessResultsName).RequireActions(EndlessActions().Names());
+	ContentLoader::Of(world).CheckLayout(EndlessResultsName, [](const Engine::Layout &layout) { layout.RequireActions(EndlessActions().Names()); });
 	Engine::Resources &resources = world.GetResources();
 	auto add = [&resources](const char *name, Object &(*builder)(World &)) { resources.RegisterTemplate(Engine::MakeTemplate(name, builder)); };
 	add(KillBanner, BuildKillBanner);

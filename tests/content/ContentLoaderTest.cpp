@@ -5,6 +5,7 @@
 #include "engine/AssetDownload.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/content/ContentError.h"
 #include "engine/ui/Layout.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +112,60 @@ TEST_F(ContentLoaderTest, ABadFieldIsNamedWithItsFile)
 		auto world = World();
 		EXPECT_NE(ErrorOf(*world).find(c.message), std::string::npos) << c.message;
 	}
+}
+
+// Read later, each layout reads when it is first asked for or in its turn: a bad one throws then, the
+// same message each time it is asked for, and the rest read as they would at once.
+TEST_F(ContentLoaderTest, LayoutsReadLaterReadOnFirstUseWithTheSameErrors)
+{
+	CopyContent();
+	const std::string giftChestError = [&] {
+		auto world = World();
+		ContentLoader::ReadLayoutsLater(*world);
+		const ContentLoader &content = ContentLoader::Of(*world);
+		EXPECT_EQ(content.Layouts().size(), ContentLoader(*World()).Layouts().size());
+		EXPECT_EQ(content.SoundNames(), ContentLoader(*World()).SoundNames());
+		EXPECT_EQ(content.SpriteNames(), ContentLoader(*World()).SpriteNames());
+		EXPECT_FALSE(content.ReadNextLayout());
+		Edit("Layouts/GiftChest.json", [](Json &j) { j["children"][0]["pos"] = "here"; });
+		return ErrorOf(*World());
+	}();
+	ASSERT_NE(giftChestError, "");
+
+	auto world = World();
+	ContentLoader::ReadLayoutsLater(*world);
+	ASSERT_EQ(ErrorOf(*world), "") << "the other records read; no layout yet";
+	const ContentLoader &content = ContentLoader::Of(*world);
+	EXPECT_EQ(content.Layout("LobbyCanvas").root.name, "LobbyCanvas");
+	// Each time it is asked for, the error is thrown and logged again.
+	auto thrown = [](const std::function<void()> &ask) {
+		try {
+			ask();
+		} catch (const Engine::ContentError &error) {
+			return std::string(error.what());
+		}
+		return std::string();
+	};
+	for (int ask = 0; ask < 2; ++ask)
+		EXPECT_EQ(thrown([&content] { content.Layout("GiftChest"); }), giftChestError);
+	EXPECT_EQ(world->GetLog().Count(giftChestError, Engine::Log::Level::Error), 2);
+	EXPECT_EQ(thrown([&content] { content.Layout("Nope"); }), "assets/Layouts/Nope.json: missing content record");
+	// A check waits for its layout's read; once read, a check runs at once. One that throws fails the read.
+	int checked = 0;
+	const auto count = [&checked](const Engine::Layout &layout) {
+		EXPECT_EQ(layout.root.name, "SkinButton");
+		++checked;
+	};
+	content.CheckLayout("SkinButton", count);
+	EXPECT_EQ(checked, 0);
+	content.Layout("SkinButton");
+	content.CheckLayout("SkinButton", count);
+	EXPECT_EQ(checked, 2);
+	content.CheckLayout("FlagButton", [](const Engine::Layout &) { throw Engine::ContentError("refused"); });
+	for (int ask = 0; ask < 2; ++ask)
+		EXPECT_EQ(thrown([&content] { content.Layout("FlagButton"); }), "refused");
+	// Reading the rest stops at the first in name order that fails.
+	EXPECT_EQ(thrown([&content] { content.Layouts(); }), "refused");
 }
 
 // A hundred copies of the lobby's interface (ten thousand made every frame crawl) are more than any
