@@ -1,5 +1,6 @@
 // What a start reads before the lobby's first frame: every content record and layout of the assets
-// (the game's ContentLoader), and the hash of those records that a recording's header carries.
+// (the game's ContentLoader), or the records and the lobby's layout alone (a browser's start), and
+// the hash of those records that a recording's header carries.
 #include "BenchWorld.h"
 
 #include "content/ContentLoader.h"
@@ -33,6 +34,27 @@ void ReadContent(benchmark::State &state)
 	std::filesystem::remove_all(dir);
 }
 BENCHMARK(ReadContent)->Unit(benchmark::kMillisecond);
+
+// What a browser's start reads: the records, and of the layouts only the lobby's.
+void ReadContentForTheLobby(benchmark::State &state)
+{
+	const std::filesystem::path dir = std::filesystem::temp_directory_path() / "orbit-bench-content";
+	std::filesystem::remove_all(dir);
+	for (auto _ : state) {
+		state.PauseTiming();
+		{
+			Engine::World world(Bench::WorldOptions(1, dir));
+			world.GetLog().SetEcho(false);
+			Game::ContentLoader::ReadLayoutsLater(world);
+			state.ResumeTiming();
+			benchmark::DoNotOptimize(Game::ContentLoader::Of(world).Layout("LobbyCanvas").root.children.size());
+			state.PauseTiming();
+		}
+		state.ResumeTiming();
+	}
+	std::filesystem::remove_all(dir);
+}
+BENCHMARK(ReadContentForTheLobby)->Unit(benchmark::kMillisecond);
 
 void HashContentRecords(benchmark::State &state)
 {

@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -59,11 +59,12 @@ std::string ContentNode::MemberPath(const char *member) const
 
 std::string ContentNode::ItemPath(std::size_t index) const
 {
+	// Without printf: a browser's printf costs more than the rest of the path.
 	char digits[24];
-	const int length = std::snprintf(digits, sizeof digits, "[%zu]", index);
+	char *end = std::to_chars(digits, digits + sizeof digits, index).ptr;
 	std::string out;
-	out.reserve(path.size() + static_cast<std::size_t>(length));
-	out.append(path).append(digits, static_cast<std::size_t>(length));
+	out.reserve(path.size() + 2 + static_cast<std::size_t>(end - digits));
+	out.append(path).append(1, '[').append(digits, static_cast<std::size_t>(end - digits)).append(1, ']');
 	return out;
 }
 
