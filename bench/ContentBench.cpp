@@ -11,11 +11,13 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 
-// The records read anew into a fresh world each time (the world's own set-up is outside the timing).
-void ReadContent(benchmark::State &state)
+// Times a read of the content into a fresh world each time (the world's own set-up is outside the
+// timing); prepare runs on the world before it, untimed.
+void ReadIntoFreshWorlds(benchmark::State &state, const std::function<void(Engine::World &)> &prepare, const std::function<void(Engine::World &)> &read)
 {
 	const std::filesystem::path dir = std::filesystem::temp_directory_path() / "orbit-bench-content";
 	std::filesystem::remove_all(dir);
@@ -24,35 +26,28 @@ void ReadContent(benchmark::State &state)
 		{
 			Engine::World world(Bench::WorldOptions(1, dir));
 			world.GetLog().SetEcho(false);
+			prepare(world);
 			state.ResumeTiming();
-			const Game::ContentLoader content(world);
-			benchmark::DoNotOptimize(content.Layouts().size());
+			read(world);
 			state.PauseTiming();
 		}
 		state.ResumeTiming();
 	}
 	std::filesystem::remove_all(dir);
 }
+
+void ReadContent(benchmark::State &state)
+{
+	ReadIntoFreshWorlds(
+		state, [](Engine::World &) {}, [](Engine::World &world) { benchmark::DoNotOptimize(Game::ContentLoader::Of(world).Layouts().size()); });
+}
 BENCHMARK(ReadContent)->Unit(benchmark::kMillisecond);
 
 // What a browser's start reads: the records, and of the layouts only the lobby's.
 void ReadContentForTheLobby(benchmark::State &state)
 {
-	const std::filesystem::path dir = std::filesystem::temp_directory_path() / "orbit-bench-content";
-	std::filesystem::remove_all(dir);
-	for (auto _ : state) {
-		state.PauseTiming();
-		{
-			Engine::World world(Bench::WorldOptions(1, dir));
-			world.GetLog().SetEcho(false);
-			Game::ContentLoader::ReadLayoutsLater(world);
-			state.ResumeTiming();
-			benchmark::DoNotOptimize(Game::ContentLoader::Of(world).Layout("LobbyCanvas").root.children.size());
-			state.PauseTiming();
-		}
-		state.ResumeTiming();
-	}
-	std::filesystem::remove_all(dir);
+	ReadIntoFreshWorlds(state, Game::ContentLoader::ReadLayoutsLater,
+		[](Engine::World &world) { benchmark::DoNotOptimize(Game::ContentLoader::Of(world).Layout("LobbyCanvas").root.children.size()); });
 }
 BENCHMARK(ReadContentForTheLobby)->Unit(benchmark::kMillisecond);
 
