@@ -128,11 +128,11 @@ int PlayTour(Engine::World &world, Engine::FrameDriver &driver, App::WindowFront
 }
 
 // Texts measured with the game's own font, as a window and a browser measure them: both its parts, or
-// the base with the CJK part awaited (a browser's run before the part arrived). The font set, or null.
-std::shared_ptr<const Platform::FontStack> MeasureWithGameFont(Engine::World &world, const std::filesystem::path &assets, bool withCjk = true)
+// the base with the extra part awaited (a browser's run before the part arrived). The font set, or null.
+std::shared_ptr<const Platform::FontStack> MeasureWithGameFont(Engine::World &world, const std::filesystem::path &assets, bool withExtra = true)
 {
 	try {
-		std::shared_ptr<const Platform::FontStack> font = Platform::FontStack::LoadGame(assets / "Fonts", world.GetLog(), withCjk);
+		std::shared_ptr<const Platform::FontStack> font = Platform::FontStack::LoadGame(assets / "Fonts", world.GetLog(), withExtra);
 		world.SetTextMetrics(font);
 		return font;
 	} catch (const std::exception &e) {
@@ -174,7 +174,7 @@ int PlayBrowserReplay(Engine::World &world, Engine::FrameDriver &driver, Sim::Ru
 		std::make_unique<Game::LocalAdService>(world, Game::LocalAdService::Behaviour::Available, Game::LocalAdService::Presentation::Screen));
 	// The settings window shows its control for sending the recording, as the browser's does.
 	Engine::RecordingSender::Of(world).SetBackend([] { return true; });
-	// The font's CJK part as the page had it: from the start, or from when it arrived.
+	// The font's extra part as the page had it: from the start, or from when it arrived.
 	std::shared_ptr<const Platform::FontStack> font;
 	if (recording.header.fontMetrics)
 		font = MeasureWithGameFont(world, assets, replayer.SignalValue("font", 0, 1) != 0);
@@ -186,10 +186,10 @@ int PlayBrowserReplay(Engine::World &world, Engine::FrameDriver &driver, Sim::Ru
 			Engine::AssetDownload::Of(world).SetReady();
 		else if (name == "font" && value != 0 && font && font->Parts().size() < 2) {
 			try {
-				font = font->WithCjk(assets / "Fonts");
+				font = font->WithExtra(assets / "Fonts");
 				world.SetTextMetrics(font);
 			} catch (const std::exception &e) {
-				world.GetLog().Warning(std::string("The font's CJK part cannot be added: ") + e.what());
+				world.GetLog().Warning(std::string("The font's extra part cannot be added: ") + e.what());
 			}
 		}
 	});

@@ -22,7 +22,7 @@ file(MAKE_DIRECTORY "${work}" "${SITE}/icons")
 # shows, loaded before the game starts, and game-later.data (listed in game-later.json) with the rest,
 # which the page fetches once the lobby is up: the art pages only a match shows (Atlas/Match*), the
 # sounds (none plays before the first tap; the lobby's music starts once it is in), and the notes;
-# game-font.data (listed in game-font.json) holds the font's CJK part, fetched with the rest, or at the
+# game-font.data (listed in game-font.json) holds the font's extra part, fetched with the rest, or at the
 # start when the game's language needs it for the lobby. Sources of generated art, the icons and the
 # pages are files of the site instead.
 file(GLOB_RECURSE staged RELATIVE "${ASSETS}" "${ASSETS}/*")
@@ -33,7 +33,7 @@ set(font "")
 foreach(file IN LISTS staged)
   if(file MATCHES "\\.svg$" OR file MATCHES "^(Icons|Pages)/")
     continue()
-  elseif(file STREQUAL "Fonts/GameFontCJK.otf")
+  elseif(file STREQUAL "Fonts/GameFontExtra.otf")
     list(APPEND font --preload "${ASSETS}/${file}@/assets/${file}")
   elseif(file MATCHES "^(Atlas/Match|Audio/)" OR file MATCHES "\\.md$" OR file STREQUAL "Fonts/LICENSE")
     list(APPEND later --preload "${ASSETS}/${file}@/assets/${file}")

@@ -1,17 +1,22 @@
 #!/usr/bin/env python3
-"""Makes the game's font in two parts cut down to what the game shows: the base and the CJK part.
+"""Makes the game's font in two parts cut down to what the game shows: the base and the extra part.
 
-Latin and Cyrillic come in full (players type their own names) from the Latin face, and kana and the
-full-width forms in full from the CJK face; every other character of the localization table and of the
-mock player names (kanji, Hangul, symbols) comes from the CJK face. The base holds everything outside
-the CJK scripts (the Latin face's characters and the few symbols only the CJK face draws, merged into one
-file) and the language names; the CJK part holds the other characters of the CJK scripts, so that a browser can fetch it after the
-start. The CJK outlines are turned into quadratic ones so that they merge with the Latin ones, and both
-parts get the same line metrics, so that a line keeps its height whichever part draws it. A listing of
-the code points the CJK part draws goes beside it, for a game that has the base and waits for the part.
+The base holds what a first visit shows: Basic Latin, Latin-1 and Latin Extended-A in full (players type
+their own names), every character of the texts of the base's languages (English, French, German and
+Portuguese: --base-languages), the names of all languages (the settings window shows each in its own
+script), the mock players' names (the search shows them before the extra part is there) and the few
+characters the game's code draws itself. The extra part holds everything else the game draws: Cyrillic and
+the other Latin blocks in full, kana and the full-width forms in full, and the other characters of the
+table (kanji, Hangul, symbols), so that a browser can fetch it after the start. The CJK scripts come from
+the CJK face and everything else from the Latin face where it has it (else from the CJK face); the CJK
+outlines are turned into quadratic ones so that they merge with the Latin ones. Every part gets the same line
+metrics and every character the advance of the face it comes from, so that a text measures the same
+whichever part draws it; the extra part also holds the base's characters that kern with its own, so that
+such a pair kerns as in one font. A listing of the code points only the extra part draws goes beside it,
+for a game that has the base and waits for the part.
 Usage: subset-font.py --latin NotoSans-Bold.ttf --cjk NotoSansCJK-Bold.ttc [--cjk-face N]
-                      --table Localization.csv --names A.json [B.json...] --output GameFont.otf
-                      --cjk-output GameFontCJK.otf --cjk-listing GameFontCJK.json
+                      --table Localization.csv --base-languages en fr ger por --names A.json [B.json...]
+                      --output GameFont.otf --extra-output GameFontExtra.otf --extra-listing GameFontExtra.json
                       [--licences COPYRIGHT... --licence-output LICENSE]
 """
 import argparse
@@ -25,40 +30,52 @@ from fontTools import subset
 from fontTools.merge import Merger
 from fontTools.pens.cu2quPen import Cu2QuPen
 from fontTools.pens.ttGlyphPen import TTGlyphPen
-from fontTools.ttLib import newTable
+from fontTools.ttLib import TTFont, newTable
 
-# Latin (basic, supplement, extended A and B, IPA, spacing and combining marks, extended additional),
-# Cyrillic and its supplement, general punctuation, currency and letter-like symbols, replacement character;
-# for names typed with a Japanese or Korean keyboard: CJK punctuation, hiragana, katakana and its
-# extension, Hangul compatibility jamo (what a Korean input method shows while it composes) and the
-# full- and half-width forms (about 35 KB compressed). Kanji and Hangul syllables come only as the game's
-# texts use them: all of them would make the first download megabytes larger.
+# What the game's font draws in full: Latin (basic, supplement, extended A and B, IPA, spacing and
+# combining marks, extended additional), Cyrillic and its supplement, general punctuation, currency and
+# letter-like symbols, the replacement character; for names typed with a Japanese or Korean keyboard: CJK
+# punctuation, hiragana, katakana and its extension, Hangul compatibility jamo (what a Korean input method
+# shows while it composes) and the full- and half-width forms. Kanji and Hangul syllables come only as the
+# game's texts use them: all of them would make the font megabytes larger.
 FULL_RANGES = [(0x20, 0x7E), (0xA0, 0x36F), (0x400, 0x52F), (0x1E00, 0x1EFF), (0x2000, 0x206F), (0x20A0, 0x20CF),
                (0x2100, 0x214F), (0x3000, 0x30FF), (0x3131, 0x318E), (0x31F0, 0x31FF), (0xFF01, 0xFF9F),
                (0xFFFD, 0xFFFD)]
-# The CJK scripts, which the CJK part holds: Hangul jamo, the CJK radicals, punctuation, kana, bopomofo,
+# What the base draws in full: Basic Latin, Latin-1, Latin Extended-A and the replacement character.
+BASE_RANGES = [(0x20, 0x7E), (0xA0, 0x17F), (0xFFFD, 0xFFFD)]
+# Characters the game's code draws itself: the ellipsis of a text cut to fit and of a scrolled name field.
+CODE_CHARACTERS = "\u2026"
+# The CJK scripts, which come from the CJK face: Hangul jamo, the CJK radicals, punctuation, kana, bopomofo,
 # compatibility jamo, enclosed and compatibility forms, the ideographs, Yi, Hangul syllables, compatibility
 # ideographs, vertical and compatibility forms, the full- and half-width forms and the further planes'
 # ideographs.
 CJK_RANGES = [(0x1100, 0x11FF), (0x2E80, 0xA4CF), (0xA960, 0xA97F), (0xAC00, 0xD7FF), (0xF900, 0xFAFF),
               (0xFE10, 0xFE1F), (0xFE30, 0xFE4F), (0xFF00, 0xFFEF), (0x20000, 0x3FFFF)]
 # The table's rows of the language names, which the settings window shows in every language: the base
-# draws them, so that the choice of Japanese and Korean reads right before the CJK part is there.
+# draws them, so that the choice of a language reads right before the extra part is there.
 LANGUAGE_KEYS = "lang_"
 # The copyright, licence and font names stay with the file.
 KEPT_NAMES = [0, 1, 2, 3, 4, 5, 6, 13, 14]
 
 
-def table_characters(path):
-    """Every character of the table, and those of the rows whose key starts with LANGUAGE_KEYS."""
-    chars, names = set(), set()
+def table_characters(path, base_languages):
+    """Every character of the table, and those the base draws: of the base languages' columns and of the
+    rows whose key starts with LANGUAGE_KEYS. Exits naming a base language the table has no column for."""
+    chars, base = set(), set()
     with open(path, encoding="utf-8", newline="") as f:
-        for row in csv.reader(f, skipinitialspace=True):
-            for cell in row:
-                chars.update(cell)
-            if row and row[0].startswith(LANGUAGE_KEYS):
-                names.update("".join(row[1:]))
-    return chars, names
+        rows = list(csv.reader(f, skipinitialspace=True))
+    header = rows[0] if rows else []
+    unknown = [code for code in base_languages if code not in header[1:]]
+    if unknown:
+        sys.exit(f"subset-font: {path} has no column for the base language(s) {' '.join(unknown)}")
+    columns = [header.index(code) for code in base_languages]
+    for row in rows[1:]:
+        for cell in row:
+            chars.update(cell)
+        if row and row[0].startswith(LANGUAGE_KEYS):
+            base.update("".join(row[1:]))
+        base.update("".join(row[i] for i in columns if i < len(row)))
+    return chars, base
 
 
 def json_characters(value):
@@ -119,8 +136,41 @@ def to_quadratic(font):
     font.recalcBBoxes = True
 
 
-def in_cjk_part(codepoint):
-    return any(first <= codepoint <= last for first, last in CJK_RANGES)
+def in_ranges(codepoint, runs):
+    return any(first <= codepoint <= last for first, last in runs)
+
+
+def kerning_partners(font, glyphs):
+    """The glyphs of `font` that kern (a pair adjustment of the advance) with one of `glyphs`, either side."""
+    partners = set()
+    order = font.getGlyphOrder()
+    for lookup in font["GPOS"].table.LookupList.Lookup if "GPOS" in font else []:
+        for table in lookup.SubTable:
+            if lookup.LookupType == 9:
+                table = table.ExtSubTable
+            if table.LookupType != 2:
+                continue
+            pairs = []
+            if table.Format == 1:
+                for first, pair_set in zip(table.Coverage.glyphs, table.PairSet):
+                    seconds = [r.SecondGlyph for r in pair_set.PairValueRecord if getattr(r.Value1, "XAdvance", 0)]
+                    pairs.append(({first}, set(seconds)))
+            else:
+                firsts, seconds = {}, {}
+                for glyph in table.Coverage.glyphs:
+                    firsts.setdefault(table.ClassDef1.classDefs.get(glyph, 0), set()).add(glyph)
+                for glyph in order:
+                    seconds.setdefault(table.ClassDef2.classDefs.get(glyph, 0), set()).add(glyph)
+                for c1, record in enumerate(table.Class1Record):
+                    for c2, value in enumerate(record.Class2Record):
+                        if getattr(value.Value1, "XAdvance", 0) and c1 in firsts and c2 in seconds:
+                            pairs.append((firsts[c1], seconds[c2]))
+            for left, right in pairs:
+                if left & glyphs:
+                    partners |= right
+                if right & glyphs:
+                    partners |= left
+    return partners
 
 
 def share_line_metrics(fonts):
@@ -176,7 +226,7 @@ def ranges(codepoints):
 
 
 def write_licences(sources, out):
-    parts = ["GameFont.otf and GameFontCJK.otf are subsets of two fonts, Noto Sans Bold (Latin and Cyrillic) and\n"
+    parts = ["GameFont.otf and GameFontExtra.otf are subsets of two fonts, Noto Sans Bold (Latin and Cyrillic) and\n"
              "Noto Sans CJK JP Bold (the rest), cut at build time. Both are under the SIL Open Font License 1.1.\n"
              "Their Debian copyright files follow.\n"]
     for source in sources:
@@ -185,44 +235,77 @@ def write_licences(sources, out):
     out.write_text("".join(parts), encoding="utf-8")
 
 
+def check_measures(parts, faces):
+    """Exits when a part's line metrics differ from another's, or a character's advance from its face's."""
+    metrics = {(p["head"].unitsPerEm, p["hhea"].ascent, p["hhea"].descent, p["hhea"].lineGap) for p in parts}
+    if len(metrics) != 1:
+        sys.exit(f"subset-font: the parts' line metrics differ: {sorted(metrics)}")
+    wrong = []
+    for part in parts:
+        for codepoint, glyph in part.getBestCmap().items():
+            face = faces(codepoint)
+            if part["hmtx"][glyph][0] != face["hmtx"][face.getBestCmap()[codepoint]][0]:
+                wrong.append(f"U+{codepoint:04X}")
+    if wrong:
+        sys.exit("subset-font: a part's advance differs from its face's for " + " ".join(wrong))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--latin", required=True)
     parser.add_argument("--cjk", required=True)
     parser.add_argument("--cjk-face", type=int, default=0)
     parser.add_argument("--table", required=True)
+    parser.add_argument("--base-languages", nargs="+", required=True, help="the table's columns the base draws")
     parser.add_argument("--names", nargs="*", default=[])
     parser.add_argument("--output", required=True, help="the base")
-    parser.add_argument("--cjk-output", required=True, help="the CJK part")
-    parser.add_argument("--cjk-listing", required=True, help="the code points the CJK part draws, as JSON runs")
+    parser.add_argument("--extra-output", required=True, help="the extra part")
+    parser.add_argument("--extra-listing", required=True, help="the code points only the extra part draws, as JSON runs")
     parser.add_argument("--licences", nargs="*", default=[], help="the source fonts' licence files")
     parser.add_argument("--licence-output", help="where to write the licences together")
     args = parser.parse_args()
 
     try:
-        chars, language_names = table_characters(args.table)
+        chars, base_chars = table_characters(args.table, args.base_languages)
         for name in args.names:
             with open(name, encoding="utf-8") as f:
-                chars |= json_characters(json.load(f))
+                names = json_characters(json.load(f))
+            chars |= names
+            base_chars |= names
     except (OSError, UnicodeDecodeError, json.JSONDecodeError) as error:
         sys.exit(f"subset-font: {error}")
     wanted = {ord(c) for c in chars if c.isprintable()}
     for first, last in FULL_RANGES:
         wanted.update(range(first, last + 1))
+    base_wanted = {ord(c) for c in base_chars | set(CODE_CHARACTERS) if c.isprintable()}
+    for first, last in BASE_RANGES:
+        base_wanted.update(range(first, last + 1))
+    wanted |= base_wanted
 
-    base_wanted = {c for c in wanted if not in_cjk_part(c)} | {ord(c) for c in language_names if c.isprintable()}
-    latin = cut(args.latin, 0, base_wanted, ["kern"])
-    symbols_wanted = base_wanted - set(latin.getBestCmap())
-    symbols = cut(args.cjk, args.cjk_face, symbols_wanted, []) if symbols_wanted else None
-    cjk = cut(args.cjk, args.cjk_face, wanted - base_wanted, [])
+    latin_face = TTFont(args.latin)
+    cjk_face = TTFont(args.cjk, fontNumber=args.cjk_face)
+    latin_drawn = set(latin_face.getBestCmap())
+    from_latin = {c for c in wanted if c in latin_drawn and not in_ranges(c, CJK_RANGES)}
+    base_latin, extra_latin = from_latin & base_wanted, from_latin - base_wanted
+    # The base's characters that kern with one of the extra part's go into it too, so that such a pair,
+    # which the two parts draw, kerns as in one font.
+    glyph_of = latin_face.getBestCmap()
+    partners = kerning_partners(latin_face, {glyph_of[c] for c in extra_latin})
+    extra_latin |= {c for c in base_latin if glyph_of[c] in partners}
+
+    latin = cut(args.latin, 0, base_latin, ["kern"])
+    symbols = cut(args.cjk, args.cjk_face, base_wanted - from_latin, []) if base_wanted - from_latin else None
+    latin_extra = cut(args.latin, 0, extra_latin, ["kern"]) if extra_latin else None
+    cjk = cut(args.cjk, args.cjk_face, wanted - base_wanted - from_latin, [])
     for font in filter(None, (symbols, cjk)):
         prepare_cjk(font)
-    share_line_metrics([f for f in (latin, symbols, cjk) if f])
+    share_line_metrics([f for f in (latin, symbols, latin_extra, cjk) if f])
 
     base = save_merged([f for f in (latin, symbols) if f], Path(args.output))
-    save_merged([cjk], Path(args.cjk_output))
-    drawn = set(cjk.getBestCmap())
-    listing = Path(args.cjk_listing)
+    extra = save_merged([f for f in (latin_extra, cjk) if f], Path(args.extra_output))
+    check_measures([base, extra], lambda c: latin_face if c in from_latin else cjk_face)
+    drawn = set(extra.getBestCmap()) - set(base.getBestCmap())
+    listing = Path(args.extra_listing)
     listing.parent.mkdir(parents=True, exist_ok=True)
     listing.write_text(json.dumps({"codePoints": ranges(drawn)}, separators=(",", ":")) + "\n", encoding="utf-8")
     if args.licence_output:
@@ -231,6 +314,7 @@ def main():
     missing = sorted(ord(c) for c in chars if c.isprintable() and ord(c) not in shown)
     if missing:
         print("subset-font: neither font draws " + " ".join(f"U+{c:04X}" for c in missing), file=sys.stderr)
+
 
 if __name__ == "__main__":
     main()

@@ -69,7 +69,7 @@ constexpr const char *AssetsFolder = "/assets";
 constexpr const char *DataFolder = "/data";
 // The controls whose places the test hook reports.
 constexpr const char *TestControls[] = {"ModeNext", "SettingsButton", "CollectionButton", "VideoButton", "CloseButton", "ContinueButton", "Button_link_privacy",
-	"Button_link_site", "Button_send_replay", "Language_lang_english", "Language_lang_japanese", "Language_lang_korean"};
+	"Button_link_site", "Button_send_replay", "Language_lang_english", "Language_lang_russian", "Language_lang_japanese", "Language_lang_korean"};
 
 // The page's script inside EM_JS is JavaScript, which the C++ formatter would break.
 // clang-format off
@@ -88,7 +88,7 @@ EM_JS(void, orbit_web_mark_lobby, (), {
 EM_JS(int, orbit_web_assets_pending, (), { return Module.orbitLater && Module.orbitLater.pending() ? 1 : 0; });
 // Marks the arrival of the rest of the assets on the page's timeline ("orbit-assets-ready").
 EM_JS(void, orbit_web_mark_assets_ready, (), { performance.mark('orbit-assets-ready'); });
-// Starts the download of the font's CJK part now (else it comes with the rest of the assets).
+// Starts the download of the font's extra part now (else it comes with the rest of the assets).
 EM_JS(void, orbit_web_fetch_font, (), {
 	if (Module.orbitFont)
 		Module.orbitFont.start();
@@ -178,6 +178,15 @@ Sim::Recording::Header RecordingHeader(std::uint64_t seed)
 	return header;
 }
 
+// Whether the texts of a language have a character that only the font's part on its way draws.
+bool TextsAwaitFont(const Platform::FontStack &font, Game::LocalizationSystem::Language language)
+{
+	if (!Game::LocalizationSystem::State().isInit)
+		Game::LocalizationSystem::Init();
+	const Game::LocalizationSystem::Dictionary *texts = Game::LocalizationSystem::DictionaryOf(language);
+	return texts && std::any_of(texts->begin(), texts->end(), [&font](const auto &entry) { return font.AwaitedFor(entry.second); });
+}
+
 Engine::WorldOptions Options()
 {
 	Engine::WorldOptions options;
@@ -216,15 +225,14 @@ public:
 			sound->AwaitClips();
 			recorder.Signal("assets", 0);
 		}
-		// The font's CJK part comes with them, unless the language needs it for the lobby's first frame:
-		// then it is fetched now and the game waits for it.
+		// The font's extra part comes with them, unless the language's texts need it for the lobby's first
+		// frame: then it is fetched now and the game waits for it.
 		if (text && text->Atlas().GetFont().Parts().size() < 2) {
 			recorder.Signal("font", 0);
-			const Game::LocalizationSystem::Language language = Game::LocalizationSystem::CurrentLanguage();
-			if (language == Game::LocalizationSystem::Language::Japanese || language == Game::LocalizationSystem::Language::Korean) {
+			if (TextsAwaitFont(text->Atlas().GetFont(), Game::LocalizationSystem::CurrentLanguage())) {
 				orbit_web_fetch_font();
 				fontWaitStart = emscripten_get_now();
-				world.GetLog().Info("The lobby waits for the font's CJK part");
+				world.GetLog().Info("The lobby waits for the font's extra part");
 			}
 		}
 		// The lobby's first frame reads the layouts it builds; the rest follow it, one a frame.
@@ -292,7 +300,7 @@ public:
 			if (emscripten_get_now() - fontWaitStart < LongestFontWaitMs)
 				return;
 			fontWaitStart = -1;
-			world.GetLog().Warning("The font's CJK part is late: the lobby shows without it and measures again when it arrives");
+			world.GetLog().Warning("The font's extra part is late: the lobby shows without it and measures again when it arrives");
 		}
 		if (tour)
 			SetStepsPerFrame(tour->Hurried() ? TourHurry : 1);
@@ -340,7 +348,7 @@ public:
 		orbit_web_mark_assets_ready();
 	}
 
-	// The font's CJK part is in the file system now: texts draw with it and measure again, and a game
+	// The font's extra part is in the file system now: texts draw with it and measure again, and a game
 	// that waited for it goes on.
 	void FontArrived()
 	{
@@ -348,13 +356,13 @@ public:
 		if (!text || text->Atlas().GetFont().Parts().size() >= 2)
 			return;
 		try {
-			std::shared_ptr<const Platform::FontStack> font = text->Atlas().GetFont().WithCjk(std::filesystem::path(AssetsFolder) / "Fonts");
+			std::shared_ptr<const Platform::FontStack> font = text->Atlas().GetFont().WithExtra(std::filesystem::path(AssetsFolder) / "Fonts");
 			text->Atlas().SetFont(font);
 			world.SetTextMetrics(std::move(font));
 			recorder.Signal("font", 1);
-			world.GetLog().Info("The font's CJK part arrived");
+			world.GetLog().Info("The font's extra part arrived");
 		} catch (const std::exception &e) {
-			world.GetLog().Error(std::string("The font's CJK part cannot be read: ") + e.what());
+			world.GetLog().Error(std::string("The font's extra part cannot be read: ") + e.what());
 		}
 	}
 
@@ -503,9 +511,9 @@ private:
 	std::unique_ptr<Platform::FontTextPainter> text;
 	Platform::GlRenderer *renderer = nullptr;
 	Platform::WebAudioOutput *sound = nullptr;
-	// Longest the lobby waits for the font's CJK part (a slow link, or a download that keeps failing).
+	// Longest the lobby waits for the font's extra part (a slow link, or a download that keeps failing).
 	static constexpr double LongestFontWaitMs = 10000;
-	// When the game began to wait for the CJK part (the page's clock, ms); negative when it does not wait.
+	// When the game began to wait for the extra part (the page's clock, ms); negative when it does not wait.
 	double fontWaitStart = -1;
 	// Steps per animation frame while the tour waits for the match.
 	static constexpr int TourHurry = 8;
@@ -578,7 +586,7 @@ EMSCRIPTEN_KEEPALIVE void orbit_assets_ready()
 		game->AssetsArrived();
 }
 
-// Called by the page once the font's CJK part is in the file system.
+// Called by the page once the font's extra part is in the file system.
 EMSCRIPTEN_KEEPALIVE void orbit_font_ready()
 {
 	if (game)

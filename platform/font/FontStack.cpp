@@ -2,6 +2,7 @@
 
 #include "engine/FileBytes.h"
 #include "engine/Log.h"
+#include "engine/ui/Utf8.h"
 #include "platform/font/Font.h"
 
 #include <nlohmann/json.hpp>
@@ -52,24 +53,24 @@ FontStack::FontStack(std::shared_ptr<const Font> base)
 	parts.push_back(std::move(base));
 }
 
-std::shared_ptr<const FontStack> FontStack::LoadGame(const std::filesystem::path &folder, Engine::Log &log, bool withCjk)
+std::shared_ptr<const FontStack> FontStack::LoadGame(const std::filesystem::path &folder, Engine::Log &log, bool withExtra)
 {
 	auto base = std::make_shared<FontStack>(Font::Load(folder / BaseFile));
 	std::error_code error;
-	if (withCjk && std::filesystem::is_regular_file(folder / CjkFile, error))
-		return base->WithCjk(folder);
+	if (withExtra && std::filesystem::is_regular_file(folder / ExtraFile, error))
+		return base->WithExtra(folder);
 	std::vector<Run> runs;
 	try {
-		runs = ReadRuns(folder / CjkListingFile);
+		runs = ReadRuns(folder / ExtraListingFile);
 	} catch (const std::exception &e) {
-		log.Warning(std::string("The font's CJK part is not there, and what it draws is not known: ") + e.what());
+		log.Warning(std::string("The font's extra part is not there, and what it draws is not known: ") + e.what());
 	}
 	return base->Awaiting(std::move(runs));
 }
 
-std::shared_ptr<const FontStack> FontStack::WithCjk(const std::filesystem::path &folder) const
+std::shared_ptr<const FontStack> FontStack::WithExtra(const std::filesystem::path &folder) const
 {
-	return With(Font::Load(folder / CjkFile));
+	return With(Font::Load(folder / ExtraFile));
 }
 
 std::shared_ptr<const FontStack> FontStack::With(std::shared_ptr<const Font> part) const
@@ -105,7 +106,10 @@ float FontStack::Advance(std::uint32_t codePoint, float fontSize) const
 float FontStack::Kerning(std::uint32_t left, std::uint32_t right, float fontSize) const
 {
 	const Glyph a = Find(left), b = Find(right);
-	return a.part == b.part ? a.font->Kerning(left, right, fontSize) : 0;
+	if (a.part == b.part)
+		return a.font->Kerning(left, right, fontSize);
+	const Font &later = *parts[static_cast<std::size_t>(std::max(a.part, b.part))];
+	return later.Has(left) && later.Has(right) ? later.Kerning(left, right, fontSize) : 0;
 }
 
 float FontStack::Ascent(float fontSize) const
@@ -125,8 +129,19 @@ float FontStack::LineHeight(float fontSize) const
 
 bool FontStack::Draws(std::uint32_t codePoint) const
 {
-	if (Find(codePoint).index != 0)
-		return true;
+	return Find(codePoint).index != 0 || IsAwaited(codePoint);
+}
+
+bool FontStack::AwaitedFor(std::string_view text) const
+{
+	for (std::size_t i = 0, length = 0; i < text.size(); i += length)
+		if (const std::uint32_t cp = Engine::Utf8::Decode(text, i, length); Find(cp).index == 0 && IsAwaited(cp))
+			return true;
+	return false;
+}
+
+bool FontStack::IsAwaited(std::uint32_t codePoint) const
+{
 	// The first run that ends at or past the code point holds it if it starts at or before it.
 	const auto run = std::lower_bound(awaited.begin(), awaited.end(), codePoint, [](const Run &r, std::uint32_t cp) { return r.second < cp; });
 	return run != awaited.end() && run->first <= codePoint;

@@ -12,7 +12,7 @@
 
 namespace Platform {
 
-GlRenderer &AttachGameRenderer(Engine::World &world, const std::filesystem::path &assets, std::unique_ptr<FontTextPainter> &text, bool cjkLater)
+GlRenderer &AttachGameRenderer(Engine::World &world, const std::filesystem::path &assets, std::unique_ptr<FontTextPainter> &text, bool extraLater)
 {
 	Engine::Log &log = world.GetLog();
 	auto gl = std::make_unique<GlRenderer>(Atlas::LoadFolder(assets / "Atlas", log));
@@ -22,8 +22,8 @@ GlRenderer &AttachGameRenderer(Engine::World &world, const std::filesystem::path
 		// The glyph page has its place beside the art on the renderer's sheet.
 		const int glyphs = gl->GlyphPageSize();
 		std::shared_ptr<const FontStack> font = FontStack::LoadGame(assets / "Fonts", log);
-		if (font->Parts().size() < 2 && !cjkLater)
-			log.Warning(std::string("The font's CJK part is missing: Japanese and Korean show boxes (") + FontStack::CjkFile + ")");
+		if (font->Parts().size() < 2 && !extraLater)
+			log.Warning(std::string("The font's extra part is missing: Russian, Japanese and Korean show boxes (") + FontStack::ExtraFile + ")");
 		text = std::make_unique<FontTextPainter>(std::make_unique<FontAtlas>(std::move(font), glyphs, glyphs));
 		gl->SetTextPainter(text.get());
 		world.SetTextMetrics(text->Atlas().SharedFont());

@@ -4,9 +4,9 @@
 // the lobby's music plays on without a gap at 10 frames a second; play goes through the search into a match; taps make the runner jump; the match ends on the results
 // and continue returns to the lobby; a reload keeps the score and coins; an offline reload starts the
 // game and plays into a match; the frame times over ten seconds of a match; then the checks of dead-ends.mjs,
-// the name field with a phone's keyboard (name-field.mjs), the font's CJK part after an English lobby
-// and before a Japanese or Korean one (cjk-font.mjs), and every screen on five phone viewports
-// (phone-fit.mjs).
+// the name field with a phone's keyboard (name-field.mjs), the font's extra part after an English lobby
+// and before a Russian, Japanese or Korean one (font-parts.mjs), and every screen on five phone
+// viewports (phone-fit.mjs).
 import { chromium, devices } from 'playwright-core';
 import { accessSync, constants, mkdirSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import { delimiter, join, resolve } from 'node:path';
@@ -218,7 +218,7 @@ try {
   await (await import('./dead-ends.mjs')).default({ browser, address, check, state, waitState, tapScreen, tapUntil, shot });
   await (await import('./first-visit.mjs')).firstVisit({ browser, address, site, devices, check, figures, state, waitState, tapUntil });
   await (await import('./name-field.mjs')).default({ browser, address, check, state, waitState, tapScreen, shot });
-  await (await import('./cjk-font.mjs')).default({ browser, address, devices, check, state, waitState, tapScreen, tapUntil, shot });
+  await (await import('./font-parts.mjs')).default({ browser, address, devices, check, state, waitState, tapScreen, tapUntil, shot });
   await phoneFit({ browser, address, shots, check, figures, waitState });
   await (await import('./replay.mjs')).default({ browser, address, site, check, state, waitState, tapScreen, tapUntil, shot });
   await browser.close();

@@ -2,7 +2,7 @@
 // profile (no cache, no service worker), once on a slow phone on slow 4G (150 ms round trip, 1.6 Mbit/s
 // down, 750 kbit/s up, the processor four times slower, through the DevTools Protocol) and once as it
 // is on 127.0.0.1. The times are figures to read against the goals (3 s and 1 s), not checks; the check
-// is that the lobby comes before the rest of the download (the font's CJK part too) is even asked for,
+// is that the lobby comes before the rest of the download (the font's extra part too) is even asked for,
 // that the rest then arrives, and that the game's files come compressed (Brotli, as the browser accepts it).
 // Alone: node first-visit.mjs SITE_FOLDER (prints the figures and where the time went).
 import { readFileSync } from 'node:fs';

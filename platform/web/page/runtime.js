@@ -490,7 +490,7 @@ function orbitPackage(Listing, Package, arrived) {
   };
 }
 
-// The font's CJK part (game-font.data, listed in game-font.json): fetched with the rest of the assets,
+// The font's extra part (game-font.data, listed in game-font.json): fetched with the rest of the assets,
 // or at the start when the game's language needs it for the lobby (the game asks, and waits for it).
 Module.orbitFont = orbitPackage('game-font.json', 'game-font.data', function () {
   Module._orbit_font_ready();
@@ -507,7 +507,7 @@ Module.orbitLater = (function () {
     if (!Module.orbitFont.pending() && Module.orbitOffline) Module.orbitOffline();
   });
   return {
-    // Starts the download (once), and the font's CJK part's with it.
+    // Starts the download (once), and the font's extra part's with it.
     start: function () {
       later.start();
       Module.orbitFont.start();

@@ -1,8 +1,8 @@
-// The font's CJK part: an English visit draws the lobby without it and fetches it afterwards; a player
-// whose language is Japanese or Korean (chosen in the settings window, saved, the page loaded again)
-// gets it before the lobby's first frame, which draws with it. Screenshots of the lobby and the search
-// in both languages are kept.
-export default async function cjkFont({ browser, address, devices, check, state, waitState, tapScreen, tapUntil, shot }) {
+// The font's two parts: an English visit draws the lobby with the base alone and fetches the extra part
+// afterwards; a player whose language is Russian, Japanese or Korean (chosen in the settings window,
+// saved, the page loaded again) gets it before the lobby's first frame, which draws with it. Screenshots
+// of the lobby and the search in those languages are kept.
+export default async function fontParts({ browser, address, devices, check, state, waitState, tapScreen, tapUntil, shot }) {
   const context = await browser.newContext({ ...devices['Pixel 7'] });
   const page = await context.newPage();
   const errors = [];
@@ -17,7 +17,7 @@ export default async function cjkFont({ browser, address, devices, check, state,
       throw new Error(`${error.message} (console: ${lines.slice(-4).join(' | ') || 'nothing'})`);
     }
   };
-  // When the CJK part was asked for and when the lobby's first frame came, on the page's clock.
+  // When the extra part was asked for and when the lobby's first frame came, on the page's clock.
   const timeline = () => page.evaluate(() => {
     const font = performance.getEntriesByType('resource').find((e) => e.name.endsWith('/game-font.data'));
     const lobby = performance.getEntriesByName('orbit-lobby-frame')[0];
@@ -36,15 +36,16 @@ export default async function cjkFont({ browser, address, devices, check, state,
   };
 
   try {
-    await check('an English lobby draws before the font\'s CJK part is asked for, which then arrives', told(async () => {
+    await check('an English lobby draws before the font\'s extra part is asked for, which then arrives', told(async () => {
       await page.goto(address);
-      await waitState(page, (s) => s.scene === 'Lobby' && s.frames > 10 && s.fontParts === 2, 'the lobby with the CJK part in', 60);
+      await waitState(page, (s) => s.scene === 'Lobby' && s.frames > 10 && s.fontParts === 2, 'the lobby with the extra part in', 60);
       const t = await timeline();
       if (t.fontAsked === null || t.lobby === null || t.fontAsked < t.lobby)
-        throw new Error(`the CJK part was asked for at ${t.fontAsked} ms, the lobby drawn at ${t.lobby} ms`);
+        throw new Error(`the extra part was asked for at ${t.fontAsked} ms, the lobby drawn at ${t.lobby} ms`);
     }));
-    for (const [language, control] of [['japanese', 'Language_lang_japanese'], ['korean', 'Language_lang_korean']]) {
-      await check(`a saved ${language} language has the CJK part in the lobby's first frame`, told(async () => {
+    for (const language of ['russian', 'japanese', 'korean']) {
+      const control = `Language_lang_${language}`;
+      await check(`a saved ${language} language has the extra part in the lobby's first frame`, told(async () => {
         let s = await tourTo('settings-languages');
         await tapUntil(page, (s) => (s.controls[control] || []), (s) => !s.controls[control], `the ${language} button`);
         // Out of the tour, back in the lobby of the new language; the choice is written out, then the page loads again.
@@ -54,13 +55,13 @@ export default async function cjkFont({ browser, address, devices, check, state,
         s = await state(page);
         if (s.fontParts !== 2) throw new Error(`the lobby's first frame has ${s.fontParts} font part(s)`);
         const t = await timeline();
-        if (t.fontAsked === null || t.fontAsked > t.lobby) throw new Error(`the CJK part was asked for at ${t.fontAsked} ms, the lobby drawn at ${t.lobby} ms`);
+        if (t.fontAsked === null || t.fontAsked > t.lobby) throw new Error(`the extra part was asked for at ${t.fontAsked} ms, the lobby drawn at ${t.lobby} ms`);
         // A loaded machine draws the lobby's entrance slowly: its buttons take taps once it is over.
         await waitState(page, (s) => s.scene === 'Lobby' && s.frames > 90 && s.playX !== undefined, 'the lobby', 90);
-        await shot(page, `cjk-lobby-${language}`);
+        await shot(page, `font-lobby-${language}`);
         await tapUntil(page, (s) => [s.playX, s.playY], (s) => s.loading, 'the search screen', 30);
         await page.waitForTimeout(1200);
-        await shot(page, `cjk-search-${language}`);
+        await shot(page, `font-search-${language}`);
         await waitState(page, (s) => s.scene === 'Game' && !s.loading, 'the match', 60);
         await page.reload();
         await waitState(page, (s) => s.scene === 'Lobby' && s.frames > 10, 'the lobby again', 60);
@@ -75,3 +76,4 @@ export default async function cjkFont({ browser, address, devices, check, state,
     await context.close();
   }
 }
+
