@@ -60,6 +60,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -218,16 +219,19 @@ public:
 		// The settings window's control asks for the recording; it goes out after the frame, whole.
 		Engine::RecordingSender::Of(world).SetBackend([this] { return sendWanted = true; });
 
-		// The match's art and the sounds come after the lobby is up; the search before a match waits for them,
-		// and a sound is no fault until then.
+		// The match's art and the sounds come after the lobby is up, and the font's extra part with them; the
+		// search before a match waits for both (a match shows the players' names, which the extra part may
+		// draw), and a sound is no fault until its file is in.
+		fontPending = text && text->Atlas().GetFont().Parts().size() < 2;
 		if (orbit_web_assets_pending()) {
-			Engine::AssetDownload::Of(world).SetPending({"Audio"});
+			restPending = true;
 			sound->AwaitClips();
 			recorder.Signal("assets", 0);
+			ShowDownload();
 		}
-		// The font's extra part comes with them, unless the language's texts need it for the lobby's first
-		// frame: then it is fetched now and the game waits for it.
-		if (text && text->Atlas().GetFont().Parts().size() < 2) {
+		// The font's extra part comes with the rest, unless the language's texts need it for the lobby's
+		// first frame: then it is fetched now and the game waits for it.
+		if (fontPending) {
 			recorder.Signal("font", 0);
 			if (TextsAwaitFont(text->Atlas().GetFont(), Game::LocalizationSystem::CurrentLanguage())) {
 				orbit_web_fetch_font();
@@ -334,36 +338,37 @@ public:
 	}
 
 	// The rest of the assets is in the file system now: its art pages go onto the sheets, the sounds
-	// that were missing are looked for again, and a search may end.
+	// that were missing are looked for again, and a search may end (once the font's extra part is in too).
 	void AssetsArrived()
 	{
-		Engine::AssetDownload &download = Engine::AssetDownload::Of(world);
-		if (download.Ready())
+		if (!restPending)
 			return;
+		restPending = false;
 		const int pages = renderer->AddPages(std::filesystem::path(AssetsFolder) / "Atlas", world.GetLog());
 		sound->ForgetMissingClips();
-		download.SetReady();
-		recorder.Signal("assets", 1);
 		world.GetLog().Info("The rest of the assets arrived (" + std::to_string(pages) + " art pages)");
-		orbit_web_mark_assets_ready();
+		ShowDownload();
 	}
 
-	// The font's extra part is in the file system now: texts draw with it and measure again, and a game
-	// that waited for it goes on.
+	// The font's extra part is in the file system now: texts draw with it and measure again, a game that
+	// waited for it goes on, and a search may end (once the rest is in too; also when the part cannot be
+	// read, since nothing more will come).
 	void FontArrived()
 	{
 		fontWaitStart = -1;
-		if (!text || text->Atlas().GetFont().Parts().size() >= 2)
-			return;
-		try {
-			std::shared_ptr<const Platform::FontStack> font = text->Atlas().GetFont().WithExtra(std::filesystem::path(AssetsFolder) / "Fonts");
-			text->Atlas().SetFont(font);
-			world.SetTextMetrics(std::move(font));
-			recorder.Signal("font", 1);
-			world.GetLog().Info("The font's extra part arrived");
-		} catch (const std::exception &e) {
-			world.GetLog().Error(std::string("The font's extra part cannot be read: ") + e.what());
+		if (text && text->Atlas().GetFont().Parts().size() < 2) {
+			try {
+				std::shared_ptr<const Platform::FontStack> font = text->Atlas().GetFont().WithExtra(std::filesystem::path(AssetsFolder) / "Fonts");
+				text->Atlas().SetFont(font);
+				world.SetTextMetrics(std::move(font));
+				recorder.Signal("font", 1);
+				world.GetLog().Info("The font's extra part arrived");
+			} catch (const std::exception &e) {
+				world.GetLog().Error(std::string("The font's extra part cannot be read: ") + e.what());
+			}
 		}
+		if (std::exchange(fontPending, false) && !Engine::AssetDownload::Of(world).Ready())
+			ShowDownload();
 	}
 
 	// Starts the walk through every screen (a test hook; the walk acts as a player would).
@@ -479,6 +484,25 @@ public:
 	}
 
 private:
+	// What of the later download is still on its way, as the world's download state: the sounds' and the
+	// font's folders, or one of them; ready once both are in (the page's timeline marks it).
+	void ShowDownload()
+	{
+		Engine::AssetDownload &download = Engine::AssetDownload::Of(world);
+		if (restPending || fontPending) {
+			std::vector<std::string> folders;
+			if (restPending)
+				folders.emplace_back("Audio");
+			if (fontPending)
+				folders.emplace_back("Fonts");
+			download.SetPending(std::move(folders));
+			return;
+		}
+		download.SetReady();
+		recorder.Signal("assets", 1);
+		orbit_web_mark_assets_ready();
+	}
+
 	// Puts the hash of the content records into the recording's header, once: in a frame after the
 	// lobby's first (once the layouts are read), or earlier when the recording is asked for before.
 	void HashContent()
@@ -515,6 +539,9 @@ private:
 	static constexpr double LongestFontWaitMs = 10000;
 	// When the game began to wait for the extra part (the page's clock, ms); negative when it does not wait.
 	double fontWaitStart = -1;
+	// The rest of the assets and the font's extra part are still on their way.
+	bool restPending = false;
+	bool fontPending = false;
 	// Steps per animation frame while the tour waits for the match.
 	static constexpr int TourHurry = 8;
 	std::unique_ptr<App::ScreenTour> tour;

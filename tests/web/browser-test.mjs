@@ -5,8 +5,8 @@
 // and continue returns to the lobby; a reload keeps the score and coins; an offline reload starts the
 // game and plays into a match; the frame times over ten seconds of a match; then the checks of dead-ends.mjs,
 // the name field with a phone's keyboard (name-field.mjs), the font's extra part after an English lobby
-// and before a Russian, Japanese or Korean one (font-parts.mjs), and every screen on five phone
-// viewports (phone-fit.mjs).
+// (a Cyrillic name typed and the search waiting while it is on its way) and before a Russian, Japanese
+// or Korean one (font-parts.mjs), and every screen on five phone viewports (phone-fit.mjs).
 import { chromium, devices } from 'playwright-core';
 import { accessSync, constants, mkdirSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import { delimiter, join, resolve } from 'node:path';
