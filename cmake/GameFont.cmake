@@ -1,10 +1,10 @@
 # The game's font: Debian's Noto Sans Bold (fonts-noto-core: Latin and Cyrillic in full) and Noto Sans CJK
 # Bold (fonts-noto-cjk: Japanese, Korean and the rest of what the game shows), cut with fontTools to
 # what the game needs, in two parts staged in the runtime assets folder: assets/Fonts/GameFont.otf (the
-# base: Latin to Extended-A, what the English, French, German and Portuguese texts use, the language
-# names and the mock players' names), assets/Fonts/GameFontExtra.otf (the rest: Cyrillic, the other
-# Latin blocks, the CJK scripts, ...; a browser fetches it after the start) with GameFontExtra.json (the
-# code points only it draws), and the licences as assets/Fonts/LICENSE. Target: orbit_font.
+# base: Latin to Extended-A, what the English, French, German and Portuguese texts use and the language
+# names), assets/Fonts/GameFontExtra.otf (the rest: Cyrillic, the other Latin blocks, the CJK scripts,
+# ...; a browser fetches it after the start) with GameFontExtra.json (the code points only it draws),
+# and the licences as assets/Fonts/LICENSE. Target: orbit_font.
 
 # The first python3 that has fontTools (Debian's python3-fonttools; a python3 of its own on PATH may not).
 function(orbit_has_fonttools result candidate)

@@ -4,8 +4,8 @@
 The base holds what a first visit shows: Basic Latin, Latin-1 and Latin Extended-A in full (players type
 their own names), every character of the texts of the base's languages (English, French, German and
 Portuguese: --base-languages), the names of all languages (the settings window shows each in its own
-script), the mock players' names (the search shows them before the extra part is there) and the few
-characters the game's code draws itself. The extra part holds everything else the game draws: Cyrillic and
+script) and the few characters the game's code draws itself. The mock players' names need not be in it:
+a browser's search before a match waits for the extra part (a match shows the player's own name too). The extra part holds everything else the game draws: Cyrillic and
 the other Latin blocks in full, kana and the full-width forms in full, and the other characters of the
 table (kanji, Hangul, symbols), so that a browser can fetch it after the start. The CJK scripts come from
 the CJK face and everything else from the Latin face where it has it (else from the CJK face); the CJK
@@ -269,9 +269,7 @@ def main():
         chars, base_chars = table_characters(args.table, args.base_languages)
         for name in args.names:
             with open(name, encoding="utf-8") as f:
-                names = json_characters(json.load(f))
-            chars |= names
-            base_chars |= names
+                chars |= json_characters(json.load(f))
     except (OSError, UnicodeDecodeError, json.JSONDecodeError) as error:
         sys.exit(f"subset-font: {error}")
     wanted = {ord(c) for c in chars if c.isprintable()}

@@ -1,3 +1,15 @@
+// Walks the screen tour (started, or on from where it stands) to a stop.
+async function walkTo(page, waitState, stop) {
+  await page.evaluate(() => Module._orbit_tour_start());
+  for (;;) {
+    const s = await waitState(page, (s) => s.tourDone || s.tourReady, `the tour's ${stop}`, 60);
+    if (s.tourStop === stop) return s;
+    if (s.tourDone) throw new Error(`the tour has no stop ${stop}`);
+    await page.evaluate(() => Module._orbit_tour_next());
+    await waitState(page, (t) => t.tourDone || t.tourStop !== s.tourStop, 'leaving the screen', 10);
+  }
+}
+
 // The font's two parts: an English visit draws the lobby with the base alone and fetches the extra part
 // afterwards; while the extra part is held back, the name field takes a Cyrillic name (which the part
 // will draw) and the search waits for the part before the match, which shows the name; a player whose
@@ -26,17 +38,7 @@ export default async function fontParts({ browser, address, devices, check, stat
     const lobby = performance.getEntriesByName('orbit-lobby-frame')[0];
     return { fontAsked: font ? font.startTime : null, lobby: lobby ? lobby.startTime : null };
   });
-  // Walks the screen tour to a stop.
-  const tourTo = async (stop) => {
-    await page.evaluate(() => Module._orbit_tour_start());
-    for (;;) {
-      const s = await waitState(page, (s) => s.tourDone || s.tourReady, `the tour's ${stop}`, 60);
-      if (s.tourStop === stop) return s;
-      if (s.tourDone) throw new Error(`the tour has no stop ${stop}`);
-      await page.evaluate(() => Module._orbit_tour_next());
-      await waitState(page, (t) => t.tourDone || t.tourStop !== s.tourStop, 'leaving the screen', 10);
-    }
-  };
+  const tourTo = (stop) => walkTo(page, waitState, stop);
 
   try {
     await heldBack({ browser, address, devices, check, state, waitState, tapScreen, tapUntil, shot });
@@ -94,13 +96,7 @@ async function heldBack({ browser, address, devices, check, state, waitState, ta
     await check('while the font\'s extra part is on its way, the name field takes a Cyrillic name', async () => {
       await page.goto(address);
       await waitState(page, (s) => s.scene === 'Lobby' && s.frames > 10, 'the lobby', 60);
-      await page.evaluate(() => Module._orbit_tour_start());
-      for (;;) {
-        const s = await waitState(page, (s) => s.tourDone || s.tourReady, 'the settings window', 60);
-        if (s.tourStop === 'settings' || s.tourDone) break;
-        await page.evaluate(() => Module._orbit_tour_next());
-        await waitState(page, (t) => t.tourDone || t.tourStop !== s.tourStop, 'leaving the screen', 10);
-      }
+      await walkTo(page, waitState, 'settings');
       let s = await waitState(page, (s) => s.nameField, 'the name field', 10);
       await tapScreen(page, s.nameField[0] + s.nameField[2] / 2, s.nameField[1] + s.nameField[3] / 2);
       s = await waitState(page, (s) => s.nameFocused, 'the name field\'s focus', 5);
@@ -113,11 +109,7 @@ async function heldBack({ browser, address, devices, check, state, waitState, ta
       if (s.fontParts !== 1) throw new Error(`the extra part came in despite being held back (${s.fontParts} parts)`);
       await shot(page, 'font-held-name');
       // The language names draw with the base alone.
-      while (!s.tourDone && s.tourStop !== 'settings-languages') {
-        await page.evaluate(() => Module._orbit_tour_next());
-        const from = s.tourStop;
-        s = await waitState(page, (t) => t.tourDone || (t.tourReady && t.tourStop !== from), 'the next screen', 30);
-      }
+      await walkTo(page, waitState, 'settings-languages');
       await shot(page, 'font-held-languages');
     });
     await check('the search waits for the font\'s extra part, then the match shows the name with it', async () => {
