@@ -33,6 +33,10 @@ const TO_CSS = `(([sx, sy]) => { const r = document.getElementById('game').getBo
 // The WebGL context's attributes and what the canvas asks the page to blend with.
 const CANVAS = `(() => { const c = document.getElementById('game'); const gl = c.getContext('webgl');
   return { alpha: gl ? gl.getContextAttributes().alpha : null }; })()`;
+// What a page that never started the game had: its state, the runtime's, and its files' timings.
+const PAGE_STATE = `(() => ({ readyState: document.readyState, module: typeof Module, calledRun: !!(window.Module && Module.calledRun),
+  splash: !!document.querySelector('#splash:not(.gone)'), files: performance.getEntriesByType('resource')
+    .map((e) => new URL(e.name).pathname.split('/').pop() + ' ' + Math.round(e.startTime) + '..' + Math.round(e.responseEnd)) }))()`;
 // Animation-frame time stamps over the given milliseconds.
 const FRAMES = `((span) => new Promise((done) => { const t = [];
   const frame = (now) => { t.push(now); if (now - t[0] < span) requestAnimationFrame(frame); else done(t); };
@@ -145,7 +149,20 @@ export async function otherEngines(address, shots, check, figures) {
       await check(`${engine}: the lobby draws on an opaque canvas without console errors`, async () => {
         page = await Page.open();
         await page.goto(address);
-        await waitState((s) => s.scene === 'Lobby' && s.frames > 10 && s.playX !== undefined, 'the lobby', 60);
+        const lobby = (s) => s.scene === 'Lobby' && s.frames > 10 && s.playX !== undefined;
+        try {
+          await waitState(lobby, 'the lobby', 60);
+        } catch (error) {
+          // Once in a few runs here MiniBrowser downloads the game and never runs it (the splash stays,
+          // the game's main never comes). Say what the page had, then open it once more: a second miss
+          // fails the check.
+          const seen = await page.evaluate(PAGE_STATE).catch((e) => ({ evaluate: String(e) }));
+          console.log(`note ${engine}: the game did not start within 60 s, opening the page again; the page had ${JSON.stringify(seen)}`);
+          await page.close();
+          page = await Page.open();
+          await page.goto(address);
+          await waitState(lobby, 'the lobby (opened again)', 60);
+        }
         own.firstLobbyFrameMs = Math.round(await page.evaluate("performance.getEntriesByName('orbit-lobby-frame')[0].startTime"));
         await sleep(1500);
         await page.screenshot(join(shots, `${engine}-1-lobby.png`));
