@@ -19,6 +19,12 @@ const char *KindName(const nlohmann::ordered_json &value)
 {
 	return value.type_name();
 }
+
+// Whether a number fits a float (finite, within its range).
+bool FitsFloat(double number)
+{
+	return std::isfinite(number) && std::abs(number) <= 3.0e38;
+}
 }  // namespace
 
 ContentNode ContentNode::Load(const Resources &resources, Log &log, const std::string &path)
@@ -72,7 +78,7 @@ float ContentNode::ItemNumber(std::size_t index) const
 {
 	const nlohmann::ordered_json &item = (*value)[index];
 	if (item.is_number())
-		if (const double number = item.get<double>(); std::isfinite(number) && std::abs(number) <= 3.0e38)
+		if (const double number = item.get<double>(); FitsFloat(number))
 			return static_cast<float>(number);
 	// Not a number in range: the element's own read says what is wrong with it.
 	return Child(item, ItemPath(index)).Number();
@@ -108,8 +114,7 @@ ContentNode ContentNode::operator[](const char *member) const
 
 std::vector<ContentNode> ContentNode::Items() const
 {
-	if (!value->is_array())
-		Fail(std::string("expected an array, found ") + KindName(*value));
+	ExpectArray();
 	std::vector<ContentNode> items;
 	items.reserve(value->size());
 	for (std::size_t i = 0; i < value->size(); ++i)
@@ -149,7 +154,7 @@ float ContentNode::Number() const
 	if (!value->is_number())
 		Fail(std::string("expected a number, found ") + KindName(*value));
 	const double number = value->get<double>();
-	if (!std::isfinite(number) || std::abs(number) > 3.0e38)
+	if (!FitsFloat(number))
 		Fail("number out of range");
 	return static_cast<float>(number);
 }
@@ -171,10 +176,15 @@ bool ContentNode::Bool() const
 	return value->get<bool>();
 }
 
-Vec2 ContentNode::Vector2() const
+void ContentNode::ExpectArray() const
 {
 	if (!value->is_array())
 		Fail(std::string("expected an array, found ") + KindName(*value));
+}
+
+Vec2 ContentNode::Vector2() const
+{
+	ExpectArray();
 	if (value->size() != 2)
 		Fail("expected [x, y]");
 	const float x = ItemNumber(0);
@@ -183,8 +193,7 @@ Vec2 ContentNode::Vector2() const
 
 Vec3 ContentNode::Vector3() const
 {
-	if (!value->is_array())
-		Fail(std::string("expected an array, found ") + KindName(*value));
+	ExpectArray();
 	if (value->size() != 3)
 		Fail("expected [x, y, z]");
 	const float x = ItemNumber(0), y = ItemNumber(1);

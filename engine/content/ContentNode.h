@@ -97,6 +97,8 @@ private:
 	std::string ItemPath(std::size_t index) const;
 	// The number at an index of this array (checked as Number checks it).
 	float ItemNumber(std::size_t index) const;
+	// Fails unless this is an array.
+	void ExpectArray() const;
 	// A member read by one of the readers above, or the fallback when the member is missing.
 	template <class T>
 	T Or(const char *member, T fallback, T (ContentNode::*read)() const) const
