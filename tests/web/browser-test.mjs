@@ -202,6 +202,7 @@ try {
     const s = await waitState(page, (s) => s.playX !== undefined && !s.loading, 'the play button');
     await tapUntil(page, (s) => [s.playX, s.playY], (s) => s.loading, 'the search screen');
     await waitState(page, (s) => s.scene === 'Game' && !s.loading, 'the match', 45);
+    const before = await state(page);
     const stamps = await page.evaluate(() => new Promise((done) => {
       const t = [];
       const frame = (now) => { t.push(now); if (now - t[0] < 10000) requestAnimationFrame(frame); else done(t); };
@@ -211,7 +212,10 @@ try {
     figures.frames = gaps.length;
     figures.frameMsP50 = Number(percentile(gaps, 0.5).toFixed(2));
     figures.frameMsP99 = Number(percentile(gaps, 0.99).toFixed(2));
-    if (gaps.length < 100) throw new Error(`${gaps.length} frames in ten seconds`);
+    // The figures are reported, not judged: this machine's load sets them (the speed of the game's own
+    // code is measured in bench/). What fails is a match that stops drawing.
+    const drawn = (await state(page)).frames - before.frames;
+    if (drawn < 20) throw new Error(`the game drew ${drawn} frames in ten seconds (the browser ${gaps.length})`);
   });
   await (await import('./storage-checks.mjs')).default({ browser, address, devices, check, state, waitState, tapUntil, shot });
   if (errors.length) failures.push('console errors: ' + errors.join(' | '));

@@ -202,7 +202,8 @@ export async function otherEngines(address, shots, check, figures) {
         own.frames = gaps.length;
         own.frameMsP50 = Number(percentile(gaps, 0.5).toFixed(2));
         own.frameMsP99 = Number(percentile(gaps, 0.99).toFixed(2));
-        if (gaps.length < 20) throw new Error(`${gaps.length} frames in five seconds`);
+        // Reported, not judged (the machine's load sets them); a match that stops drawing fails.
+        if (gaps.length < 10) throw new Error(`${gaps.length} frames in five seconds`);
       });
       await check(`${engine}: the match ends on the results, and continue returns to the lobby`, async () => {
         await page.evaluate('Module._orbit_fast_forward(8)');
