@@ -2,24 +2,21 @@
 
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/PathParts.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
 namespace Engine {
 
 namespace {
 Object *FindPath(Object &root, const std::string &path)
 {
-	if (path.empty())
-		return &root;
 	Object *at = &root;
-	std::istringstream parts(path);
 	std::string part;
-	while (at && std::getline(parts, part, '/'))
+	for (PathParts parts(path); at && parts.Next(part);)
 		at = at->FindChild(part);
 	return at;
 }

@@ -7,7 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
-#include <fstream>
+#include <cstdio>
+#include <memory>
 #include <utility>
 
 namespace Engine {
@@ -22,31 +23,39 @@ std::uint32_t ReadLe(const unsigned char *p, int bytes)
 	return v;
 }
 
+// A file opened with the C library's functions, closed when it goes.
+struct CloseFile {
+	void operator()(std::FILE *file) const { std::fclose(file); }
+};
+using CFile = std::unique_ptr<std::FILE, CloseFile>;
+
 // The length in seconds of a PCM wave file, or a negative number when it cannot be read.
 float WaveLength(const std::filesystem::path &file)
 {
-	std::ifstream in(file, std::ios::binary);
+	const CFile in(std::fopen(file.c_str(), "rb"));
+	const auto read = [&in](unsigned char *into, std::size_t bytes) { return in && std::fread(into, 1, bytes, in.get()) == bytes; };
+	const auto skip = [&in](std::uint32_t bytes) { return ::fseeko(in.get(), static_cast<off_t>(bytes), SEEK_CUR) == 0; };
 	unsigned char header[12];
-	if (!in.read(reinterpret_cast<char *>(header), 12) || std::string(reinterpret_cast<char *>(header), 4) != "RIFF" ||
-		std::string(reinterpret_cast<char *>(header + 8), 4) != "WAVE")
+	if (!read(header, 12) || std::string(reinterpret_cast<char *>(header), 4) != "RIFF" || std::string(reinterpret_cast<char *>(header + 8), 4) != "WAVE")
 		return -1;
 	std::uint32_t byteRate = 0;
 	for (;;) {
 		unsigned char chunk[8];
-		if (!in.read(reinterpret_cast<char *>(chunk), 8))
+		if (!read(chunk, 8))
 			return -1;
 		const std::string id(reinterpret_cast<char *>(chunk), 4);
 		const std::uint32_t size = ReadLe(chunk + 4, 4);
 		if (id == "fmt ") {
 			unsigned char fmt[16];
-			if (size < 16 || !in.read(reinterpret_cast<char *>(fmt), 16))
+			if (size < 16 || !read(fmt, 16))
 				return -1;
 			byteRate = ReadLe(fmt + 8, 4);
-			in.seekg(size - 16 + (size & 1), std::ios::cur);
+			if (!skip(size - 16 + (size & 1)))
+				return -1;
 		} else if (id == "data") {
 			return byteRate > 0 ? static_cast<float>(static_cast<double>(size) / byteRate) : -1;
-		} else {
-			in.seekg(size + (size & 1), std::ios::cur);
+		} else if (!skip(size + (size & 1))) {
+			return -1;
 		}
 	}
 }

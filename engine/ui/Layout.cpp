@@ -2,6 +2,7 @@
 
 #include "engine/AnimationPlayer.h"
 #include "engine/Log.h"
+#include "engine/PathParts.h"
 #include "engine/World.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/ContentError.h"
@@ -24,19 +25,6 @@
 namespace Engine {
 
 namespace {
-
-// The part of a "/"-separated path that starts at next, into part, and next moved past it; false when
-// the path is used up (as std::getline splits: "a//b" has an empty part, a trailing "/" none).
-bool NextPart(const std::string &path, std::size_t &next, std::string &part)
-{
-	if (next >= path.size())
-		return false;
-	const std::size_t slash = path.find('/', next);
-	const std::size_t end = slash == std::string::npos ? path.size() : slash;
-	part.assign(path, next, end - next);
-	next = slash == std::string::npos ? path.size() : slash + 1;
-	return true;
-}
 
 constexpr std::array<std::pair<const char *, TextAlignment>, 9> Alignments{{
 	{"UpperLeft", TextAlignment::UpperLeft},
@@ -404,7 +392,7 @@ Object &Layout::Find(Object &from, const std::string &path) const
 {
 	Object *at = &from;
 	std::string part;
-	for (std::size_t offset = 0; at && NextPart(path, offset, part);)
+	for (PathParts parts(path); at && parts.Next(part);)
 		at = at->FindChild(part);
 	if (!at)
 		Missing(path, "is not in the layout");
@@ -415,7 +403,7 @@ const Layout::Node &Layout::NodeAt(const std::string &path) const
 {
 	const Node *at = &root;
 	std::string part;
-	for (std::size_t offset = 0; at && NextPart(path, offset, part);) {
+	for (PathParts parts(path); at && parts.Next(part);) {
 		const Node *next = nullptr;
 		for (const Node &child : at->children)
 			if (child.name == part)

@@ -1,5 +1,6 @@
 #include "platform/gl/Atlas.h"
 
+#include "engine/FileBytes.h"
 #include "engine/Log.h"
 #include "platform/gl/ImageFile.h"
 
@@ -7,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 namespace Platform {
 
@@ -31,10 +31,15 @@ Atlas Atlas::LoadFolder(const std::filesystem::path &folder, Engine::Log &log)
 bool Atlas::AddPage(const std::filesystem::path &json, Engine::Log &log)
 {
 	const std::string where = "Atlas page " + json.string();
+	std::string readError;
+	const std::optional<std::string> text = Engine::FileBytes::Read(json, readError);
+	if (!text) {
+		log.Error(where + ": not readable JSON (" + readError + ")");
+		return false;
+	}
 	nlohmann::json doc;
 	try {
-		std::ifstream in(json);
-		doc = nlohmann::json::parse(in);
+		doc = nlohmann::json::parse(*text);
 	} catch (const nlohmann::json::exception &e) {
 		log.Error(where + ": not readable JSON (" + e.what() + ")");
 		return false;

@@ -6,9 +6,9 @@
 #include "services/analytics/AFInAppEvents.h"
 #include "services/analytics/AnalyticsServices.h"
 
+#include <cerrno>
 #include <charconv>
-#include <locale>
-#include <sstream>
+#include <cstdlib>
 
 namespace Game {
 
@@ -43,11 +43,12 @@ std::optional<double> AnalyticsEvents::ReadScoreText(const std::string &text)
 	// A score of ten million or more is written in the exponent form ("1.234568E+07").
 	if (text.empty() || text.find_first_not_of("0123456789+-.E") != std::string::npos)
 		return std::nullopt;
-	std::istringstream in(text);
-	in.imbue(std::locale::classic());
-	double value = 0;
-	in >> value;
-	if (!in || in.peek() != std::char_traits<char>::eof())
+	// Read in the C locale (the program never sets another): the whole text or nothing, and a number
+	// out of a double's range is none.
+	errno = 0;
+	char *stop = nullptr;
+	const double value = std::strtod(text.c_str(), &stop);
+	if (stop != text.c_str() + text.size() || errno == ERANGE)
 		return std::nullopt;
 	return value;
 }
