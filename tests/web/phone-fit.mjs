@@ -70,7 +70,14 @@ export async function phoneFit({ browser, address, shots, check, figures, waitSt
     await check(`every screen fits ${viewport.name} (ratio ${viewport.ratio}${viewport.insets ? ', notch and home bar' : ''})`, async () => {
       const folder = join(shots, 'phone-fit', viewport.name);
       mkdirSync(folder, { recursive: true });
-      const screens = await tour(browser, address, viewport, folder, waitState);
+      let screens = await tour(browser, address, viewport, folder, waitState);
+      // A stop the tour could not reach in time (a kill that did not come, under a heavy load) is a
+      // matter of the match's timing, not of the fit: the tour runs once more, and a second miss fails.
+      const missed = screens.filter((s) => s.missed).map((s) => s.screen);
+      if (missed.length) {
+        console.log(`note ${viewport.name}: the tour did not reach ${missed.join(', ')} in time; it runs once more`);
+        screens = await tour(browser, address, viewport, folder, waitState);
+      }
       writeFileSync(join(folder, 'screens.json'), JSON.stringify(screens, null, 1));
       const taps = screens.filter((s) => s.minTapCss > 0).map((s) => s.minTapCss);
       report[viewport.name] = { screens: screens.length, offscreen: screens.reduce((n, s) => n + s.offscreen.length, 0),
